@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test with the services the tests need (a private D-Bus
+# session with an unlocked secret service, a PulseAudio server with a null sink).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=${BUILD_DIR:-build}
+scripts/build.sh "$build_dir"
+scripts/with-test-services.sh ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" "$@"

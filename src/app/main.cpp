@@ -1,0 +1,7 @@
+// velkor-client: the one window of the chat client.
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return 0;
+}

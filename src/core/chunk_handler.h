@@ -1,0 +1,36 @@
+// The handling of one DataArrival event, in its fixed order: the sound box decides AlertDone,
+// all waiting data is read, formatted, appended to the page, and shown to the automatic login.
+// A failure after the read shows the unexpected-error message and ends the program.
+#pragma once
+
+#include "core/line_sink.h"
+#include "core/message_box.h"
+#include "core/program_exit.h"
+#include "core/program_state.h"
+#include "core/prompt_answerer.h"
+#include "core/received_data.h"
+#include "core/watch.h"
+
+namespace velkor {
+
+class ChunkHandler {
+public:
+    ChunkHandler(ReceivedData& data, Watch& watch, LineSink& page, PromptAnswerer& login,
+                 ProgramState& state, MessageBox& messages, ProgramExit& exit);
+
+    void OnDataArrival();
+
+private:
+    ReceivedData& data_;
+    Watch& watch_;
+    LineSink& page_;
+    PromptAnswerer& login_;
+    ProgramState& state_;
+    MessageBox& messages_;
+    ProgramExit& exit_;
+};
+
+// "Error", the number (one space before it when it is not negative), " / ", the description.
+std::string UnexpectedErrorText(long number, const std::string& description);
+
+} // namespace velkor

@@ -1,0 +1,19 @@
+// The last step of a chunk's handling: the automatic login looks at the chunk as received.
+#pragma once
+
+#include <string>
+
+namespace velkor {
+
+class PromptAnswerer {
+public:
+    virtual ~PromptAnswerer() = default;
+    virtual void AnswerPrompts(const std::string& rawChunk) = 0;
+};
+
+class NoPromptAnswerer final : public PromptAnswerer {
+public:
+    void AnswerPrompts(const std::string&) override {}
+};
+
+} // namespace velkor

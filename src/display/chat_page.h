@@ -1,0 +1,41 @@
+// The chat page: loading the page file, appending display lines with the 30,000-character
+// cut, clearing it before each connection, and the automatic scrolling tick.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/event_loop.h"
+#include "core/line_sink.h"
+#include "core/message_box.h"
+#include "core/program_exit.h"
+#include "core/program_state.h"
+#include "display/page_view.h"
+
+namespace velkor {
+
+class ChatPage final : public LineSink {
+public:
+    ChatPage(PageView& view, const ProgramState& state, EventPump& events, Sleeper& sleeper,
+             WindowRepaint& window, MessageBox& messages, ProgramExit& exit);
+
+    // Start-up step 1: the program folder followed by "VelkorClient.html".
+    void LoadPageFile(const std::filesystem::path& programFolder);
+    std::optional<Failure> AppendLine(const std::string& lineHtml) override;
+    // Returns only when the page is empty (or after ending the program on a failure).
+    void ClearChat();
+    // One tick of TimerAlineacion.
+    void ScrollTick(bool alignmentTicked);
+
+private:
+    PageView& view_;
+    const ProgramState& state_;
+    EventPump& events_;
+    Sleeper& sleeper_;
+    WindowRepaint& window_;
+    MessageBox& messages_;
+    ProgramExit& exit_;
+};
+
+} // namespace velkor
