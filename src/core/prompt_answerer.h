@@ -9,6 +9,8 @@ class PromptAnswerer {
 public:
     virtual ~PromptAnswerer() = default;
     virtual void AnswerPrompts(const std::string& rawChunk) = 0;
+    // The socket's Connect event: a fresh connection, whose server will ask for the login.
+    virtual void OnConnected() {}
 };
 
 class NoPromptAnswerer final : public PromptAnswerer {

@@ -15,7 +15,14 @@
 
 namespace velkor {
 
-class ChatPage final : public LineSink {
+// What the connect click needs of the page.
+class ChatClearer {
+public:
+    virtual ~ChatClearer() = default;
+    virtual void ClearChat() = 0;
+};
+
+class ChatPage final : public LineSink, public ChatClearer {
 public:
     ChatPage(PageView& view, const ProgramState& state, EventPump& events, Sleeper& sleeper,
              WindowRepaint& window, MessageBox& messages, ProgramExit& exit);
@@ -24,7 +31,7 @@ public:
     void LoadPageFile(const std::filesystem::path& programFolder);
     std::optional<Failure> AppendLine(const std::string& lineHtml) override;
     // Returns only when the page is empty (or after ending the program on a failure).
-    void ClearChat();
+    void ClearChat() override;
     // One tick of TimerAlineacion.
     void ScrollTick(bool alignmentTicked);
 

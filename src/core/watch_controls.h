@@ -1,0 +1,31 @@
+// The watch's controls in the window: nine slots (a text box and a prompt box each) and the
+// sound box. The watch reads them afresh for every chunk, so an edit applies from the next.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace velkor {
+
+constexpr int kWatchSlotCount = 9;
+
+struct WatchSlot {
+    std::string text;          // exactly as typed; empty means the slot watches nothing
+    bool promptTicked = false; // watch the text in the sender prompt too (and raise the alert)
+};
+
+class WatchControls {
+public:
+    virtual ~WatchControls() = default;
+    virtual WatchSlot Slot(int index) const = 0; // index 0 to 8
+    virtual bool SoundTicked() const = 0;
+    virtual void SetSlotText(int index, const std::string& text) = 0;
+    virtual void SetPromptTicked(int index, bool ticked) = 0;
+    virtual void SetSoundTicked(bool ticked) = 0;
+};
+
+// Start-up: fills the nine slots and the sound box from section WATCH_TEXTS.
+using IniReader = std::function<std::string(const std::string& section, const std::string& key)>;
+void LoadWatchSettings(const IniReader& readIni, WatchControls& controls);
+
+} // namespace velkor
