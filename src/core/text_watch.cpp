@@ -1,0 +1,67 @@
+#include "core/text_watch.h"
+
+#include "core/upper_case.h"
+
+#include <utility>
+
+namespace velkor {
+
+TextWatch::TextWatch(const WatchControls& controls, const ProgramState& state, SoundPlayer& player,
+                     std::filesystem::path programFolder)
+    : controls_(controls), state_(state), player_(player),
+      soundFile_(std::move(programFolder) / "warning.wav") {}
+
+void TextWatch::BeginChunk() {
+    alertDone_ = !controls_.SoundTicked();
+}
+
+std::optional<TextWatch::SlotMatch> TextWatch::FirstMatchingSlot(const std::string& text) const {
+    const std::string upperText = UpperCase(text);
+    // The boxes are read here, for every chunk, so an edit applies from the next chunk on.
+    for (int i = 0; i < kWatchSlotCount; ++i) {
+        const WatchSlot slot = controls_.Slot(i);
+        if (slot.text.empty()) {
+            continue;
+        }
+        const std::size_t offset = upperText.find(UpperCase(slot.text));
+        if (offset != std::string::npos) {
+            return SlotMatch{i, offset, slot.text.size(), slot.promptTicked};
+        }
+    }
+    return std::nullopt;
+}
+
+PromptHit TextWatch::FindPromptHit(const std::string& promptText) {
+    const auto match = FirstMatchingSlot(promptText);
+    if (!match) {
+        return PromptHit::None;
+    }
+    // The first slot that occurs decides; a later ticked slot is not tried.
+    if (!match->promptTicked) {
+        return PromptHit::Unticked;
+    }
+    PlayWarning();
+    return PromptHit::Alert;
+}
+
+std::optional<BodyHit> TextWatch::FindBodyHit(const std::string& bodyText) {
+    if (!state_.LoggedIn) {
+        return std::nullopt;
+    }
+    const auto match = FirstMatchingSlot(bodyText);
+    if (!match) {
+        return std::nullopt;
+    }
+    PlayWarning();
+    return BodyHit{match->slot, match->offset + 1, match->length};
+}
+
+void TextWatch::PlayWarning() {
+    if (alertDone_) {
+        return;
+    }
+    alertDone_ = true;
+    player_.PlaySync(soundFile_);
+}
+
+} // namespace velkor

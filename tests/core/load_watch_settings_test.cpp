@@ -1,0 +1,63 @@
+#include "core/watch_controls.h"
+#include "support/fake_watch_controls.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace velkor {
+namespace {
+
+using Section = std::map<std::string, std::string>;
+
+void Load(const Section& watchTexts, test::FakeWatchControls& controls) {
+    LoadWatchSettings(
+        [&](const std::string& section, const std::string& key) -> std::string {
+            EXPECT_EQ(section, "WATCH_TEXTS");
+            const auto found = watchTexts.find(key);
+            return found == watchTexts.end() ? "" : found->second;
+        },
+        controls);
+}
+
+TEST(LoadWatchSettings, FillsTheNineSlotsAndTheSoundBox) {
+    test::FakeWatchControls controls;
+    controls.slots[4] = {"left over", true}; // missing keys empty and untick a slot
+    Load({{"Text1", "Q0ABC"},
+          {"Prompt1", "ON"},
+          {"Text3", " dx "},
+          {"Prompt3", "on"},
+          {"Text9", "last"},
+          {"Prompt9", "ON"},
+          {"Prompt2", "On"},
+          {"Sound", "on"}},
+         controls);
+
+    const std::pair<std::string, bool> expected[kWatchSlotCount] = {
+        {"Q0ABC", true}, {"", false}, {" dx ", false}, {"", false},    {"", false},
+        {"", false},     {"", false}, {"", false},     {"last", true},
+    };
+    for (int i = 0; i < kWatchSlotCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(controls.slots[static_cast<std::size_t>(i)].text, expected[i].first);
+        EXPECT_EQ(controls.slots[static_cast<std::size_t>(i)].promptTicked, expected[i].second);
+    }
+    EXPECT_TRUE(controls.sound);
+}
+
+TEST(LoadWatchSettings, TheSoundFlagIgnoresLetterCase) {
+    const std::pair<std::string, bool> cases[] = {
+        {"ON", true}, {"on", true}, {"On", true}, {"OFF", false}, {"", false}, {" ON", false},
+    };
+    for (const auto& [value, ticked] : cases) {
+        SCOPED_TRACE(value);
+        test::FakeWatchControls controls;
+        controls.sound = !ticked;
+        Load({{"Sound", value}}, controls);
+        EXPECT_EQ(controls.sound, ticked);
+    }
+}
+
+} // namespace
+} // namespace velkor
