@@ -9,8 +9,8 @@ namespace velkor {
 class ConnectionView {
 public:
     virtual ~ConnectionView() = default;
-    virtual std::string Callsign() const = 0; // TBIndicativo
-    virtual std::string Password() const = 0; // TBPassword
+    virtual std::string Callsign() const = 0;  // TBIndicativo
+    virtual std::string Password() const = 0;  // TBPassword
     virtual std::string InputText() const = 0; // tb
     virtual void SetInputText(const std::string& text) = 0;
     virtual void FocusInput() = 0;

@@ -2,12 +2,12 @@
 // Connect returns at once; success and later failures come as events, on the UI thread.
 #pragma once
 
+#include "core/failure.h"
+#include "core/received_data.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "core/failure.h"
-#include "core/received_data.h"
 
 namespace velkor {
 

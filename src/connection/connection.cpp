@@ -1,0 +1,113 @@
+#include "connection/connection.h"
+
+#include "connection/error_status.h"
+#include "connection/port_rule.h"
+#include "connection/status_texts.h"
+
+namespace velkor {
+
+Connection::Connection(Socket& socket, ConnectionView& view, ChatClearer& chat,
+                       SettingsStore& settings, ProgramState& state, MessageBox& messages,
+                       Sleeper& sleeper)
+    : socket_(socket), view_(view), chat_(chat), settings_(settings), state_(state),
+      messages_(messages), sleeper_(sleeper) {
+    socket_.SetEvents(this);
+}
+
+Connection::~Connection() {
+    socket_.SetEvents(nullptr);
+}
+
+void Connection::ShowFailure(const Failure& failure) {
+    view_.SetStatus(ErrorStatus(failure.number, failure.description));
+}
+
+void Connection::ConnectClick() {
+    chat_.ClearChat();
+    // Exactly empty, not trimmed: a callsign of blanks is the user's business.
+    if (view_.Callsign().empty() || view_.Password().empty()) {
+        messages_.Show(status_text::kLoginMissingText, status_text::kLoginMissingTitle,
+                       MessageIcon::Information);
+        return;
+    }
+    view_.SetStatus(status_text::kConnecting);
+    view_.RepaintStatus();
+
+    const std::string host = settings_.ReadIni("SERVER", "Host");
+    const PortReading port = ParsePort(settings_.ReadIni("SERVER", "Port"));
+    if (port.failure) {
+        ShowFailure(*port.failure);
+        return;
+    }
+    if (auto failure = socket_.Connect(host, port.port)) {
+        ShowFailure(*failure);
+        return;
+    }
+    // Holds up the whole window on purpose: socket events raised meanwhile are handled after
+    // the wait, so "Connected" never replaces "Conection in progress" sooner than this.
+    sleeper_.Sleep(kConnectWaitMilliseconds);
+}
+
+void Connection::DisconnectClick() {
+    socket_.Close();
+    state_.LoggedIn = false;
+    view_.SetStatus(status_text::kDisconnected);
+    view_.ShowPasswordFrame();
+}
+
+bool Connection::SendLine(const std::string& text) {
+    if (auto failure = socket_.SendData(text + '\n')) {
+        ShowFailure(*failure);
+        return false;
+    }
+    return true;
+}
+
+void Connection::SendInputLine() {
+    if (!SendLine(view_.InputText())) {
+        return; // the typed text stays in tb, ready to be sent again
+    }
+    view_.SetInputText("");
+    view_.FocusInput();
+}
+
+void Connection::OnConnect() {
+    view_.SetStatus(status_text::kConnected);
+    view_.HidePasswordFrame();
+    view_.FocusInput();
+    view_.StartAlignmentTimer();
+    if (promptAnswerer_ != nullptr) {
+        promptAnswerer_->OnConnected();
+    }
+}
+
+void Connection::OnClose() {
+    view_.SetStatus(status_text::kRemoteClosed);
+    state_.LoggedIn = false;
+    view_.ShowPasswordFrame();
+    socket_.Close();
+    view_.FocusInput();
+}
+
+void Connection::OnDataArrival() {
+    if (dataArrival_) {
+        dataArrival_();
+    }
+}
+
+void Connection::OnError(int number, const std::string& description) {
+    view_.SetStatus(ErrorStatus(number, description));
+    view_.FocusInput();
+}
+
+void Connection::OnSendProgress() {
+    view_.SetStatus(status_text::kSending);
+    view_.FocusInput();
+}
+
+void Connection::OnSendComplete() {
+    view_.SetStatus(status_text::kSent);
+    view_.FocusInput();
+}
+
+} // namespace velkor

@@ -1,0 +1,57 @@
+// The chat socket on a QTcpSocket: connects, queues sends, hands over received bytes unchanged
+// (Windows-1252 on the wire and in the logic alike) and raises the connection's events.
+#pragma once
+
+#include "connection/socket.h"
+
+#include <QObject>
+#include <QTcpSocket>
+#include <optional>
+#include <string>
+
+namespace velkor {
+
+// What it promises beyond the Socket interface:
+//  - Connect is refused at once (see socket_errors.h) for a port outside 0 to 65535 and while
+//    a connection is being made or is open; every other refusal comes later as OnError.
+//  - SendData accepts text only while connected. While the connection is still being made it
+//    fails with "Not connected", like any other state: the caller keeps its text and can send
+//    it again, instead of a line waiting unseen for a connection that may never come.
+//  - Every write that the system reports raises OnSendProgress, and the last one (nothing
+//    left queued) is followed by OnSendComplete: a send shows progress at least once.
+//  - OnClose comes once per connection, only when the server closes it (or resets it); the
+//    remote-close error that Qt reports alongside is not an OnError. Our own Close raises
+//    nothing: it writes out what the system takes at once and drops the connection.
+// All events come from the Qt event loop of the thread that owns the socket.
+class QtSocket final : public Socket {
+public:
+    QtSocket();
+    ~QtSocket() override = default;
+    QtSocket(const QtSocket&) = delete;
+    QtSocket& operator=(const QtSocket&) = delete;
+
+    void SetEvents(SocketEvents* events) override { events_ = events; }
+    std::optional<Failure> Connect(const std::string& host, std::int32_t port) override;
+    std::optional<Failure> SendData(const std::string& bytes) override;
+    void Close() override;
+    std::optional<std::string> GetData() override;
+
+private:
+    void HandleConnected();
+    void HandleDisconnected();
+    void HandleError(QAbstractSocket::SocketError error);
+    void HandleBytesWritten();
+    void HandleReadyRead();
+
+    QTcpSocket socket_;
+    // Receiver of the socket's signals; declared after socket_, so it goes first and no
+    // signal reaches a half-destroyed QtSocket while the QTcpSocket shuts down.
+    QObject receiver_;
+    SocketEvents* events_ = nullptr;
+    bool open_ = false;       // connected, and neither side has closed since
+    bool closing_ = false;    // inside our own Close: its side effects raise no events
+    bool connecting_ = false; // inside Connect: an error now is Connect's own failure
+    std::optional<Failure> connectFailure_;
+};
+
+} // namespace velkor

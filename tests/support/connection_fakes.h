@@ -1,0 +1,131 @@
+// Fakes of what the connection works with (its controls, the chat page, the settings, the
+// message box, the sleep), all writing into one shared log so tests can check the order.
+#pragma once
+
+#include "connection/connection_view.h"
+#include "core/event_loop.h"
+#include "core/message_box.h"
+#include "display/chat_page.h"
+#include "settings/settings_store.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velkor::test {
+
+using CallLog = std::vector<std::string>;
+
+class RecordingConnectionView final : public ConnectionView {
+public:
+    explicit RecordingConnectionView(CallLog& log) : log_(log) {}
+
+    std::string Callsign() const override { return callsign; }
+    std::string Password() const override { return password; }
+    std::string InputText() const override { return input; }
+    void SetInputText(const std::string& text) override {
+        log_.push_back("input:" + text);
+        input = text;
+    }
+    void FocusInput() override {
+        log_.push_back("focus");
+        ++focusCount;
+    }
+    void SetStatus(const std::string& text) override {
+        log_.push_back("status:" + text);
+        status = text;
+        statusHistory.push_back(text);
+    }
+    void RepaintStatus() override { log_.push_back("repaint"); }
+    void ShowPasswordFrame() override {
+        log_.push_back("showPassword");
+        passwordFrameShown = true;
+    }
+    void HidePasswordFrame() override {
+        log_.push_back("hidePassword");
+        passwordFrameShown = false;
+    }
+    void StartAlignmentTimer() override {
+        log_.push_back("startTimer");
+        alignmentTimerStarted = true;
+    }
+
+    std::string callsign = "PA3TST";
+    std::string password = "secret";
+    std::string input;
+    std::string status;
+    std::vector<std::string> statusHistory;
+    bool passwordFrameShown = true;
+    bool alignmentTimerStarted = false;
+    int focusCount = 0;
+
+private:
+    CallLog& log_;
+};
+
+class RecordingChatClearer final : public ChatClearer {
+public:
+    explicit RecordingChatClearer(CallLog& log) : log_(log) {}
+    void ClearChat() override {
+        log_.push_back("clearChat");
+        ++clears;
+    }
+    int clears = 0;
+
+private:
+    CallLog& log_;
+};
+
+class MapSettingsStore final : public SettingsStore {
+public:
+    explicit MapSettingsStore(CallLog& log) : log_(log) {}
+    std::string ReadIni(const std::string& section, const std::string& key) override {
+        log_.push_back("read:" + section + "/" + key);
+        const auto found = values.find({section, key});
+        return found == values.end() ? std::string() : found->second;
+    }
+    void WriteIni(const std::string& section, const std::string& key,
+                  const std::string& value) override {
+        log_.push_back("write:" + section + "/" + key);
+        values[{section, key}] = value;
+    }
+    std::map<std::pair<std::string, std::string>, std::string> values;
+
+private:
+    CallLog& log_;
+};
+
+class RecordingMessageBox final : public MessageBox {
+public:
+    struct Shown {
+        std::string text;
+        std::string title;
+        MessageIcon icon = MessageIcon::None;
+    };
+    explicit RecordingMessageBox(CallLog& log) : log_(log) {}
+    void Show(const std::string& text, const std::string& title, MessageIcon icon) override {
+        log_.push_back("message");
+        shown.push_back({text, title, icon});
+    }
+    std::vector<Shown> shown;
+
+private:
+    CallLog& log_;
+};
+
+// Records each pause instead of sleeping.
+class RecordingSleeper final : public Sleeper {
+public:
+    explicit RecordingSleeper(CallLog& log) : log_(log) {}
+    void Sleep(int milliseconds) override {
+        log_.push_back("sleep:" + std::to_string(milliseconds));
+        pauses.push_back(milliseconds);
+    }
+    std::vector<int> pauses;
+
+private:
+    CallLog& log_;
+};
+
+} // namespace velkor::test
