@@ -1,0 +1,296 @@
+// The QTcpSocket adapter against a real server on 127.0.0.1, alone and under the connection's
+// handlers. Waits run the event loop until a condition holds, never a fixed sleep.
+#include "connection/connection.h"
+#include "platform/qt_socket.h"
+#include "support/connection_fakes.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <sys/socket.h>
+#include <vector>
+
+namespace velkor {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr int kWaitMs = 5000;
+
+template <typename Predicate> bool WaitFor(Predicate predicate) {
+    return QTest::qWaitFor(predicate, kWaitMs);
+}
+
+// A loopback server that keeps the connections it accepts and what each has received.
+class LoopbackServer {
+public:
+    LoopbackServer() {
+        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+            while (QTcpSocket* peer = server_.nextPendingConnection()) {
+                peers_.push_back(peer);
+                received_.emplace_back();
+                const std::size_t index = peers_.size() - 1;
+                QObject::connect(peer, &QTcpSocket::readyRead, peer,
+                                 [this, peer, index] { received_[index] += peer->readAll(); });
+            }
+        });
+    }
+
+    quint16 port() const { return server_.serverPort(); }
+    std::string portText() const { return std::to_string(port()); }
+    std::size_t count() const { return peers_.size(); }
+    QTcpSocket& peer(std::size_t index) { return *peers_.at(index); }
+    const QByteArray& received(std::size_t index) const { return received_.at(index); }
+    bool WaitForPeer(std::size_t count) {
+        return WaitFor([&] { return peers_.size() >= count; });
+    }
+
+private:
+    QTcpServer server_;
+    std::vector<QTcpSocket*> peers_; // children of server_
+    std::vector<QByteArray> received_;
+};
+
+// A port on which nobody listens: taken from the system, then let go.
+quint16 FreePort() {
+    QTcpServer probe;
+    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+class RecordingEvents final : public SocketEvents {
+public:
+    void OnConnect() override { log.push_back("connect"); }
+    void OnClose() override { log.push_back("close"); }
+    void OnDataArrival() override { log.push_back("data"); }
+    void OnError(int number, const std::string& description) override {
+        log.push_back("error:" + std::to_string(number) + " " + description);
+    }
+    void OnSendProgress() override { log.push_back("progress"); }
+    void OnSendComplete() override { log.push_back("complete"); }
+    int Count(const std::string& entry) const {
+        return static_cast<int>(std::count(log.begin(), log.end(), entry));
+    }
+    std::vector<std::string> log;
+};
+
+// The QtSocket alone.
+class QtSocketTest : public ::testing::Test {
+protected:
+    QtSocketTest() { socket.SetEvents(&events); }
+
+    void ConnectToServer() {
+        ASSERT_FALSE(socket.Connect("127.0.0.1", server.port()).has_value());
+        ASSERT_TRUE(WaitFor([&] { return events.Count("connect") == 1; }));
+        ASSERT_TRUE(server.WaitForPeer(1));
+    }
+
+    LoopbackServer server;
+    RecordingEvents events;
+    QtSocket socket;
+};
+
+TEST_F(QtSocketTest, GetDataGivesEveryByteReceivedOneCharacterEach) {
+    ConnectToServer();
+    QByteArray all;
+    for (int byte = 0; byte < 256; ++byte) {
+        all.append(static_cast<char>(byte));
+    }
+    server.peer(0).write(all);
+    server.peer(0).write(all);
+
+    std::string taken;
+    ASSERT_TRUE(WaitFor([&] {
+        taken += socket.GetData().value_or("");
+        return taken.size() >= 512;
+    }));
+    EXPECT_EQ(taken, all.toStdString() + all.toStdString());
+    EXPECT_GE(events.Count("data"), 1);
+    EXPECT_EQ(socket.GetData(), std::string()); // nothing left to take
+}
+
+TEST_F(QtSocketTest, RefusesAtOnceWhatItCannotStart) {
+    EXPECT_EQ(socket.Connect("127.0.0.1", 65536)->number, 107);
+    EXPECT_EQ(socket.Connect("127.0.0.1", -1)->description, "Invalid port");
+    EXPECT_EQ(socket.SendData("x\n")->number, 105);
+    EXPECT_EQ(socket.SendData("x\n")->description, "Not connected");
+
+    // While connecting, and while connected.
+    ASSERT_FALSE(socket.Connect("127.0.0.1", server.port()).has_value());
+    EXPECT_EQ(socket.Connect("127.0.0.1", server.port())->number, 106);
+    EXPECT_EQ(socket.SendData("early\n")->number, 105);
+    ASSERT_TRUE(WaitFor([&] { return events.Count("connect") == 1; }));
+    EXPECT_EQ(socket.Connect("127.0.0.1", server.port())->description, "Already connected");
+    EXPECT_EQ(events.Count("connect"), 1);
+}
+
+TEST_F(QtSocketTest, ALargeSendReportsProgressAndCompletesOnceAtTheEnd) {
+    ConnectToServer();
+    const std::string big(8 * 1024 * 1024, 'x');
+    ASSERT_FALSE(socket.SendData(big).has_value());
+    ASSERT_TRUE(WaitFor([&] { return events.Count("complete") == 1; }));
+    EXPECT_GE(events.Count("progress"), 1);
+    EXPECT_EQ(events.log.back(), "complete");
+    ASSERT_TRUE(
+        WaitFor([&] { return server.received(0).size() == QByteArray::size_type(big.size()); }));
+}
+
+TEST_F(QtSocketTest, OwnCloseRaisesNothingAndASecondCloseDoesNothing) {
+    ConnectToServer();
+    socket.Close();
+    socket.Close();
+    ASSERT_TRUE(
+        WaitFor([&] { return server.peer(0).state() == QAbstractSocket::UnconnectedState; }));
+    QTest::qWait(0); // let any late event through
+    EXPECT_THAT(events.log, ElementsAre("connect"));
+}
+
+TEST_F(QtSocketTest, ServerCloseAndServerResetEachRaiseOneCloseAndNoError) {
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "reset" : "orderly close");
+        events.log.clear();
+        const std::size_t index = server.count();
+        ASSERT_FALSE(socket.Connect("127.0.0.1", server.port()).has_value());
+        ASSERT_TRUE(WaitFor([&] { return events.Count("connect") == 1; }));
+        ASSERT_TRUE(server.WaitForPeer(index + 1));
+        QTcpSocket& peer = server.peer(index);
+        if (reset) {
+            const linger hard{1, 0}; // close with RST
+            ::setsockopt(static_cast<int>(peer.socketDescriptor()), SOL_SOCKET, SO_LINGER, &hard,
+                         sizeof hard);
+            peer.abort();
+        } else {
+            peer.disconnectFromHost();
+        }
+        ASSERT_TRUE(WaitFor([&] { return events.Count("close") == 1; }));
+        socket.Close(); // what the connection does on the Close event
+        QTest::qWait(0);
+        EXPECT_THAT(events.log, ElementsAre("connect", "close"));
+    }
+}
+
+// The connection's handlers over the real socket.
+class LiveConnectionTest : public ::testing::Test {
+protected:
+    LiveConnectionTest() {
+        settings.values[{"SERVER", "Host"}] = "127.0.0.1";
+        settings.values[{"SERVER", "Port"}] = server.portText();
+    }
+
+    void Connect() {
+        connection.ConnectClick();
+        ASSERT_TRUE(WaitFor([&] { return view.status == "Connected"; })) << view.status;
+        ASSERT_TRUE(server.WaitForPeer(server.count()));
+    }
+
+    test::CallLog log;
+    LoopbackServer server;
+    QtSocket socket;
+    test::RecordingConnectionView view{log};
+    test::RecordingChatClearer chat{log};
+    test::MapSettingsStore settings{log};
+    ProgramState state;
+    test::RecordingMessageBox messages{log};
+    test::RecordingSleeper sleeper{log};
+    Connection connection{socket, view, chat, settings, state, messages, sleeper};
+};
+
+TEST_F(LiveConnectionTest, ConnectShowsConnectedAndHidesThePasswordFrame) {
+    Connect();
+    EXPECT_THAT(view.statusHistory, ElementsAre("Conection in progress", "Connected"));
+    EXPECT_FALSE(view.passwordFrameShown);
+    EXPECT_TRUE(view.alignmentTimerStarted);
+    EXPECT_THAT(sleeper.pauses, ElementsAre(1000));
+}
+
+TEST_F(LiveConnectionTest, ASendGoesOutAsTheTextAndOneLineFeedThenTheStatusEmpties) {
+    Connect();
+    view.input = "caf\xE9 de PA3TST";
+    view.statusHistory.clear();
+
+    connection.SendInputLine();
+    EXPECT_EQ(view.input, "");
+    ASSERT_TRUE(WaitFor([&] { return server.received(0).endsWith('\n'); }));
+    ASSERT_TRUE(WaitFor([&] { return view.status.empty(); }));
+    EXPECT_EQ(server.received(0).toStdString(), "caf\xE9 de PA3TST\n");
+    EXPECT_THAT(view.statusHistory, ElementsAre("Sending...", ""));
+
+    connection.SendInputLine(); // an empty line is one LF alone
+    ASSERT_TRUE(WaitFor([&] { return server.received(0).endsWith("\n\n"); }));
+    EXPECT_EQ(server.received(0).toStdString(), "caf\xE9 de PA3TST\n\n");
+}
+
+TEST_F(LiveConnectionTest, ServerCloseShowsTheDisconnectedLookAndAllowsANewConnect) {
+    Connect();
+    state.LoggedIn = true;
+    server.peer(0).disconnectFromHost();
+
+    ASSERT_TRUE(WaitFor([&] { return view.status == "Remote computer has disconnected"; }));
+    EXPECT_FALSE(state.LoggedIn);
+    EXPECT_TRUE(view.passwordFrameShown);
+    QTest::qWait(0);
+    EXPECT_EQ(view.status, "Remote computer has disconnected"); // no error follows
+
+    Connect(); // no disconnect click in between
+    EXPECT_EQ(server.count(), 2u);
+    EXPECT_FALSE(view.passwordFrameShown);
+}
+
+TEST_F(LiveConnectionTest, SendWithoutAConnectionShowsTheErrorAndKeepsTheText) {
+    view.input = "/Show DX";
+    connection.SendInputLine();
+    EXPECT_EQ(view.status, "Error 105 (Not connected)");
+    EXPECT_EQ(view.input, "/Show DX");
+}
+
+TEST_F(LiveConnectionTest, RefusedPortAndUnknownHostShowTheErrorInTheStatusLine) {
+    struct Case {
+        std::string host;
+        std::string port;
+        std::string status;
+    };
+    const Case cases[] = {
+        {"127.0.0.1", std::to_string(FreePort()), "Error 101 (Connection refused)"},
+        {"", "7300", "Error 102 (Host not found)"},
+        {"127.0.0.1", "70000", "Error 107 (Invalid port)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        settings.values[{"SERVER", "Host"}] = c.host;
+        settings.values[{"SERVER", "Port"}] = c.port;
+        connection.ConnectClick();
+        EXPECT_TRUE(WaitFor([&] { return view.status == c.status; })) << view.status;
+        EXPECT_TRUE(view.passwordFrameShown);
+    }
+}
+
+TEST_F(LiveConnectionTest, DisconnectWhileNotConnectedShowsDisconnectedAndNoError) {
+    connection.DisconnectClick();
+    QTest::qWait(0);
+    EXPECT_THAT(view.statusHistory, ElementsAre("Disconnected"));
+    EXPECT_FALSE(state.LoggedIn);
+    EXPECT_TRUE(view.passwordFrameShown);
+}
+
+TEST_F(LiveConnectionTest, DisconnectClickWhileConnectedStaysDisconnected) {
+    Connect();
+    view.input = "73 all";
+    connection.SendInputLine();
+    connection.DisconnectClick(); // the line sent just before still goes out
+    ASSERT_TRUE(
+        WaitFor([&] { return server.peer(0).state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(server.received(0).toStdString(), "73 all\n");
+    QTest::qWait(0);
+    EXPECT_EQ(view.status, "Disconnected");
+    EXPECT_TRUE(view.passwordFrameShown);
+}
+
+} // namespace
+} // namespace velkor
