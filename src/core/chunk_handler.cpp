@@ -1,0 +1,50 @@
+#include "core/chunk_handler.h"
+
+#include "core/format_chunk.h"
+
+#include <exception>
+#include <new>
+
+namespace velkor {
+
+ChunkHandler::ChunkHandler(ReceivedData& data, Watch& watch, LineSink& page, PromptAnswerer& login,
+                           ProgramState& state, MessageBox& messages, ProgramExit& exit)
+    : data_(data), watch_(watch), page_(page), login_(login), state_(state), messages_(messages),
+      exit_(exit) {}
+
+std::string UnexpectedErrorText(long number, const std::string& description) {
+    return "Error" + std::string(number >= 0 ? " " : "") + " " + std::to_string(number) + " / " +
+           description;
+}
+
+void ChunkHandler::OnDataArrival() {
+    std::optional<Failure> failure;
+    try {
+        watch_.BeginChunk();
+        std::string chunk;
+        try {
+            chunk = data_.GetData().value_or(std::string());
+        } catch (const std::exception&) {
+            chunk.clear(); // a failed read leaves the chunk empty, and handling goes on
+        }
+        const std::string rawChunk = chunk;
+        const std::string lineHtml = FormatChunk(chunk, state_, watch_);
+        failure = page_.AppendLine(lineHtml);
+        if (!failure) {
+            login_.AnswerPrompts(rawChunk);
+        }
+    } catch (const std::bad_alloc&) {
+        failure = Failure{7, "Out of memory"};
+    } catch (const std::exception& e) {
+        failure = Failure{1, e.what()};
+    } catch (...) {
+        failure = Failure{1, "Unknown failure"};
+    }
+    if (failure) {
+        messages_.Show(UnexpectedErrorText(failure->number, failure->description),
+                       "Unexpected error", MessageIcon::Critical);
+        exit_.EndNow();
+    }
+}
+
+} // namespace velkor

@@ -1,0 +1,72 @@
+#include "core/chunk_pieces.h"
+
+namespace velkor {
+namespace {
+
+constexpr std::size_t kTimeStampLength = 5;
+constexpr std::size_t kFirstPromptIndex = 5; // character 6, counted from 0
+
+bool StartsWithFourDigits(std::string_view chunk) {
+    if (chunk.size() < 4) {
+        return false;
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (chunk[i] < '0' || chunk[i] > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+char AsciiUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool IsDxDe(std::string_view chunk) {
+    constexpr std::string_view kDxDe = "DX DE"; // characters 7 to 11
+    if (chunk.size() < 11) {
+        return false;
+    }
+    for (std::size_t i = 0; i < kDxDe.size(); ++i) {
+        if (AsciiUpper(chunk[6 + i]) != kDxDe[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string_view TrimSpaces(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+} // namespace
+
+ChunkPieces CutChunk(std::string_view chunk) {
+    ChunkPieces pieces;
+    if (StartsWithFourDigits(chunk)) {
+        if (IsDxDe(chunk)) {
+            pieces.kind = ChunkKind::DxSpot;
+            pieces.timeStamp = chunk.substr(0, kTimeStampLength);
+            pieces.body = chunk.substr(kTimeStampLength);
+            return pieces;
+        }
+        const auto firstGreater = chunk.find('>');
+        if (firstGreater != std::string_view::npos && firstGreater >= kFirstPromptIndex) {
+            pieces.kind = ChunkKind::ChatLine;
+            pieces.timeStamp = chunk.substr(0, kTimeStampLength);
+            pieces.prompt =
+                TrimSpaces(chunk.substr(kFirstPromptIndex, firstGreater - kFirstPromptIndex));
+            pieces.body = chunk.substr(firstGreater);
+            return pieces;
+        }
+    }
+    pieces.kind = ChunkKind::OtherText;
+    pieces.body = chunk;
+    return pieces;
+}
+
+} // namespace velkor

@@ -1,0 +1,152 @@
+// The handling of one DataArrival: its order, and the unexpected-error path.
+#include "core/build_prefixes.h"
+#include "core/chunk_handler.h"
+#include "support/fakes.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace velkor {
+namespace {
+
+// Every step writes into one shared log, so the test sees the order across the collaborators.
+using Log = std::vector<std::string>;
+
+class LoggingWatch final : public Watch {
+public:
+    explicit LoggingWatch(Log& log) : log_(log) {}
+    void BeginChunk() override { log_.push_back("BeginChunk"); }
+    PromptHit FindPromptHit(const std::string&) override {
+        log_.push_back("FindPromptHit");
+        return PromptHit::None;
+    }
+    std::optional<BodyHit> FindBodyHit(const std::string&) override {
+        log_.push_back("FindBodyHit");
+        return std::nullopt;
+    }
+
+private:
+    Log& log_;
+};
+
+class ScriptedData final : public ReceivedData {
+public:
+    explicit ScriptedData(Log& log) : log_(log) {}
+    std::optional<std::string> GetData() override {
+        log_.push_back("GetData");
+        if (throws) {
+            throw std::runtime_error("socket gone");
+        }
+        return chunk;
+    }
+    std::optional<std::string> chunk;
+    bool throws = false;
+
+private:
+    Log& log_;
+};
+
+class ScriptedSink final : public LineSink {
+public:
+    explicit ScriptedSink(Log& log) : log_(log) {}
+    std::optional<Failure> AppendLine(const std::string& lineHtml) override {
+        log_.push_back("AppendLine " + lineHtml);
+        if (throws) {
+            throw std::runtime_error("view exploded");
+        }
+        return failure;
+    }
+    std::optional<Failure> failure;
+    bool throws = false;
+
+private:
+    Log& log_;
+};
+
+class LoggingLogin final : public PromptAnswerer {
+public:
+    explicit LoggingLogin(Log& log) : log_(log) {}
+    void AnswerPrompts(const std::string& rawChunk) override {
+        log_.push_back("AnswerPrompts " + rawChunk);
+    }
+
+private:
+    Log& log_;
+};
+
+class ChunkHandlerTest : public ::testing::Test {
+protected:
+    ChunkHandlerTest() { BuildPrefixes("", "", "", state); }
+
+    Log log;
+    LoggingWatch watch{log};
+    ScriptedData data{log};
+    ScriptedSink sink{log};
+    LoggingLogin login{log};
+    ProgramState state;
+    test::RecordingMessageBox messages;
+    test::RecordingProgramExit exit;
+    ChunkHandler handler{data, watch, sink, login, state, messages, exit};
+};
+
+TEST_F(ChunkHandlerTest, RunsTheStepsInOrderWithTheRawChunkLast) {
+    data.chunk = "1835 Q0ABC> <login:\r\n";
+    handler.OnDataArrival();
+    const std::string line = "<FONT face=Arial size=2 color=\"#0000FF\">1835 </font> "
+                             "<FONT face=Arial size=2 color=\"#008000\">Q0ABC</font>"
+                             "<FONT face=Arial size=2 color=\"#000000\">&gt; &lt;login:<br></font>";
+    EXPECT_EQ(log, (Log{"BeginChunk", "GetData", "FindPromptHit", "FindBodyHit",
+                        "AppendLine " + line, "AnswerPrompts 1835 Q0ABC> <login:\r\n"}));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(exit.count, 0);
+}
+
+TEST_F(ChunkHandlerTest, FailedReadGivesAnEmptyChunkAndGoesOn) {
+    for (bool throws : {false, true}) {
+        log.clear();
+        data.chunk = std::nullopt;
+        data.throws = throws;
+        handler.OnDataArrival();
+        EXPECT_EQ(log, (Log{"BeginChunk", "GetData", "FindBodyHit",
+                            "AppendLine <FONT face=Arial size=2 color=\"#000000\"></font>",
+                            "AnswerPrompts "}))
+            << "throws=" << throws;
+    }
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(exit.count, 0);
+}
+
+TEST_F(ChunkHandlerTest, FailureAfterTheReadShowsTheUnexpectedErrorAndEnds) {
+    const struct {
+        const char* name;
+        std::optional<Failure> failure;
+        bool throws;
+        std::string text;
+    } cases[] = {
+        {"view failure, positive number: two spaces", Failure{91, "No document"}, false,
+         "Error  91 / No document"},
+        {"view failure, zero counts as not negative", Failure{0, "Odd"}, false, "Error  0 / Odd"},
+        {"view failure, negative number: one space", Failure{-2147024809, "Bad argument"}, false,
+         "Error -2147024809 / Bad argument"},
+        {"exception", std::nullopt, true, "Error  1 / view exploded"},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        messages.shown.clear();
+        exit.count = 0;
+        data.chunk = "login:";
+        sink.failure = c.failure;
+        sink.throws = c.throws;
+        handler.OnDataArrival();
+        ASSERT_EQ(messages.shown.size(), 1u) << c.name;
+        EXPECT_EQ(messages.shown[0].text, c.text) << c.name;
+        EXPECT_EQ(messages.shown[0].title, "Unexpected error") << c.name;
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical) << c.name;
+        EXPECT_EQ(exit.count, 1) << c.name;
+        // The login never sees a chunk whose line did not reach the page.
+        EXPECT_NE(log.back().rfind("AppendLine", 0), std::string::npos) << c.name;
+    }
+}
+
+} // namespace
+} // namespace velkor
