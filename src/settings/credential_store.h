@@ -7,8 +7,8 @@
 namespace velkor {
 
 struct StoredPassword {
-    bool ok = true;                    // false: the store could not be read
-    std::optional<std::string> value;  // nullopt: the store holds no password
+    bool ok = true;                   // false: the store could not be read
+    std::optional<std::string> value; // nullopt: the store holds no password
 };
 
 class CredentialStore {

@@ -1,0 +1,135 @@
+#include "settings/ini_settings.h"
+
+#include "core/windows1252.h"
+#include "settings/ini_text.h"
+#include "settings/settings_keys.h"
+
+#include <utility>
+
+namespace velkor {
+namespace {
+
+constexpr char kSettingsFileName[] = "VelkorClient.ini";
+constexpr char kWriteFailureTitle[] = "\xA1 Atenci\xF3n !"; // "¡ Atención !" in Windows-1252
+
+// Not std::toupper: the program runs under the user's locale.
+char AsciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c;
+}
+
+bool SameAsciiName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (AsciiUpper(a[i]) != AsciiUpper(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsPassword(const std::string& section, const std::string& key) {
+    return SameAsciiName(section, settings_keys::kLogin) &&
+           SameAsciiName(key, settings_keys::kPassword);
+}
+
+} // namespace
+
+IniSettings::IniSettings(std::filesystem::path programFolder, CredentialStore& credentials,
+                         MessageBox& messages, FileSystemCalls fileCalls)
+    : programFolder_(std::move(programFolder)), credentials_(credentials), messages_(messages),
+      fileCalls_(std::move(fileCalls)) {}
+
+std::filesystem::path IniSettings::SettingsFilePath() const {
+    return programFolder_ / kSettingsFileName;
+}
+
+std::string IniSettings::ReadIni(const std::string& section, const std::string& key) {
+    if (IsPassword(section, key)) {
+        return ReadPassword();
+    }
+    return ReadFileValue(section, key);
+}
+
+void IniSettings::WriteIni(const std::string& section, const std::string& key,
+                           const std::string& value) {
+    if (IsPassword(section, key)) {
+        WritePassword(value);
+        return;
+    }
+    if (!WriteFileValue(section, key, value)) {
+        ShowWriteFailure(section, key);
+    }
+}
+
+std::string IniSettings::ReadPassword() {
+    const StoredPassword stored = credentials_.ReadPassword();
+    if (stored.ok && stored.value && !stored.value->empty()) {
+        return *stored.value;
+    }
+    std::string fromFile = ReadFileValue(settings_keys::kLogin, settings_keys::kPassword);
+    if (fromFile.empty()) {
+        return {};
+    }
+    // A store that cannot even be read is not asked to take the password: it might hold one
+    // that the file's older copy would overwrite.
+    if (!stored.ok || !credentials_.WritePassword(fromFile) || !RemovePasswordFromFile()) {
+        ShowWriteFailure(settings_keys::kLogin, settings_keys::kPassword);
+    }
+    return fromFile;
+}
+
+void IniSettings::WritePassword(const std::string& password) {
+    // Once the store holds the password, no older copy may stay behind in the file.
+    if (!credentials_.WritePassword(password) || !RemovePasswordFromFile()) {
+        ShowWriteFailure(settings_keys::kLogin, settings_keys::kPassword);
+    }
+}
+
+std::string IniSettings::ReadFileValue(const std::string& section, const std::string& key) const {
+    const FileContent file = ReadWholeFile(SettingsFilePath());
+    if (file.status != FileReadStatus::Read) {
+        return {};
+    }
+    std::string value = ReadIniValue(file.content, section, key);
+    // Zero bytes never come through the Windows reader's zero-filled buffer.
+    std::erase(value, '\0');
+    return value;
+}
+
+bool IniSettings::WriteFileValue(const std::string& section, const std::string& key,
+                                 const std::string& value) const {
+    const std::filesystem::path path = SettingsFilePath();
+    const FileContent file = ReadWholeFile(path);
+    if (file.status == FileReadStatus::Failed) {
+        // Writing now would replace settings that could not be read.
+        return false;
+    }
+    const std::string updated = WriteIniValue(file.content, section, key, value);
+    if (file.status == FileReadStatus::Read && updated == file.content) {
+        return true;
+    }
+    return ReplaceFileContent(path, updated, fileCalls_);
+}
+
+bool IniSettings::RemovePasswordFromFile() const {
+    const std::filesystem::path path = SettingsFilePath();
+    const FileContent file = ReadWholeFile(path);
+    if (file.status != FileReadStatus::Read ||
+        !HasIniEntry(file.content, settings_keys::kLogin, settings_keys::kPassword)) {
+        return true;
+    }
+    return ReplaceFileContent(
+        path, RemoveIniEntries(file.content, settings_keys::kLogin, settings_keys::kPassword),
+        fileCalls_);
+}
+
+void IniSettings::ShowWriteFailure(const std::string& section, const std::string& key) {
+    // The path is in the file system's encoding (UTF-8); the message text is Windows-1252.
+    const std::string path = Utf8ToWindows1252(SettingsFilePath().string());
+    messages_.Show("Error updating " + section + "->" + key + " in file " + path,
+                   kWriteFailureTitle, MessageIcon::Critical);
+}
+
+} // namespace velkor

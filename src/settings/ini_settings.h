@@ -1,0 +1,50 @@
+// ReadIni and WriteIni over VelkorClient.ini in the program folder, with the password routed to
+// the credential store. Names and values are Windows-1252 bytes and reach the file as they are.
+#pragma once
+
+#include "core/message_box.h"
+#include "settings/credential_store.h"
+#include "settings/settings_file.h"
+#include "settings/settings_store.h"
+
+#include <filesystem>
+#include <string>
+
+namespace velkor {
+
+// Nothing is kept between calls: every read sees the file as it is now, and every write reads
+// it afresh and changes its one entry, so a hand edit made while the client runs survives.
+// A failed write shows the "¡ Atención !" message box and returns.
+//
+// LOGIN/Password never goes to the file. A password still found there while the store holds
+// none is moved into the store and taken out of the file; if the store cannot take it, the
+// message box is shown and the entry stays. The password is never shown or logged.
+class IniSettings final : public SettingsStore {
+public:
+    IniSettings(std::filesystem::path programFolder, CredentialStore& credentials,
+                MessageBox& messages, FileSystemCalls fileCalls = FileSystemCalls::Real());
+
+    std::string ReadIni(const std::string& section, const std::string& key) override;
+    void WriteIni(const std::string& section, const std::string& key,
+                  const std::string& value) override;
+
+    // The program folder, the separator and "VelkorClient.ini".
+    std::filesystem::path SettingsFilePath() const;
+
+private:
+    std::string ReadPassword();
+    void WritePassword(const std::string& password);
+    std::string ReadFileValue(const std::string& section, const std::string& key) const;
+    bool WriteFileValue(const std::string& section, const std::string& key,
+                        const std::string& value) const;
+    // Takes every password entry out of the file; true when none is left.
+    bool RemovePasswordFromFile() const;
+    void ShowWriteFailure(const std::string& section, const std::string& key);
+
+    std::filesystem::path programFolder_;
+    CredentialStore& credentials_;
+    MessageBox& messages_;
+    FileSystemCalls fileCalls_;
+};
+
+} // namespace velkor

@@ -1,0 +1,37 @@
+#include "settings/settings_edit_handlers.h"
+
+#include "settings/settings_keys.h"
+
+namespace velkor {
+
+namespace keys = settings_keys;
+
+std::string FlagValue(int tickState) {
+    return tickState == 0 ? keys::kFlagOff : keys::kFlagOn;
+}
+
+void SettingsEditHandlers::OnCallsignChanged(const std::string& text) {
+    settings_.WriteIni(keys::kLogin, keys::kCallsign, text);
+}
+
+void SettingsEditHandlers::OnPasswordChanged(const std::string& text) {
+    settings_.WriteIni(keys::kLogin, keys::kPassword, text);
+}
+
+void SettingsEditHandlers::OnWatchTextChanged(int index, const std::string& text) {
+    settings_.WriteIni(keys::kWatchTexts, keys::WatchTextKey(index + 1), text);
+}
+
+void SettingsEditHandlers::OnPromptClicked(int index, int tickState) {
+    settings_.WriteIni(keys::kWatchTexts, keys::WatchPromptKey(index + 1), FlagValue(tickState));
+}
+
+void SettingsEditHandlers::OnSoundClicked(int tickState) {
+    settings_.WriteIni(keys::kWatchTexts, keys::kSound, FlagValue(tickState));
+}
+
+void SettingsEditHandlers::OnAlignmentClicked(int tickState) {
+    settings_.WriteIni(keys::kBehaviour, keys::kAutomaticAlignment, FlagValue(tickState));
+}
+
+} // namespace velkor

@@ -1,0 +1,29 @@
+// What the settings controls do when they change, whoever changed them: one WriteIni of the
+// control's new value. Texts are stored untrimmed; a tick state other than unticked is "ON".
+#pragma once
+
+#include "settings/settings_store.h"
+
+#include <string>
+
+namespace velkor {
+
+// A check box's tick state: 0 unticked, 1 ticked, 2 greyed (Qt::CheckState has the same values).
+std::string FlagValue(int tickState);
+
+class SettingsEditHandlers {
+public:
+    explicit SettingsEditHandlers(SettingsStore& settings) : settings_(settings) {}
+
+    void OnCallsignChanged(const std::string& text); // TBIndicativo
+    void OnPasswordChanged(const std::string& text); // TBPassword, to the credential store
+    void OnWatchTextChanged(int index, const std::string& text); // TBWatch1(index), 0 to 8
+    void OnPromptClicked(int index, int tickState);              // CBPrompt(index), 0 to 8
+    void OnSoundClicked(int tickState);                          // CBSound
+    void OnAlignmentClicked(int tickState);                      // CBIrAFin
+
+private:
+    SettingsStore& settings_;
+};
+
+} // namespace velkor

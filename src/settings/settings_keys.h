@@ -1,0 +1,55 @@
+// The sections and keys of VelkorClient.ini, the flag values and the defaults that readers
+// apply to a missing or empty value. Every reader and writer of a setting names it from here.
+#pragma once
+
+#include <string>
+
+namespace velkor::settings_keys {
+
+// Sections.
+inline constexpr char kLogin[] = "LOGIN";
+inline constexpr char kWatchTexts[] = "WATCH_TEXTS";
+inline constexpr char kFormat[] = "FORMAT";
+inline constexpr char kBehaviour[] = "BEHAVIOUR";
+inline constexpr char kServer[] = "SERVER";
+
+// LOGIN. The password is routed to the credential store, never kept in the file.
+inline constexpr char kCallsign[] = "Callsign";
+inline constexpr char kPassword[] = "Password";
+
+// WATCH_TEXTS: Text1..Text9 and Prompt1..Prompt9 (see WatchTextKey, WatchPromptKey), Sound.
+inline constexpr char kWatchTextKeyStem[] = "Text";
+inline constexpr char kWatchPromptKeyStem[] = "Prompt";
+inline constexpr char kSound[] = "Sound";
+
+// FORMAT, set by hand only.
+inline constexpr char kLineSeparation[] = "LineSeparation";
+inline constexpr char kFontName[] = "FontName";
+inline constexpr char kFontSize[] = "FontSize";
+
+// BEHAVIOUR.
+inline constexpr char kAutomaticAlignment[] = "AutomaticAlignment";
+
+// SERVER, set by hand only.
+inline constexpr char kHost[] = "Host";
+inline constexpr char kPort[] = "Port";
+
+// Flag values as written.
+inline constexpr char kFlagOn[] = "ON";
+inline constexpr char kFlagOff[] = "OFF";
+
+// What the FORMAT readers use for a missing or empty value.
+inline constexpr char kDefaultLineSeparation[] = "100";
+inline constexpr char kDefaultFontName[] = "Arial";
+inline constexpr char kDefaultFontSize[] = "2";
+
+// "Text" and the settings slot number 1 to 9 (the window's slot index plus one), no blank.
+inline std::string WatchTextKey(int settingsSlot) {
+    return kWatchTextKeyStem + std::to_string(settingsSlot);
+}
+// "Prompt" and the settings slot number 1 to 9.
+inline std::string WatchPromptKey(int settingsSlot) {
+    return kWatchPromptKeyStem + std::to_string(settingsSlot);
+}
+
+} // namespace velkor::settings_keys

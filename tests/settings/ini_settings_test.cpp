@@ -1,0 +1,306 @@
+// IniSettings over a real file in a temporary folder: the file's life, failed writes (real
+// ones and failures injected half-way) and the password's way to the credential store.
+#include "settings/ini_settings.h"
+#include "support/settings_fakes.h"
+#include "support/temp_folder.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace velkor {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FakeCredentialStore;
+using test::RecordingMessageBox;
+
+const std::string kTitle = "\xA1 Atenci\xF3n !";
+
+std::string FileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void PutFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<std::string> FolderEntries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+class IniSettingsTest : public ::testing::Test {
+protected:
+    fs::path IniPath() const { return folder.path() / "VelkorClient.ini"; }
+    std::string ExpectedFailure(const std::string& section, const std::string& key,
+                                const fs::path& iniPath) const {
+        return "Error updating " + section + "->" + key + " in file " + iniPath.string();
+    }
+
+    test::TempFolder folder;
+    FakeCredentialStore credentials;
+    RecordingMessageBox messages;
+};
+
+TEST_F(IniSettingsTest, FirstEditCreatesTheFileAndHandEditsSurvive) {
+    IniSettings settings(folder.path(), credentials, messages);
+    EXPECT_EQ(settings.SettingsFilePath(), IniPath());
+    EXPECT_EQ(settings.ReadIni("LOGIN", "Callsign"), "");
+    EXPECT_FALSE(fs::exists(IniPath()));
+
+    settings.WriteIni("LOGIN", "Callsign", "E");
+    EXPECT_EQ(FileText(IniPath()), "[LOGIN]\r\nCallsign=E\r\n");
+
+    // A hand edit while the client runs: seen at the next read, kept by the next write.
+    PutFile(IniPath(), FileText(IniPath()) + "; by hand\r\n[SERVER]\r\nHost=127.0.0.1\r\n");
+    EXPECT_EQ(settings.ReadIni("SERVER", "Host"), "127.0.0.1");
+    settings.WriteIni("LOGIN", "Callsign", "EA");
+    settings.WriteIni("WATCH_TEXTS", "Text1", " DX ");
+    EXPECT_EQ(FileText(IniPath()), "[LOGIN]\r\nCallsign=EA\r\n; by hand\r\n[SERVER]\r\n"
+                                   "Host=127.0.0.1\r\n[WATCH_TEXTS]\r\nText1=\" DX \"\r\n");
+    EXPECT_EQ(settings.ReadIni("WATCH_TEXTS", "Text1"), " DX ");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"VelkorClient.ini"});
+}
+
+TEST_F(IniSettingsTest, ANewFileKeepsTheOldOnesPermissions) {
+    PutFile(IniPath(), "[LOGIN]\r\nCallsign=A\r\n");
+    fs::permissions(IniPath(), fs::perms::owner_read | fs::perms::owner_write);
+    IniSettings settings(folder.path(), credentials, messages);
+    settings.WriteIni("LOGIN", "Callsign", "B");
+    EXPECT_EQ(fs::status(IniPath()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// Sets a file size limit for this process, the way a full disk stops a write half-way; root
+// cannot write past it either.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(IniSettingsTest, AWriteThatFailsShowsOneMessageEachTimeAndKeepsWhatWasThere) {
+    const std::string oldText = "[LOGIN]\r\nCallsign=EA4ABC\r\n[WATCH_TEXTS]\r\nText3=old text\r\n";
+    struct Case {
+        const char* name;
+        // Makes the failure; gives the program folder to use.
+        std::function<fs::path(const fs::path& scratch)> arrange;
+    };
+    const std::vector<Case> cases = {
+        {"program folder is a file",
+         [](const fs::path& scratch) {
+             PutFile(scratch / "program", "not a folder");
+             return scratch / "program";
+         }},
+        {"program folder is missing", [](const fs::path& scratch) { return scratch / "gone"; }},
+        {"settings file is a folder",
+         [](const fs::path& scratch) {
+             fs::create_directories(scratch / "program" / "VelkorClient.ini");
+             return scratch / "program";
+         }},
+        {"disk full half-way",
+         [&oldText](const fs::path& scratch) {
+             fs::create_directory(scratch / "program");
+             PutFile(scratch / "program" / "VelkorClient.ini", oldText);
+             return scratch / "program";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder scratch;
+        const fs::path programFolder = c.arrange(scratch.path());
+        const fs::path iniPath = programFolder / "VelkorClient.ini";
+        const bool hadFile = fs::is_regular_file(iniPath);
+        RecordingMessageBox caseMessages;
+        IniSettings settings(programFolder, credentials, caseMessages);
+        {
+            const FileSizeLimit limit(hadFile ? oldText.size() / 2 : RLIM_INFINITY);
+            settings.WriteIni("WATCH_TEXTS", "Text3", "n");
+            settings.WriteIni("WATCH_TEXTS", "Text3", "ne");
+            settings.WriteIni("WATCH_TEXTS", "Text3", "new");
+        }
+        ASSERT_EQ(caseMessages.shown.size(), 3u);
+        for (const test::ShownMessage& shown : caseMessages.shown) {
+            EXPECT_EQ(shown.text, ExpectedFailure("WATCH_TEXTS", "Text3", iniPath));
+            EXPECT_EQ(shown.title, kTitle);
+            EXPECT_EQ(shown.icon, MessageIcon::Critical);
+        }
+        if (hadFile) {
+            EXPECT_EQ(FileText(iniPath), oldText);
+            EXPECT_EQ(settings.ReadIni("WATCH_TEXTS", "Text3"), "old text");
+            EXPECT_EQ(FolderEntries(programFolder), std::vector<std::string>{"VelkorClient.ini"});
+        }
+        EXPECT_EQ(settings.ReadIni("WATCH_TEXTS", "Text3"), hadFile ? "old text" : "");
+    }
+}
+
+TEST_F(IniSettingsTest, AFailureInjectedAtAnyStepLeavesTheOldFileExactly) {
+    const std::string oldText = "; hand made\n[LOGIN]\nCallsign=EA4ABC\n[WATCH_TEXTS]\n"
+                                "Text1=" +
+                                std::string(200, 'w') + "\nSound=ON\n";
+    struct Case {
+        const char* name;
+        std::function<void(FileSystemCalls&)> breakIt;
+    };
+    const std::vector<Case> cases = {
+        {"write stops half-way",
+         [](FileSystemCalls& calls) {
+             calls.write = [real = calls.write, first = true](int fd, const void* data,
+                                                              std::size_t size) mutable {
+                 if (first) {
+                     first = false;
+                     return real(fd, data, size / 2);
+                 }
+                 errno = ENOSPC;
+                 return ssize_t{-1};
+             };
+         }},
+        {"flush to disk fails",
+         [](FileSystemCalls& calls) {
+             calls.fsync = [](int) {
+                 errno = EIO;
+                 return -1;
+             };
+         }},
+        {"rename fails",
+         [](FileSystemCalls& calls) {
+             calls.rename = [](const char*, const char*) {
+                 errno = EXDEV;
+                 return -1;
+             };
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PutFile(IniPath(), oldText);
+        FileSystemCalls calls = FileSystemCalls::Real();
+        c.breakIt(calls);
+        RecordingMessageBox caseMessages;
+        IniSettings settings(folder.path(), credentials, caseMessages, calls);
+        settings.WriteIni("WATCH_TEXTS", "Text1", "changed");
+
+        EXPECT_EQ(FileText(IniPath()), oldText);
+        EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"VelkorClient.ini"});
+        ASSERT_EQ(caseMessages.shown.size(), 1u);
+        EXPECT_EQ(caseMessages.shown[0].text, ExpectedFailure("WATCH_TEXTS", "Text1", IniPath()));
+    }
+}
+
+TEST_F(IniSettingsTest, ThePasswordMovesFromTheFileToTheStore) {
+    const std::string password = "Zq9-s\xE9\x63ret";
+    const std::string withPassword =
+        "[LOGIN]\r\nCallsign=EA4ABC\r\nPassword=" + password + "\r\n[SERVER]\r\nHost=h\r\n";
+    const std::string withoutPassword = "[LOGIN]\r\nCallsign=EA4ABC\r\n[SERVER]\r\nHost=h\r\n";
+    struct Case {
+        const char* name;
+        std::optional<std::string> stored;
+        bool readWorks;
+        bool writeWorks;
+        std::optional<std::string> fileBefore; // nullopt: no file
+        std::string expectedRead;
+        std::optional<std::string> storedAfter;
+        std::optional<std::string> fileAfter;
+        std::size_t messagesShown;
+    };
+    const std::vector<Case> cases = {
+        {"store holds it", "inStore", true, true, withPassword, "inStore", "inStore", withPassword,
+         0},
+        {"moved from the file", std::nullopt, true, true, withPassword, password, password,
+         withoutPassword, 0},
+        {"store holds an empty one", "", true, true, withPassword, password, password,
+         withoutPassword, 0},
+        {"store refuses it", std::nullopt, true, false, withPassword, password, std::nullopt,
+         withPassword, 1},
+        {"store cannot be read", std::nullopt, false, true, withPassword, password, std::nullopt,
+         withPassword, 1},
+        {"nowhere", std::nullopt, true, true, withoutPassword, "", std::nullopt, withoutPassword,
+         0},
+        {"no file", std::nullopt, true, true, std::nullopt, "", std::nullopt, std::nullopt, 0},
+        {"store cannot be read, no file", std::nullopt, false, true, std::nullopt, "", std::nullopt,
+         std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(IniPath());
+        if (c.fileBefore) {
+            PutFile(IniPath(), *c.fileBefore);
+        }
+        FakeCredentialStore store;
+        store.stored = c.stored;
+        store.readWorks = c.readWorks;
+        store.writeWorks = c.writeWorks;
+        RecordingMessageBox caseMessages;
+        IniSettings settings(folder.path(), store, caseMessages);
+
+        EXPECT_EQ(settings.ReadIni("LOGIN", "Password"), c.expectedRead);
+        EXPECT_EQ(store.stored, c.storedAfter.has_value() ? c.storedAfter : c.stored);
+        EXPECT_EQ(fs::exists(IniPath()), c.fileAfter.has_value());
+        if (c.fileAfter) {
+            EXPECT_EQ(FileText(IniPath()), *c.fileAfter);
+        }
+        ASSERT_EQ(caseMessages.shown.size(), c.messagesShown);
+        for (const test::ShownMessage& shown : caseMessages.shown) {
+            EXPECT_EQ(shown.text, ExpectedFailure("LOGIN", "Password", IniPath()));
+            EXPECT_EQ(shown.title, kTitle);
+        }
+    }
+}
+
+TEST_F(IniSettingsTest, APasswordWriteGoesToTheStoreOnly) {
+    const std::string password = "Zq9-secret";
+    IniSettings settings(folder.path(), credentials, messages);
+
+    // No file: the store takes it and no file is made.
+    settings.WriteIni("LOGIN", "Password", password);
+    EXPECT_EQ(credentials.stored, password);
+    EXPECT_FALSE(fs::exists(IniPath()));
+
+    // Names in any case; an older copy in the file goes once the store holds the new one.
+    PutFile(IniPath(), "[LOGIN]\r\nPassword=old\r\nCallsign=A\r\n");
+    settings.WriteIni("login", "PASSWORD", password + "2");
+    EXPECT_EQ(credentials.stored, password + "2");
+    EXPECT_EQ(FileText(IniPath()), "[LOGIN]\r\nCallsign=A\r\n");
+    EXPECT_EQ(settings.ReadIni("Login", "password"), password + "2");
+
+    // A store that fails: one message per write, and the password still not in the file.
+    credentials.writeWorks = false;
+    settings.WriteIni("LOGIN", "Password", password + "3");
+    settings.WriteIni("LOGIN", "Password", password + "34");
+    EXPECT_EQ(FileText(IniPath()), "[LOGIN]\r\nCallsign=A\r\n");
+    ASSERT_EQ(messages.shown.size(), 2u);
+    for (const test::ShownMessage& shown : messages.shown) {
+        EXPECT_EQ(shown.text, ExpectedFailure("LOGIN", "Password", IniPath()));
+        EXPECT_EQ(shown.text.find(password), std::string::npos);
+        EXPECT_EQ(shown.icon, MessageIcon::Critical);
+    }
+}
+
+} // namespace
+} // namespace velkor
