@@ -1,6 +1,7 @@
 // IniSettings over a real file in a temporary folder: the file's life, failed writes (real
 // ones and failures injected half-way) and the password's way to the credential store.
 #include "settings/ini_settings.h"
+#include "support/fakes.h"
 #include "support/settings_fakes.h"
 #include "support/temp_folder.h"
 

@@ -1,6 +1,7 @@
 // The edit handlers: which entry each control's change writes, and with what value.
 #include "settings/ini_settings.h"
 #include "settings/settings_edit_handlers.h"
+#include "support/fakes.h"
 #include "support/settings_fakes.h"
 #include "support/temp_folder.h"
 

@@ -1,13 +1,11 @@
-// Fakes for the settings logic: a credential store whose answers a test sets, and a message
-// box that records what it was asked to show.
+// A credential store whose answers a test sets. The message box that settings tests record
+// with is support/fakes.h's RecordingMessageBox.
 #pragma once
 
-#include "core/message_box.h"
 #include "settings/credential_store.h"
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace velkor::test {
 
@@ -33,21 +31,6 @@ public:
         }
         stored = password;
         return true;
-    }
-};
-
-struct ShownMessage {
-    std::string text;
-    std::string title;
-    MessageIcon icon = MessageIcon::None;
-};
-
-class RecordingMessageBox final : public MessageBox {
-public:
-    std::vector<ShownMessage> shown;
-
-    void Show(const std::string& text, const std::string& title, MessageIcon icon) override {
-        shown.push_back({text, title, icon});
     }
 };
 

@@ -1,0 +1,152 @@
+// KeychainCredentialStore against the real secret service of the test session, and without
+// any secret service at all: then every call fails at once and IniSettings says so.
+#include "platform/keychain_credential_store.h"
+#include "settings/ini_settings.h"
+#include "support/fakes.h"
+#include "support/temp_folder.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <qt6keychain/keychain.h>
+#include <string>
+#include <unistd.h>
+
+namespace velkor {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A service name of this test alone, so runs side by side never share an entry.
+std::string OwnServiceName() {
+    static int counter = 0;
+    return "velkor-client-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+}
+
+void DeleteEntry(const std::string& serviceName) {
+    auto* job = new QKeychain::DeletePasswordJob(QString::fromStdString(serviceName));
+    job->setKey(QString::fromLatin1(KeychainCredentialStore::kPasswordKey));
+    QEventLoop loop;
+    QObject::connect(job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    job->start();
+    loop.exec();
+}
+
+class KeychainCredentialStoreTest : public ::testing::Test {
+protected:
+    ~KeychainCredentialStoreTest() override {
+        DeleteEntry(serviceName);
+        DeleteEntry(otherServiceName);
+    }
+
+    const std::string serviceName = OwnServiceName();
+    const std::string otherServiceName = OwnServiceName();
+};
+
+TEST_F(KeychainCredentialStoreTest, StoresReadsBackAndOverwrites) {
+    KeychainCredentialStore store(serviceName);
+    KeychainCredentialStore other(otherServiceName);
+
+    const StoredPassword missing = store.ReadPassword();
+    EXPECT_TRUE(missing.ok);
+    EXPECT_EQ(missing.value, std::nullopt);
+
+    // Windows-1252 bytes go in and come back unchanged, blanks and 8-bit characters included.
+    for (const std::string& password :
+         {std::string("first"), std::string(" P\xE4ss w\xF6rd \x80 "), std::string("")}) {
+        ASSERT_TRUE(store.WritePassword(password));
+        const StoredPassword read = store.ReadPassword();
+        EXPECT_TRUE(read.ok);
+        EXPECT_EQ(read.value, password);
+        // A new store object sees the same entry: nothing is cached in the object.
+        EXPECT_EQ(KeychainCredentialStore(serviceName).ReadPassword().value, password);
+    }
+    // Another service name is another entry.
+    EXPECT_EQ(other.ReadPassword().value, std::nullopt);
+}
+
+TEST_F(KeychainCredentialStoreTest, IniSettingsMovesTheFilesPasswordIntoTheStore) {
+    test::TempFolder folder;
+    const fs::path iniPath = folder.path() / "VelkorClient.ini";
+    std::ofstream(iniPath, std::ios::binary)
+        << "[LOGIN]\r\nCallsign=EA4ABC\r\nPassword=from-file\r\n[SERVER]\r\nHost=h\r\n";
+    KeychainCredentialStore store(serviceName);
+    test::RecordingMessageBox messages;
+    IniSettings settings(folder.path(), store, messages);
+
+    EXPECT_EQ(settings.ReadIni("LOGIN", "Password"), "from-file");
+    EXPECT_EQ(KeychainCredentialStore(serviceName).ReadPassword().value, "from-file");
+    EXPECT_EQ(FileText(iniPath), "[LOGIN]\r\nCallsign=EA4ABC\r\n[SERVER]\r\nHost=h\r\n");
+
+    settings.WriteIni("LOGIN", "Password", "typed");
+    EXPECT_EQ(settings.ReadIni("LOGIN", "Password"), "typed");
+    EXPECT_EQ(FileText(iniPath), "[LOGIN]\r\nCallsign=EA4ABC\r\n[SERVER]\r\nHost=h\r\n");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// Runs in a child process whose session bus address leads nowhere (the D-Bus connection is made
+// once per process, so the parent's working one could not be taken away). The store's own
+// wait is made long so that only a quick failure lets the child finish in the parent's time.
+TEST(KeychainWithoutSecretService, DISABLED_InChild) {
+    KeychainCredentialStore store(OwnServiceName(), std::chrono::minutes(5));
+    EXPECT_FALSE(store.ReadPassword().ok);
+    EXPECT_FALSE(store.WritePassword("secret"));
+
+    test::TempFolder folder;
+    const fs::path iniPath = folder.path() / "VelkorClient.ini";
+    test::RecordingMessageBox messages;
+    IniSettings settings(folder.path(), store, messages);
+
+    // A password write fails with the message and puts nothing in a file.
+    settings.WriteIni("LOGIN", "Password", "secret");
+    EXPECT_FALSE(fs::exists(iniPath));
+    // A password in the file still serves, stays there, and the message says it could not move.
+    std::ofstream(iniPath, std::ios::binary) << "[LOGIN]\r\nPassword=from-file\r\n";
+    EXPECT_EQ(settings.ReadIni("LOGIN", "Password"), "from-file");
+    EXPECT_EQ(FileText(iniPath), "[LOGIN]\r\nPassword=from-file\r\n");
+
+    ASSERT_EQ(messages.shown.size(), 2u);
+    for (const test::ShownMessage& shown : messages.shown) {
+        EXPECT_EQ(shown.text, "Error updating LOGIN->Password in file " + iniPath.string());
+        EXPECT_EQ(shown.title, "\xA1 Atenci\xF3n !");
+        EXPECT_EQ(shown.icon, MessageIcon::Critical);
+    }
+}
+
+TEST(KeychainWithoutSecretService, FailsAtOnceAndIniSettingsShowsTheMessage) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/velkor-test-bus");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=KeychainWithoutSecretService.DISABLED_InChild",
+                 "--gtest_also_run_disabled_tests"});
+    ASSERT_TRUE(child.waitForStarted());
+    const bool finished = child.waitForFinished(60000);
+    if (!finished) {
+        child.kill();
+        child.waitForFinished();
+    }
+    const std::string output = child.readAll().toStdString();
+    ASSERT_TRUE(finished) << "the store hangs without a secret service\n" << output;
+    EXPECT_EQ(child.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+}
+
+} // namespace
+} // namespace velkor
