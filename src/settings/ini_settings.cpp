@@ -66,6 +66,11 @@ void IniSettings::WriteIni(const std::string& section, const std::string& key,
 std::string IniSettings::ReadPassword() {
     const StoredPassword stored = credentials_.ReadPassword();
     if (stored.ok && stored.value && !stored.value->empty()) {
+        // A copy left in the file (its removal failed once, or it was put back by hand) goes
+        // now: the store's password is the one in use.
+        if (!RemovePasswordFromFile()) {
+            ShowWriteFailure(settings_keys::kLogin, settings_keys::kPassword);
+        }
         return *stored.value;
     }
     std::string fromFile = ReadFileValue(settings_keys::kLogin, settings_keys::kPassword);

@@ -18,7 +18,8 @@ namespace velkor {
 //
 // LOGIN/Password never goes to the file. A password still found there while the store holds
 // none is moved into the store and taken out of the file; if the store cannot take it, the
-// message box is shown and the entry stays. The password is never shown or logged.
+// message box is shown and the entry stays. Whenever the store holds the password, any copy in
+// the file is taken out. The password is never shown or logged.
 class IniSettings final : public SettingsStore {
 public:
     IniSettings(std::filesystem::path programFolder, CredentialStore& credentials,

@@ -231,8 +231,10 @@ TEST_F(IniSettingsTest, ThePasswordMovesFromTheFileToTheStore) {
         std::size_t messagesShown;
     };
     const std::vector<Case> cases = {
-        {"store holds it", "inStore", true, true, withPassword, "inStore", "inStore", withPassword,
-         0},
+        {"store holds it, the file's copy goes", "inStore", true, true, withPassword, "inStore",
+         "inStore", withoutPassword, 0},
+        {"store holds it, no file", "inStore", true, true, std::nullopt, "inStore", "inStore",
+         std::nullopt, 0},
         {"moved from the file", std::nullopt, true, true, withPassword, password, password,
          withoutPassword, 0},
         {"store holds an empty one", "", true, true, withPassword, password, password,
