@@ -1,0 +1,443 @@
+#include "ui/w_principal.h"
+
+#include "core/windows1252.h"
+#include "ui/command_picker.h"
+#include "ui/layout.h"
+#include "ui/twips.h"
+#include "ui/window_logic.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QTimer>
+#include <algorithm>
+
+// The icon lives in this library's resources; a static library needs them pulled in by hand.
+static void InitUiResources() {
+    Q_INIT_RESOURCE(velkor_ui);
+}
+
+namespace velkor {
+namespace {
+
+QString ToQString(const std::string& windows1252) {
+    return QString::fromStdString(Windows1252ToUtf8(windows1252));
+}
+
+std::string ToWindows1252(const QString& text) {
+    return Utf8ToWindows1252(text.toStdString());
+}
+
+const char* const kTitle = "Velkor's Telnet client - V 1.6";
+
+// Inside Frame3, for slot n: the top of TBWatch1(n), the top and size of CBPrompt(n).
+struct WatchRow {
+    int textTop;
+    int promptTop;
+    int promptWidth;
+    int promptHeight;
+};
+constexpr std::array<WatchRow, kWatchSlotCount> kWatchRows{{
+    {252, 270, 225, 225},
+    {564, 585, 270, 225},
+    {876, 900, 225, 225},
+    {1188, 1230, 225, 225},
+    {1488, 1530, 225, 225},
+    {1800, 1845, 225, 210},
+    {2112, 2130, 225, 225},
+    {2424, 2460, 225, 225},
+    {2724, 2760, 225, 225},
+}};
+
+// Every control gets a name that a screen reader can say: its caption, or its tooltip.
+void Describe(QWidget* widget, const QString& accessibleName, const QString& toolTip = {}) {
+    widget->setAccessibleName(accessibleName);
+    if (!toolTip.isEmpty()) {
+        widget->setToolTip(toolTip);
+        widget->setAccessibleDescription(toolTip);
+    }
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QString& toolTip, QRect place) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    QString spoken = caption;
+    Describe(button, spoken.remove(QLatin1Char('&')), toolTip);
+    return button;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(place);
+    Describe(frame, caption);
+    return frame;
+}
+
+QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QString& toolTip, QRect place) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    Describe(box, toolTip, toolTip);
+    return box;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption,
+                        const QString& toolTip, QRect place) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    QString spoken = caption;
+    Describe(box, spoken.remove(QLatin1Char('&')), toolTip);
+    return box;
+}
+
+} // namespace
+
+WPrincipal::WPrincipal(const WindowPlatform& platform) : platform_(platform) {
+    InitUiResources();
+    logic_ = std::make_unique<WindowLogic>(platform_, state_, *this, *this, *this);
+    CreateControls();
+    SetTabOrder();
+    WireEvents();
+    Load();
+}
+
+WPrincipal::~WPrincipal() = default;
+
+void WPrincipal::CreateControls() {
+    setObjectName(QStringLiteral("WPrincipal"));
+    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/velkor-client.png")));
+    setAccessibleName(QString::fromLatin1(kTitle));
+    resize(TwipsToPixels(10740), TwipsToPixels(7710)); // the client area
+    // The places and sizes leave room for captions in an 8-point face; the desktop's usual
+    // 9 to 11 points would cut the longer ones off.
+    QFont smaller = font();
+    smaller.setPointSizeF(8);
+    setFont(smaller);
+
+    WebBrowser1 = &platform_.webBrowser;
+    WebBrowser1->setParent(this);
+    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    WebBrowser1->setGeometry(TwipsRect(75, 120, 8685, 6315));
+    // Read line by line from the keyboard: a caret that the arrow keys move, which screen
+    // readers follow.
+    WebBrowser1->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    WebBrowser1->setFocusPolicy(Qt::StrongFocus);
+    Describe(WebBrowser1, QStringLiteral("Chat"));
+
+    BConectar = MakeButton(this, "BConectar", QStringLiteral("&Connect"),
+                           QStringLiteral("Connect to the chat"), TwipsRect(8955, 75, 1236, 288));
+    BDDesconectar =
+        MakeButton(this, "BDDesconectar", QStringLiteral("&Disconnect"),
+                   QStringLiteral("Disconnect from the chat"), TwipsRect(8952, 405, 1236, 288));
+
+    Frame1 =
+        MakeFrame(this, "Frame1", QStringLiteral("Your callsign"), TwipsRect(8868, 720, 1695, 552));
+    TBIndicativo =
+        MakeTextBox(Frame1, QStringLiteral("TBIndicativo"), QStringLiteral("Enter your callsing"),
+                    TwipsRect(48, 216, 1530, 288));
+
+    Frame2 = MakeFrame(this, "Frame2", QStringLiteral("Your password"),
+                       TwipsRect(8868, 1308, 1695, 552));
+    TBPassword = MakeTextBox(Frame2, QStringLiteral("TBPassword"),
+                             QStringLiteral("Enter your Velkor's chat password"),
+                             TwipsRect(48, 216, 1530, 288));
+    TBPassword->setEchoMode(QLineEdit::Password);
+
+    Frame3 = MakeFrame(this, "Frame3", QStringLiteral("Texts to watch"),
+                       TwipsRect(8868, 2016, 1770, 3360));
+    for (int n = 0; n < kWatchSlotCount; ++n) {
+        const WatchRow& row = kWatchRows[static_cast<std::size_t>(n)];
+        const QString number = QString::number(n + 1);
+        const QString textTip = QStringLiteral("Enter a text to watch");
+        auto* text = MakeTextBox(Frame3, QStringLiteral("TBWatch1_%1").arg(n), textTip,
+                                 TwipsRect(36, row.textTop, 1296, 288));
+        text->setAccessibleName(textTip + QStringLiteral(", row ") + number);
+        TBWatch1[static_cast<std::size_t>(n)] = text;
+
+        const QString promptTip =
+            QStringLiteral("Tick this box to watch the text also in the chat prompt");
+        auto* prompt =
+            MakeCheckBox(Frame3, QStringLiteral("CBPrompt_%1").arg(n), QString(), promptTip,
+                         TwipsRect(1455, row.promptTop, row.promptWidth, row.promptHeight));
+        prompt->setAccessibleName(promptTip + QStringLiteral(", row ") + number);
+        CBPrompt[static_cast<std::size_t>(n)] = prompt;
+    }
+    CBSound = MakeCheckBox(Frame3, QStringLiteral("CBSound"), QStringLiteral("S&ound"),
+                           QStringLiteral("Tick this box to hear a warning sound"),
+                           TwipsRect(60, 3090, 1635, 195));
+
+    Frame4 = MakeFrame(this, "Frame4", QStringLiteral("Command"), TwipsRect(8895, 5835, 1770, 675));
+    Comando = new QComboBox(Frame4);
+    Comando->setObjectName(QStringLiteral("Comando"));
+    Comando->setEditable(false); // takes no typing: only the listed commands can be picked
+    Comando->setGeometry(TwipsRect(105, 240, 1530, 315));
+    Describe(Comando, QStringLiteral("Choose a chat command"),
+             QStringLiteral("Choose a chat command"));
+
+    CBIrAFin = MakeCheckBox(this, QStringLiteral("CBIrAFin"), QStringLiteral("Autom. alignment"),
+                            QStringLiteral("Tick this box to automatically align to the bottom"),
+                            TwipsRect(8865, 5490, 1830, 240));
+
+    Label1 = new QLabel(QStringLiteral("Text:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setGeometry(TwipsRect(60, 6615, 480, 180));
+    Describe(Label1, QStringLiteral("Text:"));
+
+    tb = MakeTextBox(this, QStringLiteral("tb"), QStringLiteral("Enter the text to send"),
+                     TwipsRect(600, 6552, 8070, 300));
+    BEnviar =
+        MakeButton(this, "BEnviar", QStringLiteral("&Send text"),
+                   QStringLiteral("Send the text to the chat"), TwipsRect(9036, 6564, 1236, 324));
+
+    LEstado = new QLabel(this);
+    LEstado->setObjectName(QStringLiteral("LEstado"));
+    LEstado->setTextFormat(Qt::PlainText); // error descriptions are shown as they are
+    LEstado->setGeometry(TwipsRect(30, 6960, 10170, 270));
+    LEstado->setFrameShape(QFrame::Box); // a thin single border
+    LEstado->setFrameShadow(QFrame::Plain);
+    LEstado->setLineWidth(1);
+    QPalette estadoColours = LEstado->palette();
+    estadoColours.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    LEstado->setPalette(estadoColours);
+    Describe(LEstado, QStringLiteral("Status"));
+
+    // The connection buttons wait for Timer1; everything else responds from the start.
+    BConectar->setEnabled(false);
+    BDDesconectar->setEnabled(false);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(platform_.connectButtonsDelay);
+    TimerAlineacion = new QTimer(this);
+    TimerAlineacion->setObjectName(QStringLiteral("TimerAlineacion"));
+    TimerAlineacion->setInterval(500);
+
+    tb->setFocus();
+}
+
+void WPrincipal::SetTabOrder() {
+    std::vector<QWidget*> order{tb,          BEnviar,      BConectar, BDDesconectar,
+                                WebBrowser1, TBIndicativo, TBPassword};
+    order.insert(order.end(), TBWatch1.begin(), TBWatch1.end());
+    order.push_back(Comando);
+    order.push_back(CBSound);
+    order.insert(order.end(), CBPrompt.begin(), CBPrompt.end());
+    order.push_back(CBIrAFin);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void WPrincipal::WireEvents() {
+    WindowLogic& logic = *logic_;
+
+    connect(BConectar, &QPushButton::clicked, this, [&logic] { logic.ConnectClick(); });
+    connect(BDDesconectar, &QPushButton::clicked, this, [&logic] { logic.DisconnectClick(); });
+    connect(BEnviar, &QPushButton::clicked, this, [&logic] { logic.SendInputLine(); });
+
+    // The edit handlers hear every change, the program's own fillings included.
+    connect(TBIndicativo, &QLineEdit::textChanged, this,
+            [&logic](const QString& text) { logic.CallsignChanged(ToWindows1252(text)); });
+    connect(TBPassword, &QLineEdit::textChanged, this,
+            [&logic](const QString& text) { logic.PasswordChanged(ToWindows1252(text)); });
+    for (int n = 0; n < kWatchSlotCount; ++n) {
+        connect(
+            TBWatch1[static_cast<std::size_t>(n)], &QLineEdit::textChanged, this,
+            [&logic, n](const QString& text) { logic.WatchTextChanged(n, ToWindows1252(text)); });
+        connect(CBPrompt[static_cast<std::size_t>(n)], &QCheckBox::stateChanged, this,
+                [&logic, n](int state) { logic.PromptChanged(n, state != Qt::Unchecked); });
+    }
+    connect(CBSound, &QCheckBox::stateChanged, this,
+            [&logic](int state) { logic.SoundChanged(state != Qt::Unchecked); });
+    connect(CBIrAFin, &QCheckBox::stateChanged, this,
+            [&logic](int state) { logic.AlignmentChanged(state != Qt::Unchecked); });
+
+    connect(Timer1, &QTimer::timeout, this, &WPrincipal::Timer1Tick);
+    connect(TimerAlineacion, &QTimer::timeout, this,
+            [this, &logic] { logic.ScrollTick(CBIrAFin->checkState() != Qt::Unchecked); });
+
+    // A pick with the mouse or with an arrow key on the closed list; not a change made in code.
+    connect(Comando, &QComboBox::activated, this, &WPrincipal::ComandoClick);
+
+    // BEnviar is the default button. Outside a dialog Qt has none, so Return and Enter are
+    // the window's own shortcuts: they click the button that has the focus, or else BEnviar.
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &WPrincipal::DefaultKeyPressed);
+    }
+}
+
+void WPrincipal::Load() {
+    logic_->LoadPageFile(platform_.programFolder);
+    state_.LoggedIn = false;
+    TBIndicativo->setText(ToQString(logic_->ReadIni("LOGIN", "Callsign")));
+    TBPassword->setText(ToQString(logic_->ReadIni("LOGIN", "Password")));
+    logic_->LoadWatchSettings();
+    logic_->BuildPrefixes();
+    std::string alignment = logic_->ReadIni("BEHAVIOUR", "AutomaticAlignment");
+    std::transform(alignment.begin(), alignment.end(), alignment.begin(),
+                   [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; });
+    CBIrAFin->setChecked(alignment == "ON");
+    for (std::string_view entry : CommandEntries()) {
+        Comando->addItem(QString::fromLatin1(entry.data(), static_cast<int>(entry.size())));
+    }
+    Comando->setCurrentIndex(-1);
+    Timer1->start();
+}
+
+void WPrincipal::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+void WPrincipal::LayOut() {
+    // The layout works on the outer size: frame and title bar included.
+    const QSize outer = frameGeometry().size();
+    const WindowLayout layout = ComputeLayout(static_cast<float>(PixelsToTwips(outer.width())),
+                                              static_cast<float>(PixelsToTwips(outer.height())));
+    if (layout.horizontal) {
+        const HorizontalLayout& h = *layout.horizontal;
+        BConectar->move(TwipsToPixels(h.conectarLeft), BConectar->y());
+        BDDesconectar->move(TwipsToPixels(h.desconectarLeft), BDDesconectar->y());
+        BEnviar->move(TwipsToPixels(h.enviarLeft), BEnviar->y());
+        WebBrowser1->resize(TwipsToPixels(h.webBrowserWidth), WebBrowser1->height());
+        // Below an outer width of 2350 twips the computed width is negative: no width at all.
+        tb->resize(std::max(0, TwipsToPixels(h.tbWidth)), tb->height());
+        LEstado->resize(TwipsToPixels(h.estadoWidth), LEstado->height());
+        Frame1->move(TwipsToPixels(h.frame1Left), Frame1->y());
+        Frame2->move(TwipsToPixels(h.frame2Left), Frame2->y());
+        Frame3->move(TwipsToPixels(h.frame3Left), Frame3->y());
+        Frame4->move(TwipsToPixels(h.frame4Left), Frame4->y());
+        CBIrAFin->move(TwipsToPixels(h.irAFinLeft), CBIrAFin->y());
+    }
+    if (layout.vertical) {
+        const VerticalLayout& v = *layout.vertical;
+        LEstado->move(LEstado->x(), TwipsToPixels(v.estadoTop));
+        Label1->move(Label1->x(), TwipsToPixels(v.label1Top));
+        tb->move(tb->x(), TwipsToPixels(v.tbTop));
+        BEnviar->move(BEnviar->x(), TwipsToPixels(v.enviarTop));
+        WebBrowser1->resize(WebBrowser1->width(), TwipsToPixels(v.webBrowserHeight));
+    }
+}
+
+void WPrincipal::Timer1Tick() {
+    Timer1->stop();
+    BConectar->setEnabled(true);
+    BDDesconectar->setEnabled(true);
+}
+
+void WPrincipal::closeEvent(QCloseEvent* event) {
+    logic_->CloseSocket();
+    event->accept();
+}
+
+void WPrincipal::ComandoClick(int index) {
+    const CommandPick pick = PickCommand(ToWindows1252(Comando->itemText(index)));
+    SetInputText(pick.inputText);
+    if (pick.sendNow) {
+        logic_->SendInputLine();
+    }
+}
+
+void WPrincipal::DefaultKeyPressed() {
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (focused != nullptr && focused->window() == this && focused->isEnabled()) {
+        focused->click();
+        return;
+    }
+    BEnviar->click();
+}
+
+// ConnectionView
+
+std::string WPrincipal::Callsign() const {
+    return ToWindows1252(TBIndicativo->text());
+}
+
+std::string WPrincipal::Password() const {
+    return ToWindows1252(TBPassword->text());
+}
+
+std::string WPrincipal::InputText() const {
+    return ToWindows1252(tb->text());
+}
+
+void WPrincipal::SetInputText(const std::string& text) {
+    tb->setText(ToQString(text));
+}
+
+void WPrincipal::FocusInput() {
+    tb->setFocus();
+}
+
+void WPrincipal::SetStatus(const std::string& text) {
+    LEstado->setText(ToQString(text));
+    // A screen reader that looks at the status line hears what it says.
+    LEstado->setAccessibleName(text.empty() ? QStringLiteral("Status")
+                                            : QStringLiteral("Status: ") + LEstado->text());
+}
+
+void WPrincipal::RepaintStatus() {
+    LEstado->repaint();
+}
+
+void WPrincipal::ShowPasswordFrame() {
+    TBPassword->show();
+    Frame2->show();
+}
+
+void WPrincipal::HidePasswordFrame() {
+    TBPassword->hide();
+    Frame2->hide();
+}
+
+void WPrincipal::StartAlignmentTimer() {
+    // Once running it keeps its rhythm; a later connection does not restart it.
+    if (!TimerAlineacion->isActive()) {
+        TimerAlineacion->start();
+    }
+}
+
+// WatchControls
+
+WatchSlot WPrincipal::Slot(int index) const {
+    const auto i = static_cast<std::size_t>(index);
+    return {ToWindows1252(TBWatch1.at(i)->text()), CBPrompt.at(i)->checkState() != Qt::Unchecked};
+}
+
+bool WPrincipal::SoundTicked() const {
+    return CBSound->checkState() != Qt::Unchecked;
+}
+
+void WPrincipal::SetSlotText(int index, const std::string& text) {
+    TBWatch1.at(static_cast<std::size_t>(index))->setText(ToQString(text));
+}
+
+void WPrincipal::SetPromptTicked(int index, bool ticked) {
+    CBPrompt.at(static_cast<std::size_t>(index))->setChecked(ticked);
+}
+
+void WPrincipal::SetSoundTicked(bool ticked) {
+    CBSound->setChecked(ticked);
+}
+
+} // namespace velkor

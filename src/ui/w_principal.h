@@ -1,0 +1,99 @@
+// WPrincipal, the client's one window: it holds every control, runs the start-up sequence,
+// lays the controls out when its size changes, enables the connection buttons after Timer1,
+// and wires each control's event to the handler of the layer that owns the behaviour.
+// Object names are the controls' names; a control of a row carries its index after an
+// underscore ("TBWatch1_0" to "TBWatch1_8", "CBPrompt_0" to "CBPrompt_8").
+#pragma once
+
+#include "connection/connection_view.h"
+#include "core/program_state.h"
+#include "core/watch_controls.h"
+#include "ui/window_platform.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextBrowser;
+class QTimer;
+
+namespace velkor {
+
+class WindowLogic;
+
+class WPrincipal final : public QWidget, public ConnectionView, public WatchControls {
+    Q_OBJECT
+
+public:
+    // Creates the controls and the logic, and runs the start-up sequence; the window is not
+    // shown yet.
+    explicit WPrincipal(const WindowPlatform& platform);
+    ~WPrincipal() override;
+
+    // ConnectionView
+    std::string Callsign() const override;
+    std::string Password() const override;
+    std::string InputText() const override;
+    void SetInputText(const std::string& text) override;
+    void FocusInput() override;
+    void SetStatus(const std::string& text) override;
+    void RepaintStatus() override;
+    void ShowPasswordFrame() override;
+    void HidePasswordFrame() override;
+    void StartAlignmentTimer() override;
+
+    // WatchControls
+    WatchSlot Slot(int index) const override;
+    bool SoundTicked() const override;
+    void SetSlotText(int index, const std::string& text) override;
+    void SetPromptTicked(int index, bool ticked) override;
+    void SetSoundTicked(bool ticked) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override; // Resize
+    void closeEvent(QCloseEvent* event) override;   // Unload
+
+private:
+    void CreateControls();
+    void SetTabOrder();
+    void WireEvents();
+    void Load();
+    void LayOut();
+    void Timer1Tick();
+    void ComandoClick(int index);
+    void DefaultKeyPressed();
+
+    const WindowPlatform platform_;
+    ProgramState state_;
+    std::unique_ptr<WindowLogic> logic_;
+
+    // The controls, owned by the window through Qt's parent links.
+    QTextBrowser* WebBrowser1 = nullptr;
+    QPushButton* BConectar = nullptr;
+    QPushButton* BDDesconectar = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLineEdit* TBIndicativo = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLineEdit* TBPassword = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    std::array<QLineEdit*, kWatchSlotCount> TBWatch1{};
+    std::array<QCheckBox*, kWatchSlotCount> CBPrompt{};
+    QCheckBox* CBSound = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QComboBox* Comando = nullptr;
+    QCheckBox* CBIrAFin = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* tb = nullptr;
+    QPushButton* BEnviar = nullptr;
+    QLabel* LEstado = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* TimerAlineacion = nullptr;
+};
+
+} // namespace velkor

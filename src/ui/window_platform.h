@@ -1,0 +1,35 @@
+// What the main window needs from the platform: the adapters that its logic works through,
+// and the program's folder. main() passes the real ones; tests pass fakes where they suit.
+#pragma once
+
+#include "connection/socket.h"
+#include "core/event_loop.h"
+#include "core/message_box.h"
+#include "core/program_exit.h"
+#include "core/sound_player.h"
+#include "display/page_view.h"
+#include "settings/credential_store.h"
+
+#include <chrono>
+#include <filesystem>
+
+class QTextBrowser;
+
+namespace velkor {
+
+struct WindowPlatform {
+    PageView& page;           // the HTML view's behaviour, over the widget below
+    QTextBrowser& webBrowser; // the HTML view's widget; the window takes it in as WebBrowser1
+    Socket& socket;           // Winsock1
+    CredentialStore& credentials;
+    SoundPlayer& sound;
+    MessageBox& messages;
+    ProgramExit& exit;
+    Sleeper& sleeper;
+    EventPump& events;
+    std::filesystem::path programFolder; // holds the settings, page and sound files
+    // How long after start-up the connection buttons wait before they are enabled.
+    std::chrono::milliseconds connectButtonsDelay{3000};
+};
+
+} // namespace velkor

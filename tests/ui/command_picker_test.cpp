@@ -1,0 +1,62 @@
+#include "ui/command_picker.h"
+
+#include <gtest/gtest.h>
+
+namespace velkor {
+namespace {
+
+TEST(CommandPicker, ListsTheCommandsInOrder) {
+    const auto& entries = CommandEntries();
+    ASSERT_EQ(entries.size(), 27u);
+    EXPECT_EQ(entries.front(), "Help");
+    EXPECT_EQ(entries[2], "Chat 144");
+    EXPECT_EQ(entries[5], "Chat HF");
+    EXPECT_EQ(entries[6], "DX spot");
+    EXPECT_EQ(entries[7], "Set Ann");
+    EXPECT_EQ(entries[15], "Show Config");
+    EXPECT_EQ(entries[18], "Show Loc");
+    EXPECT_EQ(entries.back(), "Quit");
+}
+
+TEST(CommandPicker, TemplatesGoToTheInputLineAndEverythingElseIsSent) {
+    struct PickCase {
+        std::string entry;
+        std::string inputText;
+        bool sendNow;
+    };
+    const PickCase cases[] = {
+        {"DX spot", "/DX qrg callsign [info]", false},
+        {"Set name", "/SET NAME YourName", false},
+        {"Set QRA", "/SET QRA YourLocator", false},
+        {"Set QRG", "/SET QRG bands(s)", false},
+        {"Show Loc", "/SHOW LOC callsign", false},
+        {"Chat 144", "/Chat 144", true},
+        {"Show DX", "/Show DX", true}, // a sent entry keeps its own case
+        {"Quit", "/Quit", true},
+        {"Set here", "/Set here", true},
+        // The comparison is exact: another case or extra blanks are no template.
+        {"set qrg", "/set qrg", true},
+        {"DX spot ", "/DX spot ", true},
+    };
+    for (const auto& c : cases) {
+        const CommandPick pick = PickCommand(c.entry);
+        EXPECT_EQ(pick.inputText, c.inputText) << c.entry;
+        EXPECT_EQ(pick.sendNow, c.sendNow) << c.entry;
+    }
+}
+
+TEST(CommandPicker, EveryListedEntryIsEitherATemplateOrSentAsItStands) {
+    int templates = 0;
+    for (std::string_view entry : CommandEntries()) {
+        const CommandPick pick = PickCommand(std::string(entry));
+        if (pick.sendNow) {
+            EXPECT_EQ(pick.inputText, "/" + std::string(entry));
+        } else {
+            ++templates;
+        }
+    }
+    EXPECT_EQ(templates, 5);
+}
+
+} // namespace
+} // namespace velkor

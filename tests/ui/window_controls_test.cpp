@@ -1,0 +1,248 @@
+// The window's controls: names, kinds, captions, tooltips, places at start, tab order,
+// states at start, and the default button.
+#include "ui/twips.h"
+#include "window_fixture.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <map>
+
+namespace velkor::test {
+namespace {
+
+struct ControlRow {
+    const char* name;
+    const char* kind;   // Qt class the control is, or derives from
+    const char* parent; // the frame that holds it, or the window
+    QString caption;
+    QString toolTip;
+    int left, top, width, height; // twips, before the first layout
+};
+
+const QString kNone;
+
+const std::vector<ControlRow>& ControlTable() {
+    static const std::vector<ControlRow> rows = [] {
+        std::vector<ControlRow> r{
+            {"WebBrowser1", "QTextBrowser", "WPrincipal", kNone, kNone, 75, 120, 8685, 6315},
+            {"BConectar", "QPushButton", "WPrincipal", "&Connect", "Connect to the chat", 8955, 75,
+             1236, 288},
+            {"BDDesconectar", "QPushButton", "WPrincipal", "&Disconnect",
+             "Disconnect from the chat", 8952, 405, 1236, 288},
+            {"Frame1", "QGroupBox", "WPrincipal", "Your callsign", kNone, 8868, 720, 1695, 552},
+            {"TBIndicativo", "QLineEdit", "Frame1", kNone, "Enter your callsing", 48, 216, 1530,
+             288},
+            {"Frame2", "QGroupBox", "WPrincipal", "Your password", kNone, 8868, 1308, 1695, 552},
+            {"TBPassword", "QLineEdit", "Frame2", kNone, "Enter your Velkor's chat password", 48,
+             216, 1530, 288},
+            {"Frame3", "QGroupBox", "WPrincipal", "Texts to watch", kNone, 8868, 2016, 1770, 3360},
+            {"CBSound", "QCheckBox", "Frame3", "S&ound", "Tick this box to hear a warning sound",
+             60, 3090, 1635, 195},
+            {"Frame4", "QGroupBox", "WPrincipal", "Command", kNone, 8895, 5835, 1770, 675},
+            {"Comando", "QComboBox", "Frame4", kNone, "Choose a chat command", 105, 240, 1530, 315},
+            {"CBIrAFin", "QCheckBox", "WPrincipal", "Autom. alignment",
+             "Tick this box to automatically align to the bottom", 8865, 5490, 1830, 240},
+            {"Label1", "QLabel", "WPrincipal", "Text:", kNone, 60, 6615, 480, 180},
+            {"tb", "QLineEdit", "WPrincipal", kNone, "Enter the text to send", 600, 6552, 8070,
+             300},
+            {"BEnviar", "QPushButton", "WPrincipal", "&Send text", "Send the text to the chat",
+             9036, 6564, 1236, 324},
+            {"LEstado", "QLabel", "WPrincipal", kNone, kNone, 30, 6960, 10170, 270},
+        };
+        const int textTops[] = {252, 564, 876, 1188, 1488, 1800, 2112, 2424, 2724};
+        const int promptTops[] = {270, 585, 900, 1230, 1530, 1845, 2130, 2460, 2760};
+        static std::vector<std::string> names;
+        names.reserve(18);
+        for (int n = 0; n < 9; ++n) {
+            names.push_back("TBWatch1_" + std::to_string(n));
+            r.push_back({names.back().c_str(), "QLineEdit", "Frame3", kNone,
+                         "Enter a text to watch", 36, textTops[n], 1296, 288});
+            names.push_back("CBPrompt_" + std::to_string(n));
+            r.push_back({names.back().c_str(), "QCheckBox", "Frame3", kNone,
+                         "Tick this box to watch the text also in the chat prompt", 1455,
+                         promptTops[n], n == 1 ? 270 : 225, n == 5 ? 210 : 225});
+        }
+        return r;
+    }();
+    return rows;
+}
+
+QString CaptionOf(QWidget* widget) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        return button->text();
+    }
+    if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+        return frame->title();
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        return label->text();
+    }
+    return {};
+}
+
+TEST_F(WindowTest, EveryControlHasItsNameKindCaptionTooltipAndPlace) {
+    Start();
+    ASSERT_EQ(ControlTable().size(), 34u);
+    for (const ControlRow& row : ControlTable()) {
+        SCOPED_TRACE(row.name);
+        QWidget* control = Control(row.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(control->inherits(row.kind)) << control->metaObject()->className();
+        EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(row.parent));
+        EXPECT_EQ(CaptionOf(control), row.caption);
+        EXPECT_EQ(control->toolTip(), row.toolTip);
+        EXPECT_EQ(control->geometry(), TwipsRect(row.left, row.top, row.width, row.height));
+        EXPECT_FALSE(control->accessibleName().isEmpty());
+    }
+}
+
+TEST_F(WindowTest, ScreenReadersHearCaptionsTooltipsAndRowNumbers) {
+    Start();
+    struct NameCase {
+        const char* control;
+        QString accessibleName;
+    };
+    const NameCase cases[] = {
+        {"BConectar", "Connect"},
+        {"CBSound", "Sound"},
+        {"Frame3", "Texts to watch"},
+        {"TBIndicativo", "Enter your callsing"},
+        {"tb", "Enter the text to send"},
+        {"Comando", "Choose a chat command"},
+        {"TBWatch1_0", "Enter a text to watch, row 1"},
+        {"TBWatch1_8", "Enter a text to watch, row 9"},
+        {"CBPrompt_4", "Tick this box to watch the text also in the chat prompt, row 5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Control(c.control)->accessibleName(), c.accessibleName) << c.control;
+    }
+    // The chat view can be read with the keyboard: a caret moves through its lines.
+    auto* view = Control<QTextBrowser>("WebBrowser1");
+    EXPECT_TRUE(view->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    EXPECT_TRUE(view->focusPolicy() & Qt::TabFocus);
+}
+
+TEST_F(WindowTest, TheWindowStartsWithItsTitleIconSizeAndStates) {
+    WPrincipal& w = Start();
+    EXPECT_EQ(w.windowTitle(), "Velkor's Telnet client - V 1.6");
+    EXPECT_FALSE(w.windowIcon().isNull());
+    EXPECT_TRUE(w.windowIcon().availableSizes().contains(QSize(32, 32)));
+    EXPECT_EQ(w.size(), QSize(716, 514)); // 10740 x 7710 twips
+
+    EXPECT_FALSE(Control("BConectar")->isEnabled());
+    EXPECT_FALSE(Control("BDDesconectar")->isEnabled());
+    EXPECT_TRUE(Control("BEnviar")->isEnabled());
+    EXPECT_TRUE(Control("Comando")->isEnabled());
+    EXPECT_EQ(Control<QLineEdit>("TBPassword")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(Control<QComboBox>("Comando")->currentIndex(), -1);
+    EXPECT_FALSE(Control<QComboBox>("Comando")->isEditable());
+    EXPECT_EQ(Control<QLabel>("LEstado")->text(), "");
+
+    auto* estado = Control<QLabel>("LEstado");
+    EXPECT_EQ(estado->frameShape(), QFrame::Box);
+    EXPECT_EQ(estado->lineWidth(), 1);
+    EXPECT_EQ(estado->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+
+    auto* timer1 = w.findChild<QTimer*>("Timer1");
+    auto* alignment = w.findChild<QTimer*>("TimerAlineacion");
+    ASSERT_TRUE(timer1 && alignment);
+    EXPECT_EQ(alignment->interval(), 500);
+    EXPECT_FALSE(alignment->isActive());
+
+    ShowActive();
+    EXPECT_EQ(QApplication::focusWidget(), Control("tb"));
+}
+
+TEST_F(WindowTest, AccessKeysAreAltAndTheUnderlinedLetter) {
+    Start();
+    ShowActive();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }));
+    QSignalSpy connectClicks(Control<QPushButton>("BConectar"), &QPushButton::clicked);
+    QSignalSpy sendClicks(Control<QPushButton>("BEnviar"), &QPushButton::clicked);
+    QSignalSpy disconnectClicks(Control<QPushButton>("BDDesconectar"), &QPushButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    // A mnemonic clicks the way a mouse does: down, and up a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return disconnectClicks.count() == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sendClicks.count() == 1; }));
+    EXPECT_EQ(connectClicks.count(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Control<QCheckBox>("CBSound")->isChecked(); }));
+}
+
+TEST_F(WindowTest, TabWalksTheControlsInTheirOrder) {
+    Start();
+    ShowActive();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }));
+    std::vector<QString> expected{"tb",          "BEnviar",      "BConectar", "BDDesconectar",
+                                  "WebBrowser1", "TBIndicativo", "TBPassword"};
+    for (int n = 0; n < 9; ++n) {
+        expected.push_back(QStringLiteral("TBWatch1_%1").arg(n));
+    }
+    expected.push_back("Comando");
+    expected.push_back("CBSound");
+    for (int n = 0; n < 9; ++n) {
+        expected.push_back(QStringLiteral("CBPrompt_%1").arg(n));
+    }
+    expected.push_back("CBIrAFin");
+    expected.push_back("tb"); // and round again
+
+    std::vector<QString> visited;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        visited.push_back(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                      : QStringLiteral("(none)"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, expected);
+}
+
+// Return and Enter click BEnviar, unless another button has the focus.
+TEST_F(WindowTest, ReturnAndEnterClickTheFocusedButtonOrElseSend) {
+    Start();
+    ShowActive();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }));
+    struct KeyCase {
+        const char* focused;
+        Qt::Key key;
+        const char* clicked;
+    };
+    const KeyCase cases[] = {
+        {"tb", Qt::Key_Return, "BEnviar"},
+        {"tb", Qt::Key_Enter, "BEnviar"},
+        {"Comando", Qt::Key_Return, "BEnviar"},
+        {"TBWatch1_3", Qt::Key_Return, "BEnviar"},
+        {"CBSound", Qt::Key_Return, "BEnviar"},
+        {"WebBrowser1", Qt::Key_Return, "BEnviar"},
+        {"BConectar", Qt::Key_Return, "BConectar"},
+        {"BDDesconectar", Qt::Key_Enter, "BDDesconectar"},
+        {"BEnviar", Qt::Key_Return, "BEnviar"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.focused) + " " + std::to_string(c.key));
+        std::map<QString, int> clicks;
+        std::vector<QMetaObject::Connection> links;
+        for (const char* name : {"BEnviar", "BConectar", "BDDesconectar"}) {
+            links.push_back(QObject::connect(Control<QPushButton>(name), &QPushButton::clicked,
+                                             [&clicks, name] { ++clicks[name]; }));
+        }
+        QWidget* focused = Control(c.focused);
+        focused->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), focused);
+        QTest::keyClick(focused, c.key);
+        for (auto& link : links) {
+            QObject::disconnect(link);
+        }
+        EXPECT_EQ(clicks, (std::map<QString, int>{{c.clicked, 1}}));
+        Control<QCheckBox>("CBSound")->setChecked(false);
+    }
+}
+
+} // namespace
+} // namespace velkor::test
