@@ -13,7 +13,7 @@ packages=(
     # services the tests start: secret service, audio server
     dbus gnome-keyring pulseaudio pulseaudio-utils
     # a display for the demo and the screenshot, fonts with Arial's metrics, pictures, sound
-    procps xvfb xauth fontconfig fonts-liberation2 imagemagick sox
+    xvfb xauth fontconfig fonts-liberation2 imagemagick sox
 )
 
 missing=()

@@ -46,7 +46,7 @@ keep_awake=$!
 cleanup() {
     kill "$keep_awake" 2>/dev/null || true
     pulseaudio --kill >/dev/null 2>&1 || true
-    pkill -u "$(id -u)" -f "gnome-keyring-daemon.*--components=secrets" 2>/dev/null || true
+    # The keyring daemon ends by itself with the private bus.
 }
 trap cleanup EXIT
 sink_awake() {
