@@ -1,5 +1,6 @@
 #include "ui/w_principal.h"
 
+#include "core/upper_case.h"
 #include "core/windows1252.h"
 #include "ui/command_picker.h"
 #include "ui/layout.h"
@@ -226,6 +227,7 @@ void WPrincipal::CreateControls() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(platform_.connectButtonsDelay);
+    Timer1->setTimerType(Qt::PreciseTimer); // a coarse timer may tick up to 5 % early
     TimerAlineacion = new QTimer(this);
     TimerAlineacion->setObjectName(QStringLiteral("TimerAlineacion"));
     TimerAlineacion->setInterval(500);
@@ -263,12 +265,12 @@ void WPrincipal::WireEvents() {
             TBWatch1[static_cast<std::size_t>(n)], &QLineEdit::textChanged, this,
             [&logic, n](const QString& text) { logic.WatchTextChanged(n, ToWindows1252(text)); });
         connect(CBPrompt[static_cast<std::size_t>(n)], &QCheckBox::stateChanged, this,
-                [&logic, n](int state) { logic.PromptChanged(n, state != Qt::Unchecked); });
+                [&logic, n](int state) { logic.PromptChanged(n, state); });
     }
     connect(CBSound, &QCheckBox::stateChanged, this,
-            [&logic](int state) { logic.SoundChanged(state != Qt::Unchecked); });
+            [&logic](int state) { logic.SoundChanged(state); });
     connect(CBIrAFin, &QCheckBox::stateChanged, this,
-            [&logic](int state) { logic.AlignmentChanged(state != Qt::Unchecked); });
+            [&logic](int state) { logic.AlignmentChanged(state); });
 
     connect(Timer1, &QTimer::timeout, this, &WPrincipal::Timer1Tick);
     connect(TimerAlineacion, &QTimer::timeout, this,
@@ -293,10 +295,7 @@ void WPrincipal::Load() {
     TBPassword->setText(ToQString(logic_->ReadIni("LOGIN", "Password")));
     logic_->LoadWatchSettings();
     logic_->BuildPrefixes();
-    std::string alignment = logic_->ReadIni("BEHAVIOUR", "AutomaticAlignment");
-    std::transform(alignment.begin(), alignment.end(), alignment.begin(),
-                   [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; });
-    CBIrAFin->setChecked(alignment == "ON");
+    CBIrAFin->setChecked(UpperCase(logic_->ReadIni("BEHAVIOUR", "AutomaticAlignment")) == "ON");
     for (std::string_view entry : CommandEntries()) {
         Comando->addItem(QString::fromLatin1(entry.data(), static_cast<int>(entry.size())));
     }

@@ -1,46 +1,93 @@
 #include "ui/window_logic.h"
 
+#include "core/build_prefixes.h"
+
 namespace velkor {
 
-// SEAM: the layers' objects are wired in here as they land.
-WindowLogic::WindowLogic(const WindowPlatform& platform, ProgramState& state, QWidget&,
-                         ConnectionView&, WatchControls& controls)
-    : platform_(platform), state_(state), controls_(controls) {}
+WindowLogic::WindowLogic(const WindowPlatform& platform, ProgramState& state, QWidget& window,
+                         ConnectionView& view, WatchControls& controls)
+    : platform_(platform), state_(state), controls_(controls), repaint_(window),
+      page_(platform.page, state, platform.events, platform.sleeper, repaint_, platform.messages,
+            platform.exit),
+      settings_(platform.programFolder, platform.credentials, platform.messages), edits_(settings_),
+      connection_(platform.socket, view, page_, settings_, state, platform.messages,
+                  platform.sleeper),
+      watch_(controls, state, platform.sound, platform.programFolder), login_(connection_, state),
+      chunks_(platform.socket, watch_, page_, login_, state, platform.messages, platform.exit) {
+    // The socket reports to the connection (it registered itself); received data goes on to
+    // the chunk handler, and a fresh connection to the automatic login.
+    connection_.SetChunkHandler(&chunks_);
+    connection_.SetPromptAnswerer(&login_);
+}
 
 WindowLogic::~WindowLogic() = default;
 
-void WindowLogic::LoadPageFile(const std::filesystem::path&) {}
-
-std::string WindowLogic::ReadIni(const std::string&, const std::string&) {
-    return {};
+void WindowLogic::LoadPageFile(const std::filesystem::path& programFolder) {
+    page_.LoadPageFile(programFolder);
 }
 
-void WindowLogic::LoadWatchSettings() {}
+std::string WindowLogic::ReadIni(const std::string& section, const std::string& key) {
+    return settings_.ReadIni(section, key);
+}
 
-void WindowLogic::BuildPrefixes() {}
+void WindowLogic::LoadWatchSettings() {
+    velkor::LoadWatchSettings(
+        [this](const std::string& section, const std::string& key) {
+            return settings_.ReadIni(section, key);
+        },
+        controls_);
+}
 
-void WindowLogic::ConnectClick() {}
+void WindowLogic::BuildPrefixes() {
+    // Read in this order: line separation, font name, font size.
+    const std::string lineSeparation = settings_.ReadIni("FORMAT", "LineSeparation");
+    const std::string fontName = settings_.ReadIni("FORMAT", "FontName");
+    const std::string fontSize = settings_.ReadIni("FORMAT", "FontSize");
+    velkor::BuildPrefixes(lineSeparation, fontName, fontSize, state_);
+}
 
-void WindowLogic::DisconnectClick() {}
+void WindowLogic::ConnectClick() {
+    connection_.ConnectClick();
+}
 
-void WindowLogic::SendInputLine() {}
+void WindowLogic::DisconnectClick() {
+    connection_.DisconnectClick();
+}
 
-void WindowLogic::ScrollTick(bool) {}
+void WindowLogic::SendInputLine() {
+    connection_.SendInputLine();
+}
+
+void WindowLogic::ScrollTick(bool alignmentTicked) {
+    page_.ScrollTick(alignmentTicked);
+}
 
 void WindowLogic::CloseSocket() {
     platform_.socket.Close();
 }
 
-void WindowLogic::CallsignChanged(const std::string&) {}
+void WindowLogic::CallsignChanged(const std::string& text) {
+    edits_.OnCallsignChanged(text);
+}
 
-void WindowLogic::PasswordChanged(const std::string&) {}
+void WindowLogic::PasswordChanged(const std::string& text) {
+    edits_.OnPasswordChanged(text);
+}
 
-void WindowLogic::WatchTextChanged(int, const std::string&) {}
+void WindowLogic::WatchTextChanged(int index, const std::string& text) {
+    edits_.OnWatchTextChanged(index, text);
+}
 
-void WindowLogic::PromptChanged(int, bool) {}
+void WindowLogic::PromptChanged(int index, int tickState) {
+    edits_.OnPromptClicked(index, tickState);
+}
 
-void WindowLogic::SoundChanged(bool) {}
+void WindowLogic::SoundChanged(int tickState) {
+    edits_.OnSoundClicked(tickState);
+}
 
-void WindowLogic::AlignmentChanged(bool) {}
+void WindowLogic::AlignmentChanged(int tickState) {
+    edits_.OnAlignmentClicked(tickState);
+}
 
 } // namespace velkor

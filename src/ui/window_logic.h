@@ -3,9 +3,17 @@
 // decides anything: each call hands over to the layer that owns the behaviour.
 #pragma once
 
+#include "connection/connection.h"
 #include "connection/connection_view.h"
+#include "core/auto_login.h"
+#include "core/chunk_handler.h"
 #include "core/program_state.h"
+#include "core/text_watch.h"
 #include "core/watch_controls.h"
+#include "display/chat_page.h"
+#include "platform/widget_repaint.h"
+#include "settings/ini_settings.h"
+#include "settings/settings_edit_handlers.h"
 #include "ui/window_platform.h"
 
 #include <filesystem>
@@ -40,14 +48,22 @@ public:
     void CallsignChanged(const std::string& text);
     void PasswordChanged(const std::string& text);
     void WatchTextChanged(int index, const std::string& text);
-    void PromptChanged(int index, bool ticked);
-    void SoundChanged(bool ticked);
-    void AlignmentChanged(bool ticked);
+    void PromptChanged(int index, int tickState);
+    void SoundChanged(int tickState);
+    void AlignmentChanged(int tickState);
 
 private:
     const WindowPlatform& platform_;
     ProgramState& state_;
     WatchControls& controls_;
+    WidgetRepaint repaint_;
+    ChatPage page_;
+    IniSettings settings_;
+    SettingsEditHandlers edits_;
+    Connection connection_;
+    TextWatch watch_;
+    AutoLogin login_;
+    ChunkHandler chunks_;
 };
 
 } // namespace velkor

@@ -1,8 +1,12 @@
 // The real main window on the offscreen platform, with fakes for the platform pieces that
-// must not reach the user's desktop (keyring, sound, message boxes, exit) and a socket that
-// records what is sent. The program folder is a fresh temporary folder.
+// must not reach the user's desktop (keyring, sound, message boxes, exit, the 1000 ms wait)
+// and a socket that records what is sent. The program folder is a fresh temporary folder.
 #pragma once
 
+#include "platform/qt_event_pump.h"
+#include "support/fake_socket.h"
+#include "support/fakes.h"
+#include "support/settings_fakes.h"
 #include "support/temp_folder.h"
 #include "ui/w_principal.h"
 #include "ui/window_platform.h"
@@ -23,7 +27,7 @@ class RecordingPageView final : public PageView {
 public:
     void Navigate(const std::filesystem::path& pageFile) override {
         navigated.push_back(pageFile);
-        body = "<p>page file</p>";
+        body.clear();
     }
     PageText ReadBody() override { return {std::nullopt, body}; }
     std::optional<ViewFailure> WriteBody(const std::string& html) override {
@@ -35,86 +39,6 @@ public:
     std::vector<std::filesystem::path> navigated;
     std::string body;
     std::vector<long> scrolls;
-};
-
-// Connected or not as the test says; sends succeed only while connected.
-class RecordingSocket final : public Socket {
-public:
-    void SetEvents(SocketEvents* e) override { events = e; }
-    std::optional<Failure> Connect(const std::string& h, std::int32_t p) override {
-        host = h;
-        port = p;
-        ++connects;
-        return std::nullopt;
-    }
-    std::optional<Failure> SendData(const std::string& bytes) override {
-        if (!connected) {
-            return Failure{40006, "Not connected"};
-        }
-        sent.push_back(bytes);
-        return std::nullopt;
-    }
-    void Close() override {
-        ++closes;
-        connected = false;
-    }
-    std::optional<std::string> GetData() override { return std::exchange(incoming, {}); }
-
-    SocketEvents* events = nullptr;
-    bool connected = false;
-    std::string host;
-    std::int32_t port = -1;
-    int connects = 0;
-    int closes = 0;
-    std::vector<std::string> sent;
-    std::string incoming;
-};
-
-class MemoryCredentialStore final : public CredentialStore {
-public:
-    StoredPassword ReadPassword() override { return {true, password}; }
-    bool WritePassword(const std::string& value) override {
-        password = value;
-        ++writes;
-        return true;
-    }
-    std::optional<std::string> password;
-    int writes = 0;
-};
-
-class CountingSoundPlayer final : public SoundPlayer {
-public:
-    void PlaySync(const std::filesystem::path& file) override { played.push_back(file); }
-    std::vector<std::filesystem::path> played;
-};
-
-class RecordingMessageBox final : public MessageBox {
-public:
-    struct Shown {
-        std::string text, title;
-        MessageIcon icon;
-    };
-    void Show(const std::string& text, const std::string& title, MessageIcon icon) override {
-        shown.push_back({text, title, icon});
-    }
-    std::vector<Shown> shown;
-};
-
-class RecordingExit final : public ProgramExit {
-public:
-    void EndNow() override { ++ends; }
-    int ends = 0;
-};
-
-class NoSleep final : public Sleeper {
-public:
-    void Sleep(int milliseconds) override { slept.push_back(milliseconds); }
-    std::vector<int> slept;
-};
-
-class QtPump final : public EventPump {
-public:
-    void ProcessPendingEvents() override { QCoreApplication::processEvents(); }
 };
 
 class WindowTest : public ::testing::Test {
@@ -155,13 +79,13 @@ protected:
 
     TempFolder folder;
     RecordingPageView page;
-    RecordingSocket socket;
-    MemoryCredentialStore credentials;
+    FakeSocket socket; // every send succeeds unless sendFailure is set
+    FakeCredentialStore credentials;
     CountingSoundPlayer sound;
     RecordingMessageBox messages;
-    RecordingExit exit;
-    NoSleep sleeper;
-    QtPump pump;
+    RecordingProgramExit exit;
+    FakeSleeper sleeper;
+    QtEventPump pump;
     std::unique_ptr<WPrincipal> window;
 };
 

@@ -1,0 +1,215 @@
+// The window's own events: start-up with its write-backs, Timer1, the layout on resize, the
+// close, and the wiring of buttons, socket events and timers to their layers.
+#include "settings/ini_settings.h"
+#include "ui/layout.h"
+#include "ui/twips.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace velkor::test {
+namespace {
+
+class WindowStartTest : public WindowTest {
+protected:
+    std::string Stored(const std::string& section, const std::string& key) {
+        RecordingMessageBox quiet;
+        return IniSettings(folder.path(), credentials, quiet).ReadIni(section, key);
+    }
+    bool Ticked(const char* name) { return Control<QCheckBox>(name)->isChecked(); }
+    QString Text(const char* name) { return Control<QLineEdit>(name)->text(); }
+};
+
+TEST_F(WindowStartTest, WithoutSettingsTheBoxesAreEmptyAndTheButtonsWaitForTimer1) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    Start(std::chrono::milliseconds(3000)); // the real delay, timed once here
+    for (const char* box : {"TBIndicativo", "TBPassword", "TBWatch1_0", "TBWatch1_8", "tb"}) {
+        EXPECT_EQ(Text(box), "") << box;
+    }
+    for (const char* box : {"CBPrompt_0", "CBPrompt_8", "CBSound", "CBIrAFin"}) {
+        EXPECT_FALSE(Ticked(box)) << box;
+    }
+    ASSERT_EQ(page.navigated.size(), 1u);
+    EXPECT_EQ(page.navigated[0], folder.path() / "VelkorClient.html");
+    // Nothing changed, so nothing was written back.
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "VelkorClient.ini"));
+    EXPECT_EQ(credentials.writes, 0);
+    EXPECT_TRUE(messages.shown.empty());
+
+    ShowActive();
+    EXPECT_FALSE(Control("BConectar")->isEnabled());
+    EXPECT_FALSE(Control("BDDesconectar")->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }, 6000));
+    EXPECT_GE(sinceStart.elapsed(), 2990);
+    EXPECT_TRUE(Control("BDDesconectar")->isEnabled());
+    EXPECT_FALSE(window->findChild<QTimer*>("Timer1")->isActive()); // one tick, for good
+}
+
+TEST_F(WindowStartTest, FillsTheControlsAndWritesBackWhatChangedThem) {
+    WriteSettings("[LOGIN]\r\nCallsign=EA4ABC\r\nPassword=secret\r\n"
+                  "[WATCH_TEXTS]\r\nText1=q0a\r\nText9=Q0XYZ\r\nPrompt1=ON\r\nPrompt4=on\r\n"
+                  "Prompt9=OFF\r\nSound=on\r\n"
+                  "[BEHAVIOUR]\r\nAutomaticAlignment=On\r\n"
+                  "[SERVER]\r\nHost=127.0.0.1\r\nPort=7300\r\n");
+    Start();
+    EXPECT_EQ(Text("TBIndicativo"), "EA4ABC");
+    EXPECT_EQ(Text("TBPassword"), "secret");
+    EXPECT_EQ(Text("TBWatch1_0"), "q0a"); // Text1 is the first row
+    EXPECT_EQ(Text("TBWatch1_8"), "Q0XYZ");
+    EXPECT_TRUE(Ticked("CBPrompt_0"));
+    EXPECT_FALSE(Ticked("CBPrompt_3")); // a prompt flag ticks only on exactly "ON"
+    EXPECT_FALSE(Ticked("CBPrompt_8"));
+    EXPECT_TRUE(Ticked("CBSound")); // the sound and alignment flags in any letter case
+    EXPECT_TRUE(Ticked("CBIrAFin"));
+
+    // A box that was ticked wrote "ON" back; a box that stayed unticked wrote nothing.
+    EXPECT_EQ(Stored("WATCH_TEXTS", "Sound"), "ON");
+    EXPECT_EQ(Stored("BEHAVIOUR", "AutomaticAlignment"), "ON");
+    EXPECT_EQ(Stored("WATCH_TEXTS", "Prompt1"), "ON");
+    EXPECT_EQ(Stored("WATCH_TEXTS", "Prompt4"), "on");
+    EXPECT_EQ(Stored("WATCH_TEXTS", "Prompt9"), "OFF");
+    EXPECT_EQ(Stored("WATCH_TEXTS", "Text9"), "Q0XYZ");
+    EXPECT_EQ(Stored("LOGIN", "Callsign"), "EA4ABC");
+    // The password went to the credential store, and is no longer in the file.
+    EXPECT_EQ(credentials.stored, std::optional<std::string>("secret"));
+    EXPECT_EQ(SettingsFile().find("secret"), std::string::npos);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(WindowStartTest, EditsAreStoredAtOnce) {
+    Start();
+    ShowActive();
+    QTest::keyClicks(Control("TBWatch1_2"), "DX");
+    EXPECT_EQ(Stored("WATCH_TEXTS", "Text3"), "DX");
+    QTest::mouseClick(Control("CBPrompt_8"), Qt::LeftButton);
+    EXPECT_EQ(Stored("WATCH_TEXTS", "Prompt9"), "ON");
+    QTest::mouseClick(Control("CBPrompt_8"), Qt::LeftButton);
+    EXPECT_EQ(Stored("WATCH_TEXTS", "Prompt9"), "OFF");
+    QTest::keyClicks(Control("TBPassword"), "pw");
+    EXPECT_EQ(credentials.stored, std::optional<std::string>("pw"));
+    EXPECT_EQ(SettingsFile().find("pw"), std::string::npos);
+}
+
+// Resizes the window so that its outer size, frame included, is the given size in twips.
+void ResizeOuter(QWidget& window, int outerWidthTwips, int outerHeightTwips) {
+    const QSize frame = window.frameGeometry().size() - window.size();
+    window.resize(outerWidthTwips / kTwipsPerPixel - frame.width(),
+                  outerHeightTwips / kTwipsPerPixel - frame.height());
+    QCoreApplication::processEvents();
+}
+
+TEST_F(WindowStartTest, LaysTheControlsOutOnTheOuterSize) {
+    Start();
+    ShowActive();
+    ResizeOuter(*window, 12000, 9000);
+    ASSERT_EQ(window->frameGeometry().size(), QSize(800, 600));
+
+    struct Placed {
+        const char* control;
+        QRect twips; // left, top, width, height
+    };
+    const Placed expected[] = {
+        {"BConectar", {10300, 75, 1236, 288}},   {"BDDesconectar", {10300, 405, 1236, 288}},
+        {"BEnviar", {10300, 7770, 1236, 324}},   {"Frame1", {10200, 720, 1695, 552}},
+        {"Frame2", {10200, 1308, 1695, 552}},    {"Frame3", {10200, 2016, 1770, 3360}},
+        {"Frame4", {10200, 5835, 1770, 675}},    {"CBIrAFin", {10200, 5490, 1830, 240}},
+        {"WebBrowser1", {75, 120, 10050, 7570}}, {"tb", {600, 7770, 9650, 300}},
+        {"Label1", {60, 7870, 480, 180}},        {"LEstado", {30, 8220, 11850, 270}},
+    };
+    for (const auto& p : expected) {
+        EXPECT_EQ(Control(p.control)->geometry(),
+                  TwipsRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()))
+            << p.control;
+    }
+
+    // 2010 twips wide: the input line's width would be negative; it shows none, and the rest
+    // follows. 1995 wide (at most 2000): the horizontal half leaves everything where it was.
+    ResizeOuter(*window, 2010, 9000);
+    EXPECT_EQ(Control("tb")->width(), 0);
+    EXPECT_EQ(Control("BConectar")->x(), TwipsToPixels(310));
+    const QPoint before = Control("BConectar")->pos();
+    const int browserWidth = Control("WebBrowser1")->width();
+    ResizeOuter(*window, 1995, 9000);
+    EXPECT_EQ(Control("BConectar")->pos(), before);
+    EXPECT_EQ(Control("WebBrowser1")->width(), browserWidth);
+
+    // 1500 high: the vertical half leaves the status line where it was; 1515 moves it.
+    ResizeOuter(*window, 12000, 1500);
+    EXPECT_EQ(Control("LEstado")->y(), TwipsToPixels(8220));
+    ResizeOuter(*window, 12000, 1515);
+    EXPECT_EQ(Control("LEstado")->y(), TwipsToPixels(1515 - 780));
+}
+
+TEST_F(WindowStartTest, ClosingClosesTheSocketAndNothingElse) {
+    WriteSettings("[LOGIN]\r\nCallsign=EA4ABC\r\n");
+    Start();
+    ShowActive();
+    const std::string before = SettingsFile();
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(socket.closes, 1);
+    EXPECT_TRUE(socket.sent.empty());
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(exit.count, 0);
+    EXPECT_EQ(SettingsFile(), before);
+}
+
+TEST_F(WindowStartTest, ButtonsAndSocketEventsReachTheConnection) {
+    WriteSettings("[LOGIN]\r\nCallsign=EA4ABC\r\n[SERVER]\r\nHost=127.0.0.1\r\nPort=7300\r\n"
+                  "[BEHAVIOUR]\r\nAutomaticAlignment=ON\r\n");
+    credentials.stored = "secret";
+    Start();
+    ShowActive();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }));
+
+    QTest::mouseClick(Control("BConectar"), Qt::LeftButton);
+    ASSERT_EQ(socket.connects.size(), 1u);
+    EXPECT_EQ(socket.connects[0].host, "127.0.0.1");
+    EXPECT_EQ(socket.connects[0].port, 7300);
+    EXPECT_EQ(sleeper.pauses, std::vector<int>{1000});
+    EXPECT_EQ(Control<QLabel>("LEstado")->text(), "Conection in progress");
+
+    ASSERT_NE(socket.events(), nullptr);
+    socket.events()->OnConnect();
+    EXPECT_EQ(Control<QLabel>("LEstado")->text(), "Connected");
+    EXPECT_TRUE(Control("Frame2")->isHidden());
+    EXPECT_TRUE(Control("TBPassword")->isHidden());
+    EXPECT_TRUE(window->findChild<QTimer*>("TimerAlineacion")->isActive());
+
+    // Received data goes through the chunk handler to the page, and the login is answered.
+    socket.pendingData = "Please enter your call\r\nlogin: ";
+    socket.events()->OnDataArrival();
+    EXPECT_NE(page.body.find("Please enter your call"), std::string::npos);
+    EXPECT_EQ(socket.sent, std::vector<std::string>{"EA4ABC\n"});
+
+    // With automatic alignment ticked, TimerAlineacion scrolls to the end every 500 ms.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.scrolls.empty(); }, 2000));
+    EXPECT_EQ(page.scrolls.back(), 99999999);
+
+    QTest::mouseClick(Control("BDDesconectar"), Qt::LeftButton);
+    EXPECT_EQ(Control<QLabel>("LEstado")->text(), "Disconnected");
+    EXPECT_FALSE(Control("Frame2")->isHidden());
+    EXPECT_FALSE(Control("TBPassword")->isHidden());
+}
+
+TEST_F(WindowStartTest, ConnectWithoutPasswordWarnsAndLeavesTheStatusLine) {
+    WriteSettings("[LOGIN]\r\nCallsign=EA4ABC\r\n");
+    Start();
+    ShowActive();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }));
+    QTest::mouseClick(Control("BConectar"), Qt::LeftButton);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, "Warning!");
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Information);
+    EXPECT_TRUE(socket.connects.empty());
+    EXPECT_EQ(Control<QLabel>("LEstado")->text(), "");
+}
+
+} // namespace
+} // namespace velkor::test
