@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
 #include <QTimer>
 #include <map>
 
@@ -123,10 +126,20 @@ TEST_F(WindowTest, ScreenReadersHearCaptionsTooltipsAndRowNumbers) {
     for (const auto& c : cases) {
         EXPECT_EQ(Control(c.control)->accessibleName(), c.accessibleName) << c.control;
     }
-    // The chat view can be read with the keyboard: a caret moves through its lines.
+}
+
+TEST_F(WindowTest, TheChatCanBeReadLineByLineWithTheKeyboard) {
+    Start();
+    ShowActive();
     auto* view = Control<QTextBrowser>("WebBrowser1");
-    EXPECT_TRUE(view->textInteractionFlags() & Qt::TextSelectableByKeyboard);
-    EXPECT_TRUE(view->focusPolicy() & Qt::TabFocus);
+    view->setHtml("<p>1234 EA4ABC&gt; first line</p><p>1235 DL1XYZ&gt; second line</p>");
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(view->textCursor().blockNumber(), 0);
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(view->textCursor().blockNumber(), 1);
+    QTest::keyClick(view, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(view->textCursor().selectedText(), "1235 DL1XYZ> second line");
 }
 
 TEST_F(WindowTest, TheWindowStartsWithItsTitleIconSizeAndStates) {
@@ -235,7 +248,9 @@ TEST_F(WindowTest, ReturnAndEnterClickTheFocusedButtonOrElseSend) {
         QWidget* focused = Control(c.focused);
         focused->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), focused);
-        QTest::keyClick(focused, c.key);
+        // The Enter key of the number pad comes with the keypad modifier.
+        QTest::keyClick(focused, c.key,
+                        c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         for (auto& link : links) {
             QObject::disconnect(link);
         }
