@@ -6,6 +6,7 @@
 #include "window_fixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
@@ -81,6 +82,21 @@ TEST_F(WindowStartTest, FillsTheControlsAndWritesBackWhatChangedThem) {
     EXPECT_EQ(credentials.stored, std::optional<std::string>("secret"));
     EXPECT_EQ(SettingsFile().find("secret"), std::string::npos);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(WindowStartTest, AFailedWriteBackIsReportedAndTheStartGoesOn) {
+    WriteSettings("[WATCH_TEXTS]\r\nSound=on\r\n");
+    credentials.stored = "secret";
+    credentials.writeWorks = false; // the password's write-back fails
+    Start();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, "\xA1 Atenci\xF3n !");
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(Text("TBPassword"), "secret");
+    // The later steps still ran.
+    EXPECT_TRUE(Ticked("CBSound"));
+    EXPECT_EQ(Control<QComboBox>("Comando")->count(), 27);
+    EXPECT_TRUE(window->findChild<QTimer*>("Timer1")->isActive());
 }
 
 TEST_F(WindowStartTest, EditsAreStoredAtOnce) {
