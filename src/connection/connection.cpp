@@ -90,8 +90,8 @@ void Connection::OnClose() {
 }
 
 void Connection::OnDataArrival() {
-    if (dataArrival_) {
-        dataArrival_();
+    if (chunkHandler_ != nullptr) {
+        chunkHandler_->OnDataArrival();
     }
 }
 

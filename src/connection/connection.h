@@ -13,7 +13,6 @@
 #include "display/chat_page.h"
 #include "settings/settings_store.h"
 
-#include <functional>
 #include <string>
 
 namespace velkor {
@@ -33,12 +32,7 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     // Received data goes to the chunk handler; without one it waits in the socket.
-    void SetChunkHandler(ChunkHandler* handler) {
-        dataArrival_ = nullptr;
-        if (handler != nullptr) {
-            dataArrival_ = [handler] { handler->OnDataArrival(); };
-        }
-    }
+    void SetChunkHandler(ChunkHandler* handler) { chunkHandler_ = handler; }
     // Told of every new connection, after the Connect event's own steps.
     void SetPromptAnswerer(PromptAnswerer* answerer) { promptAnswerer_ = answerer; }
 
@@ -71,8 +65,7 @@ private:
     ProgramState& state_;
     MessageBox& messages_;
     Sleeper& sleeper_;
-    // The chunk handler bound where it is set, so this library needs none of its code.
-    std::function<void()> dataArrival_;
+    ChunkHandler* chunkHandler_ = nullptr;
     PromptAnswerer* promptAnswerer_ = nullptr;
 };
 

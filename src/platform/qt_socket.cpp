@@ -68,6 +68,7 @@ std::optional<std::string> QtSocket::GetData() {
 
 void QtSocket::HandleConnected() {
     open_ = true;
+    lostByError_ = false;
     if (events_ != nullptr) {
         events_->OnConnect();
     }
@@ -78,6 +79,9 @@ void QtSocket::HandleDisconnected() {
         return; // our own Close, or a connection that was never made
     }
     open_ = false;
+    if (lostByError_) {
+        return; // Qt drops the connection after a read or write error: OnError told of it
+    }
     if (events_ != nullptr) {
         events_->OnClose();
     }
@@ -90,8 +94,10 @@ void QtSocket::HandleError(QAbstractSocket::SocketError error) {
     }
     // A remote close is reported as the Close event that follows it.
     if (closing_ || error == QAbstractSocket::RemoteHostClosedError) {
+        lostByError_ = false;
         return;
     }
+    lostByError_ = true;
     if (events_ != nullptr) {
         const Failure failure = SocketFailure(error);
         events_->OnError(static_cast<int>(failure.number), failure.description);

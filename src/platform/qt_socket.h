@@ -20,8 +20,9 @@ namespace velkor {
 //  - Every write that the system reports raises OnSendProgress, and the last one (nothing
 //    left queued) is followed by OnSendComplete: a send shows progress at least once.
 //  - OnClose comes once per connection, only when the server closes it (or resets it); the
-//    remote-close error that Qt reports alongside is not an OnError. Our own Close raises
-//    nothing: it writes out what the system takes at once and drops the connection.
+//    remote-close error that Qt reports alongside is not an OnError. A connection lost any
+//    other way is reported by its OnError alone. Our own Close raises nothing: it writes out
+//    what the system takes at once and drops the connection.
 // All events come from the Qt event loop of the thread that owns the socket.
 class QtSocket final : public Socket {
 public:
@@ -48,9 +49,10 @@ private:
     // signal reaches a half-destroyed QtSocket while the QTcpSocket shuts down.
     QObject receiver_;
     SocketEvents* events_ = nullptr;
-    bool open_ = false;       // connected, and neither side has closed since
-    bool closing_ = false;    // inside our own Close: its side effects raise no events
-    bool connecting_ = false; // inside Connect: an error now is Connect's own failure
+    bool open_ = false;        // connected, and neither side has closed since
+    bool closing_ = false;     // inside our own Close: its side effects raise no events
+    bool connecting_ = false;  // inside Connect: an error now is Connect's own failure
+    bool lostByError_ = false; // an error was reported: the drop that follows is no Close
     std::optional<Failure> connectFailure_;
 };
 

@@ -1,8 +1,10 @@
 // The connection's handlers over fakes: the connect click's steps and refusals, disconnect,
 // the two sends, and the socket events, each checked in the order the user would see them.
 #include "connection/connection.h"
+#include "core/chunk_handler.h"
 #include "support/connection_fakes.h"
 #include "support/fake_socket.h"
+#include "support/fakes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,6 +26,18 @@ private:
     CallLog& log_;
 };
 
+class LoggingLineSink final : public LineSink {
+public:
+    explicit LoggingLineSink(CallLog& log) : log_(log) {}
+    std::optional<Failure> AppendLine(const std::string&) override {
+        log_.push_back("page:AppendLine");
+        return std::nullopt;
+    }
+
+private:
+    CallLog& log_;
+};
+
 class ConnectionTest : public ::testing::Test {
 protected:
     ConnectionTest() {
@@ -38,7 +52,7 @@ protected:
     test::RecordingChatClearer chat{log};
     test::MapSettingsStore settings{log};
     ProgramState state;
-    test::RecordingMessageBox messages{log};
+    test::LoggedMessageBox messages{log};
     test::RecordingSleeper sleeper{log};
     Connection connection{socket, view, chat, settings, state, messages, sleeper};
 };
@@ -238,6 +252,22 @@ TEST_F(ConnectionTest, DataArrivalWithoutAChunkHandlerLeavesTheDataWaiting) {
     connection.OnDataArrival();
     EXPECT_EQ(socket.pendingData, "login: ");
     EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(ConnectionTest, DataArrivalGoesThroughTheChunkHandler) {
+    NoWatch watch;
+    LoggingLineSink page(log);
+    LoggingPromptAnswerer login(log);
+    test::RecordingProgramExit exit;
+    ChunkHandler chunks(socket, watch, page, login, state, messages, exit);
+    connection.SetChunkHandler(&chunks);
+    socket.pendingData = "Password: ";
+
+    connection.OnDataArrival();
+
+    EXPECT_THAT(log, ElementsAre("page:AppendLine", "answerer:AnswerPrompts"));
+    EXPECT_EQ(socket.pendingData, ""); // taken
+    EXPECT_EQ(exit.count, 0);
 }
 
 // The looks of the state table, walked through one session: connect, connected, login, the

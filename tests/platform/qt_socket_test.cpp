@@ -197,7 +197,7 @@ protected:
     test::RecordingChatClearer chat{log};
     test::MapSettingsStore settings{log};
     ProgramState state;
-    test::RecordingMessageBox messages{log};
+    test::LoggedMessageBox messages{log};
     test::RecordingSleeper sleeper{log};
     Connection connection{socket, view, chat, settings, state, messages, sleeper};
 };

@@ -96,14 +96,14 @@ private:
     CallLog& log_;
 };
 
-class RecordingMessageBox final : public MessageBox {
+class LoggedMessageBox final : public MessageBox {
 public:
     struct Shown {
         std::string text;
         std::string title;
         MessageIcon icon = MessageIcon::None;
     };
-    explicit RecordingMessageBox(CallLog& log) : log_(log) {}
+    explicit LoggedMessageBox(CallLog& log) : log_(log) {}
     void Show(const std::string& text, const std::string& title, MessageIcon icon) override {
         log_.push_back("message");
         shown.push_back({text, title, icon});

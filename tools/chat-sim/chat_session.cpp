@@ -10,6 +10,7 @@ namespace {
 
 const QByteArray kLineEnd = "\r\n";
 constexpr int kMaxFailedLogins = 3;
+constexpr qsizetype kMaxLineBytes = 64 * 1024;
 
 const char* const kWelcome = "\r\n"
                              "Welcome to the Velkor chat, node chat-1 (simulated).\r\n"
@@ -58,6 +59,10 @@ void ChatSession::Read() {
         }
         Log("< " + line);
         HandleLine(line);
+    }
+    // A client that never ends its line does not make the buffer grow without end.
+    if (input_.size() > kMaxLineBytes) {
+        HandleLine(std::exchange(input_, {}));
     }
 }
 
