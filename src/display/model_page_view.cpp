@@ -8,10 +8,6 @@
 
 namespace velkor {
 
-ViewFailure NoDocumentFailure() {
-    return ViewFailure{true, Failure{91, "The page has no document yet: it is still loading"}};
-}
-
 ModelPageView::ModelPageView(PageModel& model, TaskQueue& events, int passesToLoad)
     : model_(model), events_(events), passesToLoad_(passesToLoad) {}
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/task_queue.h"
+#include "display/no_document_failure.h"
 #include "display/page_model.h"
 #include "display/page_view.h"
 
@@ -39,8 +40,5 @@ private:
     int scrollCount_ = 0;
     std::pair<long, long> lastScroll_{0, 0};
 };
-
-// The failure that reads and writes give while the page file loads.
-ViewFailure NoDocumentFailure();
 
 } // namespace velkor

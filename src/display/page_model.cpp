@@ -2,17 +2,23 @@
 
 namespace velkor {
 
-std::optional<std::size_t> PageModel::Write(const std::string& html) {
-    const std::size_t previous = written_.size();
-    const bool extends = html.size() >= previous && html.compare(0, previous, written_) == 0;
-    if (extends) {
-        written_.append(html, previous, std::string::npos);
-    } else {
-        written_ = html;
-        scanner_.Reset();
+std::optional<PageAddition> PageModel::Write(const std::string& html) {
+    // Only a text scanned to its end can be continued: an unfinished tag at the end would be
+    // finished by the added text.
+    const std::size_t kept = scanner_.TrailStart();
+    if (scanner_.ScannedUpTo() == written_.size() && html.size() >= kept &&
+        html.compare(0, kept, written_, 0, kept) == 0) {
+        PageAddition addition{kept, scanner_.OpenAtTrailStart()};
+        scanner_.RewindToTrailStart();
+        written_.resize(kept);
+        written_.append(html, kept, std::string::npos);
+        scanner_.Continue(written_);
+        return addition;
     }
+    written_ = html;
+    scanner_.Reset();
     scanner_.Continue(written_);
-    return extends ? std::optional<std::size_t>(previous) : std::nullopt;
+    return std::nullopt;
 }
 
 std::string PageModel::Read() const {

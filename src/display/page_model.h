@@ -12,16 +12,20 @@
 
 namespace velkor {
 
+// A write that kept the previous text, up to the end tags at its end, and added text after it.
+struct PageAddition {
+    std::size_t from = 0;             // where the added text begins in the new text
+    std::vector<OpenElement> context; // the elements open there, outermost first
+};
+
 class PageModel {
 public:
-    // Replaces the page text. When the new text is the previous one with text added at its
-    // end, gives the previous length (where the added text begins); otherwise nullopt.
-    std::optional<std::size_t> Write(const std::string& html);
+    // Replaces the page text. When the new text is the previous one, less the p and font end
+    // tags at its end, with text added, tells what was added and where; otherwise nullopt.
+    std::optional<PageAddition> Write(const std::string& html);
     // The text as written, with the open elements closed.
     std::string Read() const;
     const std::string& Written() const { return written_; }
-    // The elements open at the end of the written text, outermost first.
-    const std::vector<OpenElement>& OpenAtEnd() const { return scanner_.Open(); }
 
 private:
     std::string written_;

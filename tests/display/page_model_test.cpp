@@ -34,18 +34,68 @@ TEST(CloseOpenElements, ClosesWhatIsLeftOpenInnermostFirst) {
     }
 }
 
-TEST(PageModel, ToldWhenAWriteOnlyAddsText) {
-    PageModel model;
-    EXPECT_EQ(model.Write("<p><font>a"), std::optional<std::size_t>(0));
-    EXPECT_EQ(model.Read(), "<p><font>a</font></p>");
-    EXPECT_EQ(model.Write("<p><font>a<font x>b</font>"), std::optional<std::size_t>(10));
-    EXPECT_EQ(model.Read(), "<p><font>a<font x>b</font></font></p>");
-    ASSERT_EQ(model.OpenAtEnd().size(), 2u);
-    EXPECT_EQ(model.OpenAtEnd()[1].startTag, "<font>");
-    EXPECT_EQ(model.Write("<p>new"), std::nullopt);
-    EXPECT_EQ(model.Read(), "<p>new</p>");
-    EXPECT_EQ(model.Write(""), std::nullopt);
-    EXPECT_EQ(model.Read(), "");
+std::vector<std::string> StartTags(const std::vector<OpenElement>& elements) {
+    std::vector<std::string> tags;
+    for (const auto& e : elements) {
+        tags.push_back(e.startTag);
+    }
+    return tags;
+}
+
+TEST(PageModel, ToldWhatAWriteAddedAndInsideWhichElements) {
+    const struct {
+        const char* name;
+        std::string before, after;
+        std::optional<std::size_t> from;
+        std::vector<std::string> context;
+    } cases[] = {
+        {"first write", "", "<p><FONT a>x", 0, {}},
+        {"text added", "<p><FONT a>x", "<p><FONT a>x<FONT b>y</font>", 12, {"<p>", "<FONT a>"}},
+        {"outer end tags dropped and a line added",
+         "<p><FONT a>x</font></p>",
+         "<p><FONT a>x<FONT b>y</font>",
+         12,
+         {"<p>", "<FONT a>"}},
+        {"upper-case end tags dropped",
+         "<p><FONT a>x</FONT></P>",
+         "<p><FONT a>xy",
+         12,
+         {"<p>", "<FONT a>"}},
+        {"only the paragraph's end tag dropped",
+         "<p><FONT a>x</font></p>",
+         "<p><FONT a>x</font>y",
+         12,
+         {"<p>", "<FONT a>"}},
+        {"end tags kept and text after them",
+         "<p><FONT a>x</font></p>",
+         "<p><FONT a>x</font></p>y",
+         12,
+         {"<p>", "<FONT a>"}},
+        {"the front cut away",
+         "<p><FONT a>xyz</font></p>",
+         "<p><FONT a>yz</font></p>",
+         std::nullopt,
+         {}},
+        {"text before the end tags changed",
+         "<p><FONT a>x</font></p>",
+         "<p><FONT a>z",
+         std::nullopt,
+         {}},
+        {"cleared", "<p><FONT a>x</font></p>", "", std::nullopt, {}},
+        {"an unfinished tag is never continued", "<p><FO", "<p><FONT a>x", std::nullopt, {}},
+    };
+    for (const auto& c : cases) {
+        PageModel model;
+        model.Write(c.before);
+        const std::optional<PageAddition> addition = model.Write(c.after);
+        EXPECT_EQ(model.Written(), c.after) << c.name;
+        EXPECT_EQ(model.Read(), CloseOpenElements(c.after)) << c.name;
+        ASSERT_EQ(addition.has_value(), c.from.has_value()) << c.name;
+        if (addition) {
+            EXPECT_EQ(addition->from, *c.from) << c.name;
+            EXPECT_EQ(StartTags(addition->context), c.context) << c.name;
+        }
+    }
 }
 
 TEST(PageModel, TagSplitAcrossWritesIsScannedWhole) {
