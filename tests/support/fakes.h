@@ -4,6 +4,7 @@
 #include "core/event_loop.h"
 #include "core/message_box.h"
 #include "core/program_exit.h"
+#include "core/sound_player.h"
 #include "core/task_queue.h"
 #include "core/watch.h"
 
@@ -48,6 +49,12 @@ class RecordingWindowRepaint final : public WindowRepaint {
 public:
     void RepaintNow() override { ++count; }
     int count = 0;
+};
+
+class CountingSoundPlayer final : public SoundPlayer {
+public:
+    void PlaySync(const std::filesystem::path& wavFile) override { played.push_back(wavFile); }
+    std::vector<std::filesystem::path> played;
 };
 
 // A watch that gives the answers it is told and records what it was asked.
