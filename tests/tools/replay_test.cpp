@@ -1,0 +1,123 @@
+// velkor-replay as a user runs it: a transcript in, one JSON line per chunk and the page out;
+// bad input named by its line, with exit status 2 and nothing half-printed.
+#include <QByteArray>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kReplay = QStringLiteral(VELKOR_BIN_DIR "/velkor-replay");
+const QString kTranscripts = QStringLiteral(VELKOR_SOURCE_DIR "/tests/data/transcripts/");
+
+struct ReplayRun {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+ReplayRun Replay(const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess process;
+    process.start(kReplay, arguments);
+    EXPECT_TRUE(process.waitForStarted(10'000)) << kReplay.toStdString();
+    process.write(input);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(30'000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+// The whole output of the sample transcript is compared with the checked-in one. To accept a
+// deliberate change, run the test with VELKOR_REGENERATE=1 and review the diff.
+TEST(Replay, SampleTranscriptGivesTheCheckedInOutput) {
+    const ReplayRun run = Replay({kTranscripts + "login_and_chat.jsonl"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    const QString expectedPath = kTranscripts + "login_and_chat.expected.jsonl";
+    if (qEnvironmentVariableIsSet("VELKOR_REGENERATE")) {
+        QFile file(expectedPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(run.out);
+    }
+    EXPECT_EQ(run.out.toStdString(), ReadFile(expectedPath).toStdString());
+}
+
+TEST(Replay, ReadsStandardInputAndKeepsEveryByte) {
+    // A bare login prompt is answered twice (it both begins and ends the chunk), the password
+    // prompt sets the flag,
+    // and bytes 0x00 to 0xFF survive the round trip as characters U+0000 to U+00FF.
+    const QByteArray input = R"({"callsign": "Q1TST", "password": "pw", "tb": "typed"}
+{"connect": true}
+{"chunk": "login: "}
+
+{"chunk": "Password:"}
+{"chunk": "x\u0000\u00ff<"}
+)";
+    const ReplayRun run = Replay({}, input);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    const QJsonObject login = QJsonDocument::fromJson(lines[0]).object();
+    EXPECT_EQ(login["sent"].toArray().toVariantList(), (QVariantList{"Q1TST\n", "Q1TST\n"}));
+    EXPECT_EQ(login["tb"].toString(), "");
+    EXPECT_FALSE(login["logged_in"].toBool());
+    EXPECT_EQ(login["sounds"].toInt(), 0);
+    EXPECT_TRUE(QJsonDocument::fromJson(lines[1]).object()["logged_in"].toBool());
+    EXPECT_EQ(QJsonDocument::fromJson(lines[2]).object()["line_html"].toString(),
+              QString::fromUtf8("<FONT face=Arial size=2 color=\"#000000\">x") + QChar(0) +
+                  QChar(0xFF) + "&lt;</font>");
+    EXPECT_TRUE(QJsonDocument::fromJson(lines[3]).object()["page"].toString().endsWith(
+        "&lt;</font></font></p>"));
+}
+
+TEST(Replay, BadInputNamesTheLineAndPrintsNothingOfIt) {
+    const QByteArray good = "{\"chunk\": \"1835 Q0ABC> hi\\r\\n\"}\n";
+    const struct {
+        const char* name;
+        QByteArray badLine;
+        const char* reason;
+    } cases[] = {
+        {"not JSON", "{\"chunk\": \"x\"", "not JSON"},
+        {"not an object", "[1, 2]", "JSON object"},
+        {"unknown record", "{\"chunks\": \"x\"}", "unknown key \"chunks\""},
+        {"wrong type", "{\"chunk\": 5}", "\"chunk\" must be a string"},
+        {"known key beside a wrong one: nothing applied", "{\"chunk\": \"x\", \"sound\": 1}",
+         "\"sound\" must be true or false"},
+        {"character above U+00FF", "{\"chunk\": \"\\u20ac\"}", "above U+00FF"},
+        {"ten slots",
+         "{\"slots\": [[\"a\",true],[\"a\",true],[\"a\",true],[\"a\",true],"
+         "[\"a\",true],[\"a\",true],[\"a\",true],[\"a\",true],[\"a\",true],"
+         "[\"a\",true]]}",
+         "up to nine"},
+        {"slot not a pair", "{\"slots\": [[\"a\"]]}", "pair"},
+        {"format of two values", "{\"format\": [\"100\", \"Arial\"]}", "three strings"},
+    };
+    for (const auto& c : cases) {
+        const ReplayRun run = Replay({}, good + c.badLine + "\n" + good);
+        EXPECT_EQ(run.status, 2) << c.name;
+        EXPECT_TRUE(run.err.contains("line 2")) << c.name << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.reason)) << c.name << ": " << run.err.toStdString();
+        // Only the first chunk's line: neither the bad record nor anything after it, no page.
+        EXPECT_EQ(run.out.count('\n'), 1) << c.name;
+        EXPECT_TRUE(run.out.startsWith("{\"line_html\":")) << c.name;
+    }
+}
+
+TEST(Replay, MissingTranscriptFileIsBadInput) {
+    const ReplayRun run = Replay({kTranscripts + "no-such-transcript.jsonl"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains("cannot read"));
+    EXPECT_TRUE(run.out.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+// velkor-replay: runs a transcript of received chunks through the client's chunk handling
+// without a window, and writes what each chunk gave. Usage: velkor-replay [transcript.jsonl]
+// (standard input without a file). Exit status: 0 done, 1 the program would have ended,
+// 2 bad input.
+#include "replay_session.h"
+#include "transcript.h"
+
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+using velkor::replay::ChunkOutcome;
+using velkor::replay::JsonString;
+using velkor::replay::Record;
+using velkor::replay::ReplaySession;
+
+std::string OutcomeLine(const ChunkOutcome& outcome) {
+    std::string sent = "[";
+    for (std::size_t i = 0; i < outcome.sent.size(); ++i) {
+        sent += (i > 0 ? "," : "") + JsonString(outcome.sent[i]);
+    }
+    sent += "]";
+    return "{\"line_html\":" + JsonString(outcome.lineHtml) + ",\"sent\":" + sent +
+           ",\"logged_in\":" + (outcome.loggedIn ? "true" : "false") +
+           ",\"sounds\":" + std::to_string(outcome.sounds) + ",\"tb\":" + JsonString(outcome.tb) +
+           "}\n";
+}
+
+// Applies one record; false when the program would have ended.
+bool Apply(const Record& record, ReplaySession& session) {
+    auto& controls = session.Controls();
+    if (record.format) {
+        session.SetFormat((*record.format)[0], (*record.format)[1], (*record.format)[2]);
+    }
+    if (record.watchSlots) {
+        for (std::size_t i = 0; i < controls.watchSlots.size(); ++i) {
+            controls.watchSlots[i] =
+                i < record.watchSlots->size() ? (*record.watchSlots)[i] : velkor::WatchSlot{};
+        }
+    }
+    if (record.sound) {
+        controls.sound = *record.sound;
+    }
+    if (record.callsign) {
+        controls.callsign = *record.callsign;
+    }
+    if (record.password) {
+        controls.password = *record.password;
+    }
+    if (record.tb) {
+        controls.tb = *record.tb;
+    }
+    if (record.loggedIn) {
+        session.SetLoggedIn(*record.loggedIn);
+    }
+    if (record.connect) {
+        session.Connected();
+    }
+    if (record.close || record.disconnect) {
+        session.Disconnected();
+    }
+    if (record.chunk) {
+        const auto outcome = session.Chunk(*record.chunk);
+        if (!outcome) {
+            return false;
+        }
+        std::cout << OutcomeLine(*outcome) << std::flush;
+    }
+    return true;
+}
+
+int Run(std::istream& in, const std::string& name) {
+    ReplaySession session;
+    std::string line;
+    for (long number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.find_first_not_of(" \t") == std::string::npos) {
+            continue;
+        }
+        auto parsed = velkor::replay::ParseRecord(line);
+        if (const auto* reason = std::get_if<std::string>(&parsed)) {
+            std::cerr << "velkor-replay: " << name << ", line " << number << ": " << *reason
+                      << "\n";
+            return 2;
+        }
+        if (!Apply(std::get<Record>(parsed), session)) {
+            std::cerr << "velkor-replay: " << name << ", line " << number
+                      << ": the program would end here after the message \"" << session.EndMessage()
+                      << "\"\n";
+            return 1;
+        }
+    }
+    std::cout << "{\"page\":" << JsonString(session.PageText()) << "}\n" << std::flush;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 2) {
+        std::cerr << "usage: velkor-replay [transcript.jsonl]\n";
+        return 2;
+    }
+    if (argc == 2) {
+        std::ifstream file(argv[1], std::ios::binary);
+        if (!file) {
+            std::cerr << "velkor-replay: cannot read " << argv[1] << "\n";
+            return 2;
+        }
+        return Run(file, argv[1]);
+    }
+    return Run(std::cin, "standard input");
+}
