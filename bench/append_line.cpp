@@ -1,0 +1,84 @@
+// AppendLine over the page model (no HTML engine) on a page near 30,000 characters, against a
+// plain copy of 30,000 characters: the read and the write of the whole page text are the cost.
+#include "core/build_prefixes.h"
+#include "core/event_loop.h"
+#include "core/message_box.h"
+#include "core/program_exit.h"
+#include "core/task_queue.h"
+#include "display/chat_page.h"
+#include "display/model_page_view.h"
+#include "display/page_model.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
+
+namespace {
+
+using namespace velkor;
+
+const std::string kLine = "<FONT face=Arial size=2 color=\"#0000FF\">1835 </font> "
+                          "<FONT face=Arial size=2 color=\"#008000\">Q0ABC</font>"
+                          "<FONT face=Arial size=2 color=\"#000000\">&gt; good morning to all "
+                          "on the chat, 14.025 is quiet here<br></font>";
+
+struct Quiet final : Sleeper, WindowRepaint, MessageBox, ProgramExit {
+    void Sleep(int) override {}
+    void RepaintNow() override {}
+    void Show(const std::string&, const std::string&, MessageIcon) override {}
+    void EndNow() override {}
+};
+
+struct Page {
+    Page() {
+        BuildPrefixes("", "", "", state);
+        page.ClearChat();
+    }
+    ProgramState state;
+    PageModel model;
+    TaskQueue events;
+    Quiet quiet;
+    ModelPageView view{model, events};
+    ChatPage page{view, state, events, quiet, quiet, quiet, quiet};
+};
+
+// The page is filled to just under 30,000 characters; each append of an empty display line
+// reads and writes the whole page and leaves it as long as it was, so every iteration sees
+// the same page.
+void BM_AppendLine_PageNear30000(benchmark::State& state) {
+    Page p;
+    while (p.view.ReadBody().html.size() + kLine.size() < 29'990) {
+        p.page.AppendLine(kLine);
+    }
+    state.counters["page_chars"] = static_cast<double>(p.view.ReadBody().html.size());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(p.page.AppendLine(""));
+    }
+}
+
+// Chat lines without end: the page grows to 30,000, is cut to about 20,000, grows again.
+void BM_AppendLine_SteadyChatWithCuts(benchmark::State& state) {
+    Page p;
+    for (int i = 0; i < 1'000; ++i) {
+        p.page.AppendLine(kLine);
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(p.page.AppendLine(kLine));
+    }
+}
+
+void BM_PlainCopy30000(benchmark::State& state) {
+    const std::string page(30'000, 'x');
+    for (auto _ : state) {
+        std::string copy = page;
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK(BM_AppendLine_PageNear30000);
+BENCHMARK(BM_AppendLine_SteadyChatWithCuts);
+BENCHMARK(BM_PlainCopy30000);
+
+} // namespace
+
+BENCHMARK_MAIN();
