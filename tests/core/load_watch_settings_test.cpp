@@ -23,7 +23,7 @@ void Load(const Section& watchTexts, test::FakeWatchControls& controls) {
 
 TEST(LoadWatchSettings, FillsTheNineSlotsAndTheSoundBox) {
     test::FakeWatchControls controls;
-    controls.slots[4] = {"left over", true}; // missing keys empty and untick a slot
+    controls.watchSlots[4] = {"left over", true}; // missing keys empty and untick a slot
     Load({{"Text1", "Q0ABC"},
           {"Prompt1", "ON"},
           {"Text3", " dx "},
@@ -40,8 +40,9 @@ TEST(LoadWatchSettings, FillsTheNineSlotsAndTheSoundBox) {
     };
     for (int i = 0; i < kWatchSlotCount; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(controls.slots[static_cast<std::size_t>(i)].text, expected[i].first);
-        EXPECT_EQ(controls.slots[static_cast<std::size_t>(i)].promptTicked, expected[i].second);
+        EXPECT_EQ(controls.watchSlots[static_cast<std::size_t>(i)].text, expected[i].first);
+        EXPECT_EQ(controls.watchSlots[static_cast<std::size_t>(i)].promptTicked,
+                  expected[i].second);
     }
     EXPECT_TRUE(controls.sound);
 }

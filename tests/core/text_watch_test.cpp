@@ -174,7 +174,7 @@ TEST_F(TextWatchTest, MarksHitsAndSoundsOncePerChunk) {
         SCOPED_TRACE(c.name);
         controls = {};
         for (std::size_t i = 0; i < c.slots.size(); ++i) {
-            controls.slots[i] = c.slots[i];
+            controls.watchSlots[i] = c.slots[i];
         }
         controls.sound = c.sound;
         state.LoggedIn = c.loggedIn;
@@ -185,7 +185,7 @@ TEST_F(TextWatchTest, MarksHitsAndSoundsOncePerChunk) {
 }
 
 TEST_F(TextWatchTest, PlaysWarningWavFromTheProgramFolderOncePerChunk) {
-    controls.slots[0] = {"Q0ABC", true};
+    controls.watchSlots[0] = {"Q0ABC", true};
     controls.sound = true;
     state.LoggedIn = true;
     Handle("1835 Q0ABC> Q0ABC calling Q0ABC\r\n");
@@ -198,19 +198,19 @@ TEST_F(TextWatchTest, PlaysWarningWavFromTheProgramFolderOncePerChunk) {
 TEST_F(TextWatchTest, ReadsTheBoxesAfreshForEveryChunk) {
     state.LoggedIn = true;
     controls.sound = false;
-    controls.slots[0] = {"hello", false};
+    controls.watchSlots[0] = {"hello", false};
     EXPECT_EQ(Handle("hello\r\n"), Red("hello") + "<br>");
     EXPECT_TRUE(player.played.empty());
 
     controls.sound = true;
-    controls.slots[0] = {"", false};
-    controls.slots[8] = {"LO", false};
+    controls.watchSlots[0] = {"", false};
+    controls.watchSlots[8] = {"LO", false};
     EXPECT_EQ(Handle("hello\r\n"), Black("hel" + Red("lo") + "<br>"));
     EXPECT_EQ(player.played.size(), 1u);
 }
 
 TEST_F(TextWatchTest, NothingSoundsBeforeAChunkHasBegun) {
-    controls.slots[0] = {"Q0ABC", true};
+    controls.watchSlots[0] = {"Q0ABC", true};
     controls.sound = true;
     watch.PlayWarning();
     EXPECT_TRUE(player.played.empty());

@@ -1,4 +1,4 @@
-// The watch's nine slots and sound box without a window: plain values that a test sets.
+// The watch's nine watchSlots and sound box without a window: plain values that a test sets.
 #pragma once
 
 #include "core/watch_controls.h"
@@ -9,17 +9,19 @@ namespace velkor::test {
 
 class FakeWatchControls final : public WatchControls {
 public:
-    WatchSlot Slot(int index) const override { return slots.at(static_cast<std::size_t>(index)); }
+    WatchSlot Slot(int index) const override {
+        return watchSlots.at(static_cast<std::size_t>(index));
+    }
     bool SoundTicked() const override { return sound; }
     void SetSlotText(int index, const std::string& text) override {
-        slots.at(static_cast<std::size_t>(index)).text = text;
+        watchSlots.at(static_cast<std::size_t>(index)).text = text;
     }
     void SetPromptTicked(int index, bool ticked) override {
-        slots.at(static_cast<std::size_t>(index)).promptTicked = ticked;
+        watchSlots.at(static_cast<std::size_t>(index)).promptTicked = ticked;
     }
     void SetSoundTicked(bool ticked) override { sound = ticked; }
 
-    std::array<WatchSlot, kWatchSlotCount> slots{};
+    std::array<WatchSlot, kWatchSlotCount> watchSlots{};
     bool sound = false;
 };
 
