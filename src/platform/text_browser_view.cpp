@@ -84,7 +84,7 @@ void TextBrowserView::FinishLoad(const std::filesystem::path& pageFile) {
         }
     }
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        document = MissingPageFileDocument(pageFile.string());
+        document = MissingPageFileDocument(Utf8ToWindows1252(pageFile.string()));
     }
     model_.Write(BodyOfPageFile(document));
     // The page file is shown whole, with its own head and styles.

@@ -92,6 +92,8 @@ TEST_F(ChatPageTest, AppendLineWritesByThePageLength) {
         {"read-back not ending in the outer end tags: its last 11 go", earlyClosed, line,
          earlyClosed.substr(0, earlyClosed.size() - 11) + line},
         {"empty line on a page", p30000, "", p30000.substr(0, 29'989)},
+        {"a read-back too short to hold the end tags is started afresh", "abc", line,
+         kOpening + line + "</font></p>"},
     };
     for (const auto& c : cases) {
         view.readBack = c.readBack;

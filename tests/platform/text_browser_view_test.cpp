@@ -13,6 +13,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -83,7 +84,10 @@ TEST_F(TextBrowserViewTest, PageFileLoadsOnALaterPassAndClearChatWaitsForIt) {
     EXPECT_EQ(browser.toPlainText(), "Welcome, 73!");
 
     page.LoadPageFile(folder.path());
+    int clicks = 0;
+    QTimer::singleShot(0, &browser, [&] { ++clicks; }); // a click while the page loads
     page.ClearChat(); // returns only once the load has ended and the page is empty
+    EXPECT_EQ(clicks, 1);
     EXPECT_GE(events.passes, 1);
     EXPECT_EQ(sleeper.pauses, std::vector<int>(events.passes, 100));
     EXPECT_EQ(view.ReadBody().html, "");
