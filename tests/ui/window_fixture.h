@@ -3,6 +3,7 @@
 // and a socket that records what is sent. The program folder is a fresh temporary folder.
 #pragma once
 
+#include "display/page_model.h"
 #include "platform/qt_event_pump.h"
 #include "support/fake_socket.h"
 #include "support/fakes.h"
@@ -23,21 +24,24 @@
 
 namespace velkor::test {
 
+// The page as an HTML view keeps it (open elements closed on every read), without a widget:
+// the window's QTextBrowser stays empty in these tests. The page file loads at once.
 class RecordingPageView final : public PageView {
 public:
     void Navigate(const std::filesystem::path& pageFile) override {
         navigated.push_back(pageFile);
-        body.clear();
+        model.Write("");
     }
-    PageText ReadBody() override { return {std::nullopt, body}; }
+    PageText ReadBody() override { return {std::nullopt, model.Read()}; }
     std::optional<ViewFailure> WriteBody(const std::string& html) override {
-        body = html;
+        model.Write(html);
         return std::nullopt;
     }
     void ScrollTo(long, long y) override { scrolls.push_back(y); }
+    std::string Body() const { return model.Read(); }
 
+    PageModel model;
     std::vector<std::filesystem::path> navigated;
-    std::string body;
     std::vector<long> scrolls;
 };
 

@@ -201,7 +201,7 @@ TEST_F(WindowStartTest, ButtonsAndSocketEventsReachTheConnection) {
     // Received data goes through the chunk handler to the page, and the login is answered.
     socket.pendingData = "Please enter your call\r\nlogin: ";
     socket.events()->OnDataArrival();
-    EXPECT_NE(page.body.find("Please enter your call"), std::string::npos);
+    EXPECT_NE(page.Body().find("Please enter your call"), std::string::npos);
     EXPECT_EQ(socket.sent, std::vector<std::string>{"EA4ABC\n"});
 
     // With automatic alignment ticked, TimerAlineacion scrolls to the end every 500 ms.
