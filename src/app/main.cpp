@@ -1,7 +1,41 @@
-// velkor-client: the one window of the chat client.
+// velkor-client: the one window of the chat client. main() wires the real platform pieces
+// into the window and runs it; the program folder is the executable's own folder.
+#include "platform/keychain_credential_store.h"
+#include "platform/process_exit.h"
+#include "platform/pulse_sound_player.h"
+#include "platform/qt_event_pump.h"
+#include "platform/qt_message_box.h"
+#include "platform/qt_sleeper.h"
+#include "platform/qt_socket.h"
+#include "platform/text_browser_view.h"
+#include "ui/w_principal.h"
+#include "ui/window_platform.h"
+
 #include <QApplication>
+#include <QFile>
+#include <QTextBrowser>
+#include <filesystem>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+
+    // The settings, the page file and the warning sound live beside the program.
+    const std::filesystem::path programFolder =
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+
+    auto* webBrowser = new QTextBrowser; // the window takes it in as WebBrowser1
+    velkor::TextBrowserView page(*webBrowser);
+    velkor::QtSocket socket;
+    velkor::KeychainCredentialStore credentials;
+    velkor::PulseSoundPlayer sound;
+    velkor::QtMessageBox messages;
+    velkor::ProcessExit exit;
+    velkor::QtSleeper sleeper;
+    velkor::QtEventPump events;
+
+    velkor::WPrincipal window(velkor::WindowPlatform{page, *webBrowser, socket, credentials, sound,
+                                                     messages, exit, sleeper, events,
+                                                     programFolder});
+    window.show();
+    return QApplication::exec();
 }
