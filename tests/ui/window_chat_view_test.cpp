@@ -1,0 +1,50 @@
+// The window with the real chat view in WebBrowser1: the page file shows at start, and the
+// connect click clears it for the chat, whose lines then show in the window.
+#include "platform/text_browser_view.h"
+#include "window_fixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+
+namespace velkor::test {
+namespace {
+
+TEST_F(WindowTest, TheChatViewShowsThePageFileAndThenTheChat) {
+    std::ofstream(folder.path() / "VelkorClient.html")
+        << "<html><body><p>Welcome page</p></body></html>";
+    WriteSettings("[LOGIN]\r\nCallsign=N0CALL\r\n[SERVER]\r\nHost=127.0.0.1\r\nPort=7300\r\n");
+    credentials.stored = "pw";
+
+    auto* browser = new QTextBrowser; // the window takes it in as WebBrowser1
+    TextBrowserView view(*browser);
+    WindowPlatform platform{view,
+                            *browser,
+                            socket,
+                            credentials,
+                            sound,
+                            messages,
+                            exit,
+                            sleeper,
+                            pump,
+                            folder.path(),
+                            std::chrono::milliseconds(1)};
+    window = std::make_unique<WPrincipal>(platform);
+    ShowActive();
+    ASSERT_EQ(Control<QTextBrowser>("WebBrowser1"), browser);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return browser->toPlainText().contains("Welcome page"); }));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }));
+    QTest::mouseClick(Control("BConectar"), Qt::LeftButton);
+    EXPECT_FALSE(browser->toPlainText().contains("Welcome page"));
+    socket.events()->OnConnect();
+    socket.pendingData = "1835 Q0ABC> hello there\r\n";
+    socket.events()->OnDataArrival();
+    EXPECT_TRUE(browser->toPlainText().contains("1835 Q0ABC> hello there"));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(exit.count, 0);
+    window.reset(); // before the view, as in main()
+}
+
+} // namespace
+} // namespace velkor::test
