@@ -24,6 +24,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <algorithm>
+#include <vector>
 
 // The icon lives in this library's resources; a static library needs them pulled in by hand.
 static void InitUiResources() {
