@@ -1,0 +1,130 @@
+// The whole client against velkor-chat-sim on loopback: the real window with the real socket,
+// HTML view, settings file, secret service and sound, driven by clicks and keys. Only the
+// message box and the end of the program are fakes: either would stop the test.
+#include "loopback_peers.h"
+#include "platform/keychain_credential_store.h"
+#include "platform/pulse_sound_player.h"
+#include "platform/qt_event_pump.h"
+#include "platform/qt_sleeper.h"
+#include "platform/qt_socket.h"
+#include "platform/text_browser_view.h"
+#include "support/fakes.h"
+#include "support/temp_folder.h"
+#include "ui/w_principal.h"
+#include "ui/window_platform.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace velkor {
+namespace {
+
+using test::kWaitMs;
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(WindowAgainstSimulator, LogsInShowsColouredTrafficSendsAPickedCommandAndDisconnects) {
+    test::TempFolder folder;
+    std::filesystem::copy_file(std::filesystem::path(VELKOR_BIN_DIR) / "VelkorClient.html",
+                               folder.path() / "VelkorClient.html");
+    std::filesystem::copy_file(std::filesystem::path(VELKOR_BIN_DIR) / "warning.wav",
+                               folder.path() / "warning.wav");
+    const std::filesystem::path transcript = folder.path() / "traffic.txt";
+    std::ofstream(transcript, std::ios::binary)
+        << "1835 G4XQJ Nigel> gd evening all, any EME tonight on 432?\n"
+           "1836Z DX de OK1ZVW: 144300.0 SM5QXT JO89 tnx qso 559\n"
+           "SM5QXT has logged out\n";
+
+    test::Simulator simulator({"--callsign", "Q1TST", "--password", "s3cret", "--transcript",
+                               QString::fromStdString(transcript.string()), "--rate", "20"});
+    test::RecordingRelay relay(simulator.port());
+
+    std::ofstream(folder.path() / "VelkorClient.ini", std::ios::binary)
+        << "[LOGIN]\r\nCallsign=Q1TST\r\n"
+           "[WATCH_TEXTS]\r\nText1=eme\r\nPrompt1=OFF\r\nSound=ON\r\n"
+           "[SERVER]\r\nHost=127.0.0.1\r\nPort="
+        << relay.port() << "\r\n";
+
+    // The password lives in the secret service, under a service name of this test's own.
+    KeychainCredentialStore credentials("velkor-client-e2e-test");
+    ASSERT_TRUE(credentials.WritePassword("s3cret"));
+
+    auto* browser = new QTextBrowser; // the window takes it in as WebBrowser1
+    TextBrowserView page(*browser);
+    QtSocket socket;
+    PulseSoundPlayer sound;
+    test::RecordingMessageBox messages;
+    test::RecordingProgramExit exit;
+    QtSleeper sleeper;
+    QtEventPump events;
+    auto window = std::make_unique<WPrincipal>(
+        WindowPlatform{page, *browser, socket, credentials, sound, messages, exit, sleeper, events,
+                       folder.path(), std::chrono::milliseconds(50)});
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    auto* connect = window->findChild<QPushButton*>("BConectar");
+    auto* disconnect = window->findChild<QPushButton*>("BDDesconectar");
+    auto* status = window->findChild<QLabel*>("LEstado");
+    auto* passwordFrame = window->findChild<QGroupBox*>("Frame2");
+    auto* picker = window->findChild<QComboBox*>("Comando");
+    ASSERT_TRUE(connect && disconnect && status && passwordFrame && picker);
+    EXPECT_EQ(window->findChild<QLineEdit*>("TBPassword")->text(), "s3cret");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connect->isEnabled(); }, kWaitMs));
+
+    QTest::mouseClick(connect, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return relay.fromClient == "Q1TST\ns3cret\n"; }, kWaitMs))
+        << relay.fromClient.toStdString() << " / status: " << status->text().toStdString();
+    EXPECT_FALSE(passwordFrame->isVisible());
+
+    // The traffic on the page: a green prompt, the watch text marked red in a body, a DX spot
+    // in purple, the notice in black. The password never reaches the page or the file.
+    const std::string red = "color=\"#FF0000\">EME</font>";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Contains(page.ReadBody().html, "SM5QXT has logged out"); }, kWaitMs));
+    const std::string body = page.ReadBody().html;
+    EXPECT_TRUE(Contains(body, "color=\"#008000\">G4XQJ Nigel</font>")) << body;
+    EXPECT_TRUE(Contains(body, red)) << body;
+    EXPECT_TRUE(Contains(body, "color=\"#800080\"> DX de OK1ZVW: 144300.0")) << body;
+    EXPECT_FALSE(Contains(body, "s3cret"));
+    EXPECT_FALSE(Contains(FileText(folder.path() / "VelkorClient.ini"), "s3cret"));
+    EXPECT_TRUE(browser->toPlainText().contains("any EME tonight on 432?"));
+
+    // A pick with the arrow key on the closed list sends its command at once.
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return relay.fromClient.endsWith("/Help\n"); }, kWaitMs))
+        << relay.fromClient.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status->text().isEmpty(); }, kWaitMs))
+        << status->text().toStdString();
+
+    QTest::mouseClick(disconnect, Qt::LeftButton);
+    EXPECT_EQ(status->text(), "Disconnected");
+    EXPECT_TRUE(passwordFrame->isVisible());
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(exit.count, 0);
+
+    window.reset();
+}
+
+} // namespace
+} // namespace velkor
