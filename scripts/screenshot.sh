@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs the client under Xvfb against velkor-chat-sim, waits until chat lines, DX spots and a
+# watch hit show, and saves build/screenshots/main-window.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh build
+bin=build/bin
+shots=$PWD/build/screenshots
+folder=$shots/program
+rm -rf "$folder"
+mkdir -p "$folder"
+cp "$bin/VelkorClient.html" "$bin/warning.wav" "$folder/"
+
+"$bin/velkor-chat-sim" --port 0 --rate 8 >"$shots/chat-sim.out" 2>&1 &
+sim=$!
+trap 'kill $sim 2>/dev/null || true' EXIT
+port=""
+for _ in $(seq 50); do
+    port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$shots/chat-sim.out")
+    [ -n "$port" ] && break
+    sleep 0.1
+done
+[ -n "$port" ] || { echo "screenshot: the chat simulator did not start" >&2; exit 1; }
+
+printf '%s\r\n' \
+    '[LOGIN]' 'Callsign=N0CALL' \
+    '[WATCH_TEXTS]' 'Text1=PA3XKV' 'Prompt1=ON' 'Text2=EME' 'Text3=tropo' 'Sound=OFF' \
+    '[BEHAVIOUR]' 'AutomaticAlignment=ON' \
+    '[SERVER]' 'Host=127.0.0.1' "Port=$port" >"$folder/VelkorClient.ini"
+
+env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
+    xvfb-run -a -s "-screen 0 1280x800x24" \
+    "$bin/velkor-screenshot" "$shots/main-window.png" "$folder"

@@ -1,0 +1,108 @@
+// velkor-screenshot PORT OUTPUT.png FOLDER: starts the real window from FOLDER (which holds
+// the page file, the warning sound and a VelkorClient.ini that points at 127.0.0.1:PORT),
+// clicks Connect once the button is enabled, waits until the page shows chat lines, a DX spot
+// and a watch hit, and saves a picture of the whole window. The demo password is kept in
+// memory only: the desktop's credential store is not touched.
+#include "platform/process_exit.h"
+#include "platform/pulse_sound_player.h"
+#include "platform/qt_event_pump.h"
+#include "platform/qt_message_box.h"
+#include "platform/qt_sleeper.h"
+#include "platform/qt_socket.h"
+#include "platform/text_browser_view.h"
+#include "settings/credential_store.h"
+#include "ui/w_principal.h"
+#include "ui/window_platform.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QThread>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+class MemoryCredentialStore final : public velkor::CredentialStore {
+public:
+    velkor::StoredPassword ReadPassword() override { return {true, password_}; }
+    bool WritePassword(const std::string& password) override {
+        password_ = password;
+        return true;
+    }
+
+private:
+    std::string password_ = "demo-password";
+};
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds) {
+    QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: velkor-screenshot OUTPUT.png FOLDER\n");
+        return 2;
+    }
+    const QString output = QString::fromLocal8Bit(argv[1]);
+    const std::filesystem::path folder = argv[2];
+
+    auto* browser = new QTextBrowser;
+    velkor::TextBrowserView page(*browser);
+    velkor::QtSocket socket;
+    MemoryCredentialStore credentials;
+    velkor::PulseSoundPlayer sound;
+    velkor::QtMessageBox messages;
+    velkor::ProcessExit exit;
+    velkor::QtSleeper sleeper;
+    velkor::QtEventPump events;
+    velkor::WPrincipal window(velkor::WindowPlatform{page, *browser, socket, credentials, sound,
+                                                     messages, exit, sleeper, events, folder});
+    window.show();
+
+    auto* connect = window.findChild<QPushButton*>("BConectar");
+    if (!WaitFor([&] { return connect->isEnabled(); }, 10000)) {
+        std::fprintf(stderr, "velkor-screenshot: the Connect button never became enabled\n");
+        return 1;
+    }
+    connect->click();
+    const bool shown = WaitFor(
+        [&] {
+            const std::string body = page.ReadBody().html;
+            return Count(body, "color=\"#800080\"") >= 2 && Count(body, "color=\"#FF0000\"") >= 2 &&
+                   Count(body, "color=\"#008000\"") >= 8;
+        },
+        30000);
+    if (!shown) {
+        std::fprintf(stderr, "velkor-screenshot: no traffic with DX spots and watch hits came\n");
+        return 1;
+    }
+    WaitFor([] { return false; }, 300); // let the view scroll and paint
+    if (!window.grab().save(output)) {
+        std::fprintf(stderr, "velkor-screenshot: cannot save %s\n", argv[1]);
+        return 1;
+    }
+    std::printf("saved %s\n", argv[1]);
+    return 0;
+}
