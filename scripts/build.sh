@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/ (or the folder given as $1).
+# Configures and builds into build/ (or the folder given as $1): everything, or only the
+# targets named after the folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build}
+shift || true
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" -j "$(nproc)"
+if [ $# -gt 0 ]; then
+    cmake --build "$build_dir" -j "$(nproc)" --target "$@"
+else
+    cmake --build "$build_dir" -j "$(nproc)"
+fi

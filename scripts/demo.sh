@@ -14,7 +14,7 @@ if [ -z "${VELKOR_DEMO_INNER:-}" ]; then
         echo "demo: no display here; running the client under Xvfb and taking a screenshot"
         exec scripts/screenshot.sh
     fi
-    scripts/build.sh build
+    scripts/build.sh build velkor-client velkor-chat-sim velkor-set-password
     bin=build/bin
     demo=$PWD/build/demo
     rm -rf "$demo"

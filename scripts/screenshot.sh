@@ -3,7 +3,7 @@
 # watch hit show, and saves build/screenshots/main-window.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh build
+scripts/build.sh build velkor-screenshot velkor-chat-sim
 bin=build/bin
 shots=$PWD/build/screenshots
 folder=$shots/program
