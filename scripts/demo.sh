@@ -22,20 +22,9 @@ if [ -z "${VELKOR_DEMO_INNER:-}" ]; then
     cp "$bin/velkor-client" "$bin/velkor-set-password" "$bin/VelkorClient.html" \
         "$bin/warning.wav" "$demo/"
 
-    "$bin/velkor-chat-sim" --port 0 --rate 1.5 >"$demo/chat-sim.out" 2>&1 &
-    sim=$!
-    trap 'kill $sim 2>/dev/null || true' EXIT
-    port=""
-    for _ in $(seq 50); do
-        port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$demo/chat-sim.out")
-        [ -n "$port" ] && break
-        sleep 0.1
-    done
-    if [ -z "$port" ]; then
-        echo "demo: the chat simulator did not start:" >&2
-        cat "$demo/chat-sim.out" >&2
-        exit 1
-    fi
+    source scripts/chat-sim-lib.sh
+    start_chat_sim "$demo/chat-sim.out" --rate 1.5
+    port=$chat_sim_port
 
     printf '%s\r\n' \
         '; Demo settings: the simulator on this machine, a demo callsign and a few watch texts.' \

@@ -11,16 +11,9 @@ rm -rf "$folder"
 mkdir -p "$folder"
 cp "$bin/VelkorClient.html" "$bin/warning.wav" "$folder/"
 
-"$bin/velkor-chat-sim" --port 0 --rate 8 >"$shots/chat-sim.out" 2>&1 &
-sim=$!
-trap 'kill $sim 2>/dev/null || true' EXIT
-port=""
-for _ in $(seq 50); do
-    port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$shots/chat-sim.out")
-    [ -n "$port" ] && break
-    sleep 0.1
-done
-[ -n "$port" ] || { echo "screenshot: the chat simulator did not start" >&2; exit 1; }
+source scripts/chat-sim-lib.sh
+start_chat_sim "$shots/chat-sim.out" --rate 8
+port=$chat_sim_port
 
 printf '%s\r\n' \
     '[LOGIN]' 'Callsign=N0CALL' \

@@ -12,7 +12,7 @@
 #include "support/fake_watch_controls.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
-#include "loopback_peers.h"
+#include "support/loopback_peers.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,5 +1,7 @@
 // velkor-chat-sim started as a real process and talked to over loopback: the login dialogue,
 // the echo, command answers, traffic shapes and the faults it makes on request.
+#include "support/loopback_peers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -13,41 +15,13 @@
 
 namespace {
 
-constexpr int kWaitMs = 5000;
+using velkor::test::kWaitMs;
 
 template <typename Predicate> bool WaitFor(Predicate predicate) {
     return QTest::qWaitFor(predicate, kWaitMs);
 }
 
-// The simulator on a free port, ended with the test.
-class Simulator {
-public:
-    explicit Simulator(QStringList arguments) {
-        arguments << "--port"
-                  << "0";
-        process_.start(QStringLiteral(VELKOR_BIN_DIR "/velkor-chat-sim"), arguments);
-        EXPECT_TRUE(process_.waitForStarted(kWaitMs));
-        EXPECT_TRUE(WaitFor([&] { return process_.canReadLine(); }));
-        const QString first = QString::fromUtf8(process_.readLine()).trimmed();
-        const auto match = QRegularExpression("^listening on 127\\.0\\.0\\.1:(\\d+)$").match(first);
-        EXPECT_TRUE(match.hasMatch()) << first.toStdString();
-        port_ = static_cast<quint16>(match.captured(1).toUInt());
-    }
-    ~Simulator() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished(kWaitMs);
-        }
-    }
-
-    quint16 port() const { return port_; }
-    QProcess& process() { return process_; }
-    void Signal(int number) { ::kill(static_cast<pid_t>(process_.processId()), number); }
-
-private:
-    QProcess process_;
-    quint16 port_ = 0;
-};
+using velkor::test::Simulator;
 
 // A client that keeps everything it receives and counts the reads it took.
 class Client {

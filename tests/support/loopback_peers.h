@@ -1,4 +1,4 @@
-// Peers for the end-to-end tests on loopback: velkor-chat-sim started as a real process on a
+// Peers for the tests on loopback: velkor-chat-sim started as a real process on a
 // free port, and a relay between the client and the simulator that keeps what the client sends.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -31,10 +32,17 @@ public:
         port_ = static_cast<quint16>(match.captured(1).toUInt());
     }
     ~Simulator() {
-        process_.kill();
-        process_.waitForFinished(kWaitMs);
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(kWaitMs);
+        }
     }
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+
     quint16 port() const { return port_; }
+    QProcess& process() { return process_; }
+    void Signal(int number) { ::kill(static_cast<pid_t>(process_.processId()), number); }
 
 private:
     QProcess process_;
