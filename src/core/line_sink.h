@@ -2,10 +2,10 @@
 // reports comes back here and ends the chunk's handling.
 #pragma once
 
+#include "core/failure.h"
+
 #include <optional>
 #include <string>
-
-#include "core/failure.h"
 
 namespace velkor {
 

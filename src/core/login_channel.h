@@ -9,8 +9,8 @@ namespace velkor {
 class LoginChannel {
 public:
     virtual ~LoginChannel() = default;
-    virtual std::string Callsign() const = 0; // TBIndicativo, exactly as typed
-    virtual std::string Password() const = 0; // TBPassword, exactly as typed
+    virtual std::string Callsign() const = 0;               // TBIndicativo, exactly as typed
+    virtual std::string Password() const = 0;               // TBPassword, exactly as typed
     virtual void SetInputText(const std::string& text) = 0; // tb
     virtual void FocusInput() = 0;
     // Sends tb and LF; on success tb is emptied and focused; failures go to the status line.

@@ -2,16 +2,16 @@
 // cut, clearing it before each connection, and the automatic scrolling tick.
 #pragma once
 
-#include <filesystem>
-#include <optional>
-#include <string>
-
 #include "core/event_loop.h"
 #include "core/line_sink.h"
 #include "core/message_box.h"
 #include "core/program_exit.h"
 #include "core/program_state.h"
 #include "display/page_view.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
 
 namespace velkor {
 

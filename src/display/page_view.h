@@ -3,11 +3,11 @@
 // element that the written text leaves open when the text is read back.
 #pragma once
 
+#include "core/failure.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
-
-#include "core/failure.h"
 
 namespace velkor {
 

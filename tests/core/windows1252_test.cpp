@@ -13,7 +13,7 @@ struct CodecCase {
 TEST(Windows1252, ConvertsBothWays) {
     const CodecCase cases[] = {
         {"Q0ABC> hello", "Q0ABC> hello"},
-        {"\xE9\xE0\xFF", "\xC3\xA9\xC3\xA0\xC3\xBF"},        // é à ÿ
+        {"\xE9\xE0\xFF", "\xC3\xA9\xC3\xA0\xC3\xBF"},         // é à ÿ
         {"\x80 \x8A \x9F", "\xE2\x82\xAC \xC5\xA0 \xC5\xB8"}, // € Š Ÿ
         {std::string("a\0b", 3), std::string("a\0b", 3)},
     };
@@ -25,7 +25,7 @@ TEST(Windows1252, ConvertsBothWays) {
 
 TEST(Windows1252, CharactersOutsideTheSetBecomeQuestionMarks) {
     EXPECT_EQ(Utf8ToWindows1252("\xE2\x98\x83 snow \xF0\x9F\x93\xA1"), "? snow ?"); // ☃ 📡
-    EXPECT_EQ(Utf8ToWindows1252("bad \xC3"), "bad ?");                                // cut short
+    EXPECT_EQ(Utf8ToWindows1252("bad \xC3"), "bad ?");                              // cut short
     EXPECT_EQ(Utf8ToWindows1252("\xFF"), "?");
 }
 

@@ -11,8 +11,8 @@
 #include "support/connection_fakes.h"
 #include "support/fake_watch_controls.h"
 #include "support/fakes.h"
-#include "support/temp_folder.h"
 #include "support/loopback_peers.h"
+#include "support/temp_folder.h"
 
 #include <QByteArray>
 #include <QFile>

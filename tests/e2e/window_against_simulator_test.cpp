@@ -1,7 +1,6 @@
 // The whole client against velkor-chat-sim on loopback: the real window with the real socket,
 // HTML view, settings file, secret service and sound, driven by clicks and keys. Only the
 // message box and the end of the program are fakes: either would stop the test.
-#include "support/loopback_peers.h"
 #include "platform/keychain_credential_store.h"
 #include "platform/pulse_sound_player.h"
 #include "platform/qt_event_pump.h"
@@ -9,6 +8,7 @@
 #include "platform/qt_socket.h"
 #include "platform/text_browser_view.h"
 #include "support/fakes.h"
+#include "support/loopback_peers.h"
 #include "support/temp_folder.h"
 #include "ui/w_principal.h"
 #include "ui/window_platform.h"

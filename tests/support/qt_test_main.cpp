@@ -2,10 +2,8 @@
 // caller chose one, a fixed locale, and GoogleTest on top.
 #include <QApplication>
 #include <QLocale>
-
 #include <clocale>
 #include <cstdlib>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {

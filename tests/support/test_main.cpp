@@ -1,6 +1,5 @@
 // Test main for the pure-logic layers: fixed C locale, nothing else.
 #include <clocale>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
