@@ -3,8 +3,11 @@
 #include "connection/error_status.h"
 #include "connection/port_rule.h"
 #include "connection/status_texts.h"
+#include "settings/settings_keys.h"
 
 namespace velkor {
+
+namespace keys = settings_keys;
 
 Connection::Connection(Socket& socket, ConnectionView& view, ChatClearer& chat,
                        SettingsStore& settings, ProgramState& state, MessageBox& messages,
@@ -33,8 +36,8 @@ void Connection::ConnectClick() {
     view_.SetStatus(status_text::kConnecting);
     view_.RepaintStatus();
 
-    const std::string host = settings_.ReadIni("SERVER", "Host");
-    const PortReading port = ParsePort(settings_.ReadIni("SERVER", "Port"));
+    const std::string host = settings_.ReadIni(keys::kServer, keys::kHost);
+    const PortReading port = ParsePort(settings_.ReadIni(keys::kServer, keys::kPort));
     if (port.failure) {
         ShowFailure(*port.failure);
         return;

@@ -1,21 +1,12 @@
 #include "core/auto_login.h"
 
+#include "core/trim_spaces.h"
 #include "core/upper_case.h"
 
 #include <string_view>
 
 namespace velkor {
 namespace {
-
-// Spaces only; tabs, CR and LF stay.
-std::string_view TrimSpaces(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
 
 constexpr std::size_t kPromptWidth = 6;
 

@@ -1,5 +1,8 @@
 #include "core/chunk_pieces.h"
 
+#include "core/trim_spaces.h"
+#include "core/upper_case.h"
+
 namespace velkor {
 namespace {
 
@@ -18,29 +21,17 @@ bool StartsWithFourDigits(std::string_view chunk) {
     return true;
 }
 
-char AsciiUpper(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool IsDxDe(std::string_view chunk) {
     constexpr std::string_view kDxDe = "DX DE"; // characters 7 to 11
     if (chunk.size() < 11) {
         return false;
     }
     for (std::size_t i = 0; i < kDxDe.size(); ++i) {
-        if (AsciiUpper(chunk[6 + i]) != kDxDe[i]) {
+        if (UpperCaseChar(chunk[6 + i]) != kDxDe[i]) {
             return false;
         }
     }
     return true;
-}
-
-std::string_view TrimSpaces(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 } // namespace

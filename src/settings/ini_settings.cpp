@@ -1,5 +1,6 @@
 #include "settings/ini_settings.h"
 
+#include "core/upper_case.h"
 #include "core/windows1252.h"
 #include "settings/ini_text.h"
 #include "settings/settings_keys.h"
@@ -12,26 +13,12 @@ namespace {
 constexpr char kSettingsFileName[] = "VelkorClient.ini";
 constexpr char kWriteFailureTitle[] = "\xA1 Atenci\xF3n !"; // "¡ Atención !" in Windows-1252
 
-// Not std::toupper: the program runs under the user's locale.
-char AsciiUpper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c;
-}
-
-bool SameAsciiName(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (AsciiUpper(a[i]) != AsciiUpper(b[i])) {
-            return false;
-        }
-    }
-    return true;
+bool SameName(const std::string& a, const std::string& b) {
+    return UpperCase(a) == UpperCase(b);
 }
 
 bool IsPassword(const std::string& section, const std::string& key) {
-    return SameAsciiName(section, settings_keys::kLogin) &&
-           SameAsciiName(key, settings_keys::kPassword);
+    return SameName(section, settings_keys::kLogin) && SameName(key, settings_keys::kPassword);
 }
 
 } // namespace

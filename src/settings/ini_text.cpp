@@ -1,5 +1,6 @@
 #include "settings/ini_text.h"
 
+#include "core/upper_case.h"
 #include "core/windows1252.h"
 
 #include <optional>
@@ -27,26 +28,11 @@ std::string_view TrimBlanks(std::string_view s) {
 
 // Upper case of a Windows-1252 letter; in a UTF-8 file only ASCII letters fold, since other
 // bytes there are parts of characters.
-unsigned char FoldCase(unsigned char c, bool utf8) {
-    if (c >= 'a' && c <= 'z') {
-        return static_cast<unsigned char>(c - 0x20);
-    }
+char FoldCase(char c, bool utf8) {
     if (utf8) {
-        return c;
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c;
     }
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) {
-        return static_cast<unsigned char>(c - 0x20);
-    }
-    switch (c) {
-    case 0x9A: // š
-    case 0x9C: // œ
-    case 0x9E: // ž
-        return static_cast<unsigned char>(c - 0x10);
-    case 0xFF: // ÿ
-        return 0x9F;
-    default:
-        return c;
-    }
+    return UpperCaseChar(c);
 }
 
 bool NamesMatch(std::string_view a, std::string_view b, bool utf8) {
@@ -54,8 +40,7 @@ bool NamesMatch(std::string_view a, std::string_view b, bool utf8) {
         return false;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldCase(static_cast<unsigned char>(a[i]), utf8) !=
-            FoldCase(static_cast<unsigned char>(b[i]), utf8)) {
+        if (FoldCase(a[i], utf8) != FoldCase(b[i], utf8)) {
             return false;
         }
     }

@@ -1,5 +1,5 @@
-// The sections and keys of VelkorClient.ini, the flag values and the defaults that readers
-// apply to a missing or empty value. Every reader and writer of a setting names it from here.
+// The sections and keys of VelkorClient.ini and the flag values. Every reader and writer of a
+// setting names it from here.
 #pragma once
 
 #include <string>
@@ -37,11 +37,6 @@ inline constexpr char kPort[] = "Port";
 // Flag values as written.
 inline constexpr char kFlagOn[] = "ON";
 inline constexpr char kFlagOff[] = "OFF";
-
-// What the FORMAT readers use for a missing or empty value.
-inline constexpr char kDefaultLineSeparation[] = "100";
-inline constexpr char kDefaultFontName[] = "Arial";
-inline constexpr char kDefaultFontSize[] = "2";
 
 // "Text" and the settings slot number 1 to 9 (the window's slot index plus one), no blank.
 inline std::string WatchTextKey(int settingsSlot) {

@@ -2,6 +2,7 @@
 
 #include "core/upper_case.h"
 #include "core/windows1252.h"
+#include "settings/settings_keys.h"
 #include "ui/command_picker.h"
 #include "ui/layout.h"
 #include "ui/twips.h"
@@ -32,6 +33,8 @@ static void InitUiResources() {
 }
 
 namespace velkor {
+
+namespace keys = settings_keys;
 namespace {
 
 QString ToQString(const std::string& windows1252) {
@@ -292,11 +295,12 @@ void WPrincipal::WireEvents() {
 void WPrincipal::Load() {
     logic_->LoadPageFile(platform_.programFolder);
     state_.LoggedIn = false;
-    TBIndicativo->setText(ToQString(logic_->ReadIni("LOGIN", "Callsign")));
-    TBPassword->setText(ToQString(logic_->ReadIni("LOGIN", "Password")));
+    TBIndicativo->setText(ToQString(logic_->ReadIni(keys::kLogin, keys::kCallsign)));
+    TBPassword->setText(ToQString(logic_->ReadIni(keys::kLogin, keys::kPassword)));
     logic_->LoadWatchSettings();
     logic_->BuildPrefixes();
-    CBIrAFin->setChecked(UpperCase(logic_->ReadIni("BEHAVIOUR", "AutomaticAlignment")) == "ON");
+    CBIrAFin->setChecked(UpperCase(logic_->ReadIni(keys::kBehaviour, keys::kAutomaticAlignment)) ==
+                         keys::kFlagOn);
     for (std::string_view entry : CommandEntries()) {
         Comando->addItem(QString::fromLatin1(entry.data(), static_cast<int>(entry.size())));
     }

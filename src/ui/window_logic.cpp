@@ -1,8 +1,11 @@
 #include "ui/window_logic.h"
 
 #include "core/build_prefixes.h"
+#include "settings/settings_keys.h"
 
 namespace velkor {
+
+namespace keys = settings_keys;
 
 WindowLogic::WindowLogic(const WindowPlatform& platform, ProgramState& state, QWidget& window,
                          ConnectionView& view, WatchControls& controls)
@@ -40,9 +43,9 @@ void WindowLogic::LoadWatchSettings() {
 
 void WindowLogic::BuildPrefixes() {
     // Read in this order: line separation, font name, font size.
-    const std::string lineSeparation = settings_.ReadIni("FORMAT", "LineSeparation");
-    const std::string fontName = settings_.ReadIni("FORMAT", "FontName");
-    const std::string fontSize = settings_.ReadIni("FORMAT", "FontSize");
+    const std::string lineSeparation = settings_.ReadIni(keys::kFormat, keys::kLineSeparation);
+    const std::string fontName = settings_.ReadIni(keys::kFormat, keys::kFontName);
+    const std::string fontSize = settings_.ReadIni(keys::kFormat, keys::kFontSize);
     velkor::BuildPrefixes(lineSeparation, fontName, fontSize, state_);
 }
 
