@@ -4,28 +4,15 @@
 #pragma once
 
 #include "core/login_channel.h"
-#include "core/watch_controls.h"
+#include "core/watch_values.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
 namespace velkor::replay {
 
-class ReplayControls final : public WatchControls, public LoginChannel {
+class ReplayControls final : public WatchValues, public LoginChannel {
 public:
-    WatchSlot Slot(int index) const override {
-        return watchSlots.at(static_cast<std::size_t>(index));
-    }
-    bool SoundTicked() const override { return sound; }
-    void SetSlotText(int index, const std::string& text) override {
-        watchSlots.at(static_cast<std::size_t>(index)).text = text;
-    }
-    void SetPromptTicked(int index, bool ticked) override {
-        watchSlots.at(static_cast<std::size_t>(index)).promptTicked = ticked;
-    }
-    void SetSoundTicked(bool ticked) override { sound = ticked; }
-
     std::string Callsign() const override { return callsign; }
     std::string Password() const override { return password; }
     void SetInputText(const std::string& text) override { tb = text; }
@@ -39,8 +26,6 @@ public:
         return true;
     }
 
-    std::array<WatchSlot, kWatchSlotCount> watchSlots{};
-    bool sound = false;
     std::string callsign;
     std::string password;
     std::string tb;
