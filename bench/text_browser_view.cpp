@@ -10,8 +10,7 @@
 #include "core/program_exit.h"
 #include "core/task_queue.h"
 #include "display/chat_page.h"
-#include "display/model_page_view.h"
-#include "display/page_model.h"
+#include "display/plain_page_view.h"
 
 #include <QApplication>
 #include <QTextBrowser>
@@ -64,12 +63,13 @@ void Run(benchmark::State& state, bool wholePagePerLine) {
         browser.show();
         Quiet quiet;
         TextBrowserView view(browser);
-        PageModel model;
         TaskQueue modelEvents;
-        ModelPageView modelView(model, modelEvents);
+        PlainPageView modelView(modelEvents);
         PageView& pageView = wholePagePerLine ? static_cast<PageView&>(modelView) : view;
         ChatPage page(pageView, program, quiet, quiet, quiet, quiet, quiet);
-        view.Navigate("/nonexistent"); // our own page; cleared right away
+        if (!wholePagePerLine) {
+            page.LoadPageFile("/nonexistent"); // our own page; cleared right away
+        }
         page.ClearChat();
         QCoreApplication::processEvents();
 
@@ -79,7 +79,7 @@ void Run(benchmark::State& state, bool wholePagePerLine) {
             const auto before = Clock::now();
             page.AppendLine(line);
             if (wholePagePerLine) {
-                browser.setHtml(QString::fromStdString(modelView.ReadBody().html));
+                browser.setHtml(QString::fromStdString(page.Text()));
                 view.ScrollTo(0, 99'999'999);
             } else {
                 page.ScrollTick(true);

@@ -1,5 +1,6 @@
 // The chat page: loading the page file, appending display lines with the 30,000-character
-// cut, clearing it before each connection, and the automatic scrolling tick.
+// cut, clearing it before each connection, and the automatic scrolling tick. The page text
+// lives in the page model; the view is told what changed.
 #pragma once
 
 #include "core/event_loop.h"
@@ -7,6 +8,7 @@
 #include "core/message_box.h"
 #include "core/program_exit.h"
 #include "core/program_state.h"
+#include "display/page_model.h"
 #include "display/page_view.h"
 
 #include <filesystem>
@@ -27,13 +29,19 @@ public:
     ChatPage(PageView& view, const ProgramState& state, EventPump& events, Sleeper& sleeper,
              WindowRepaint& window, MessageBox& messages, ProgramExit& exit);
 
-    // Start-up step 1: the program folder followed by "VelkorClient.html".
+    // Start-up step 1: the program folder followed by "VelkorClient.html". Until the view
+    // has loaded it there is no document: appends fail and ClearChat waits.
     void LoadPageFile(const std::filesystem::path& programFolder);
     std::optional<Failure> AppendLine(const std::string& lineHtml) override;
     // Returns only when the page is empty (or after ending the program on a failure).
     void ClearChat() override;
     // One tick of TimerAlineacion.
     void ScrollTick(bool alignmentTicked);
+
+    bool Loading() const { return loading_; }
+    // The page text as an HTML view hands it back.
+    std::string Text() const { return model_.Read(); }
+    PageModel& Model() { return model_; }
 
 private:
     PageView& view_;
@@ -43,6 +51,9 @@ private:
     WindowRepaint& window_;
     MessageBox& messages_;
     ProgramExit& exit_;
+    PageModel model_;
+    bool loading_ = false;
+    int navigation_ = 0; // a newer load supersedes one still on its way
 };
 
 } // namespace velkor

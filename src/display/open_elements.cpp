@@ -37,34 +37,12 @@ TagName NameOf(std::string_view name) {
 void OpenElementScanner::Reset() {
     open_.clear();
     scannedUpTo_ = 0;
-    ContentEndsAt(0);
-}
-
-void OpenElementScanner::ContentEndsAt(std::size_t position) {
-    trailStart_ = position;
-    trailClosed_.clear();
-}
-
-std::vector<OpenElement> OpenElementScanner::OpenAtTrailStart() const {
-    std::vector<OpenElement> open = open_;
-    open.insert(open.end(), trailClosed_.rbegin(), trailClosed_.rend());
-    return open;
-}
-
-void OpenElementScanner::RewindToTrailStart() {
-    open_ = OpenAtTrailStart();
-    scannedUpTo_ = trailStart_;
-    trailClosed_.clear();
 }
 
 void OpenElementScanner::Continue(std::string_view text) {
     std::size_t pos = scannedUpTo_;
     while (true) {
         const std::size_t lt = text.find('<', pos);
-        const std::size_t textEnd = lt == std::string_view::npos ? text.size() : lt;
-        if (textEnd > pos) {
-            ContentEndsAt(textEnd);
-        }
         if (lt == std::string_view::npos) {
             scannedUpTo_ = text.size();
             return;
@@ -77,7 +55,6 @@ void OpenElementScanner::Continue(std::string_view text) {
         }
         if (!IsAsciiLetter(text[nameStart])) {
             pos = lt + 1; // "<" that begins no tag, a comment, a doctype: text
-            ContentEndsAt(pos);
             continue;
         }
         const std::size_t gt = text.find('>', nameStart);
@@ -91,9 +68,6 @@ void OpenElementScanner::Continue(std::string_view text) {
         }
         const TagName name = NameOf(text.substr(nameStart, nameEnd - nameStart));
         pos = gt + 1;
-        if (name == TagName::Other || !endTag) {
-            ContentEndsAt(pos); // a start tag, or any other tag, counts as content
-        }
         if (name == TagName::Other) {
             continue;
         }
@@ -106,10 +80,7 @@ void OpenElementScanner::Continue(std::string_view text) {
             return e.paragraph == paragraph;
         });
         if (match != open_.rend()) {
-            const auto first = std::prev(match.base());
-            trailClosed_.insert(trailClosed_.end(), std::make_move_iterator(open_.rbegin()),
-                                std::make_move_iterator(std::make_reverse_iterator(first)));
-            open_.erase(first, open_.end());
+            open_.erase(std::prev(match.base()), open_.end());
         }
     }
 }

@@ -2,8 +2,7 @@
 // would for the texts the chat page writes: end tags close the innermost open element of their
 // name (and whatever is open inside it), end tags that close nothing are passed over, tag names
 // in any letter case. Scans can go on where the last one stopped, so a text that only grew is
-// never scanned twice; and since a text that ends in end tags may be written again without
-// them and with more text after, the scanner can step back to where those end tags begin.
+// never scanned twice.
 #pragma once
 
 #include <cstddef>
@@ -30,20 +29,9 @@ public:
     // The end tags that close every open element, innermost first: "</font>", "</p>".
     std::string ClosingTags() const;
 
-    // Where the run of p and font end tags at the end of the scanned text begins (the end of
-    // the text when it ends otherwise), and the elements open there, outermost first.
-    std::size_t TrailStart() const { return trailStart_; }
-    std::vector<OpenElement> OpenAtTrailStart() const;
-    // Forgets the trailing end tags, as if the text had been scanned up to TrailStart() only.
-    void RewindToTrailStart();
-
 private:
-    void ContentEndsAt(std::size_t position);
-
     std::vector<OpenElement> open_;
     std::size_t scannedUpTo_ = 0;
-    std::size_t trailStart_ = 0;
-    std::vector<OpenElement> trailClosed_; // closed by the trailing end tags, innermost first
 };
 
 // The text followed by the end tags of each p and font element it leaves open.

@@ -1,35 +1,63 @@
-// The page text without an HTML engine: it keeps the text as written and hands it back with
-// the p and font elements that it leaves open closed, as an HTML view would. It is the truth
-// for every read of the chat page, in the real view as in tests.
+// The page text and the chat page's rules for it: the append that drops the outer end tags,
+// the cut of the oldest text once the page is longer than 30,000 characters, the clear. It is
+// the truth for every read; what each change means for a view comes back as a PageChange.
 #pragma once
 
 #include "display/open_elements.h"
+#include "display/page_view.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velkor {
 
-// A write that kept the previous text, up to the end tags at its end, and added text after it.
-struct PageAddition {
-    std::size_t from = 0;             // where the added text begins in the new text
-    std::vector<OpenElement> context; // the elements open there, outermost first
+// What a view must do to show the page after one change.
+struct PageChange {
+    bool reset = false; // what was shown goes: appended then tiles the whole page
+    std::optional<PageCut> cut;
+    std::vector<PagePiece> appended;
 };
 
 class PageModel {
 public:
-    // Replaces the page text. When the new text is the previous one, less the p and font end
-    // tags at its end, with text added, tells what was added and where; otherwise nullopt.
-    std::optional<PageAddition> Write(const std::string& html);
-    // The text as written, with the open elements closed.
+    // A page text that the view shows by other means (the page file's body).
+    void Load(std::string text);
+    void Clear();
+    // Appends a display line. opening is ParagraphPrefix, FontPrefix and the black colour
+    // text: what begins a page that starts afresh.
+    PageChange AppendLine(std::string_view lineHtml, std::string_view opening);
+
+    // The text as written, with the open elements closed, as a view hands a page back.
     std::string Read() const;
     const std::string& Written() const { return written_; }
 
 private:
+    struct Piece {
+        std::uint64_t id = 0;
+        std::size_t start = 0; // in written_
+        std::size_t end = 0;
+        std::vector<OpenElement> context;
+    };
+
+    PageChange Cut(std::string_view lineHtml, std::string_view opening, std::size_t keepFrom,
+                   std::size_t keepTo);
+    PageChange StartAfresh(std::string_view lineHtml, std::string_view opening);
+    PageChange Repiece();
+    // Splits written_ from start to its end into pieces, scanning as it goes.
+    std::vector<PagePiece> AddPieces(std::size_t start);
+    PagePiece Show(const Piece& piece) const;
+    void Rescan();
+
     std::string written_;
-    OpenElementScanner scanner_;
+    OpenElementScanner scanner_; // over written_
+    std::deque<Piece> pieces_;   // tile written_ up to its end, unless unpieced_
+    bool unpieced_ = false;      // the text came from Load: no view shows it as pieces
+    std::uint64_t nextId_ = 1;
 };
 
 } // namespace velkor

@@ -1,19 +1,25 @@
-// The chat page shown in a QTextBrowser. The page model keeps the page text and answers every
-// read; the browser only shows it. An append that only adds a display line is rendered by
-// itself at the end of the document, so the cost of a line does not grow with the page.
+// The chat page shown in a QTextBrowser. The document is kept as rendered pieces of the page
+// text: an append renders its pieces at the end, a cut removes the pieces before it and
+// renders again only those that it changes, and only a clear or the page file renders the
+// whole document. What the page model tells it waits for the next frame, so that a burst of
+// traffic is laid out once per frame, and a piece cut away before its frame is never laid out.
 #pragma once
 
-#include "display/page_model.h"
 #include "display/page_view.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class QTextBrowser;
+class QTextCursor;
 
 namespace velkor {
 
@@ -22,30 +28,59 @@ public:
     // The browser stays where its owner placed it; the view only fills it.
     explicit TextBrowserView(QTextBrowser& browser);
 
-    // The file is read on a later pass of the event loop; until then there is no document.
-    void Navigate(const std::filesystem::path& pageFile) override;
-    PageText ReadBody() override;
-    std::optional<ViewFailure> WriteBody(const std::string& html) override;
-    // Scrolls so that the point (x, y) is at the top-left, held within the page.
+    // The file is read on a later pass of the event loop.
+    void Navigate(const std::filesystem::path& pageFile, LoadedHandler loaded) override;
+    void ShowDocument(const std::string& document) override;
+    std::optional<ViewFailure> Clear() override;
+    std::optional<ViewFailure> Append(const std::vector<PagePiece>& pieces, bool reset) override;
+    void Cut(const PageCut& cut) override;
+    // Shows what waits first, so that the end of the page is the end of what was received.
     void ScrollTo(long x, long y) override;
 
+    // Shows what waits for the next frame now.
+    void FlushNow();
+
     int WholeRenders() const { return wholeRenders_; }
+    long PiecesRendered() const { return piecesRendered_; }
+    int Frames() const { return frames_; }
 
 private:
-    void FinishLoad(const std::filesystem::path& pageFile);
-    void RenderWhole(const std::string& html);
-    void RenderAddition(const std::vector<OpenElement>& context, std::string_view added);
+    struct Rendered {
+        std::uint64_t id = 0;
+        int length = 0;               // characters of the document, block breaks included
+        bool startsWithBlock = false; // begins with the block break of a line break taken
+    };
+    enum class Reset { None, Empty, Document };
+
+    void ScheduleFlush();
+    void ForgetPending();
+    void ApplyReset();
+    void DropFront(QTextCursor& cursor);
+    void DropLeadingBlockBreak();
+    void Rerender(const PagePiece& piece);
+    void AppendPiece(const PagePiece& piece);
+    // Renders the piece at position; returns the characters it added to the document.
+    int Render(int position, const PagePiece& piece, bool blockBreakFirst);
     void TakeTrailingLineBreak();
 
     QTextBrowser& browser_;
-    PageModel model_;
-    bool hasDocument_ = false;
-    bool showsModel_ = false; // false while the page file is shown: it has its own head
-    int navigation_ = 0;      // a newer Navigate supersedes a load still on its way
+    QTimer frame_;
+    QElapsedTimer sinceFlush_;
+    int navigation_ = 0; // a newer Navigate supersedes a load still on its way
+
+    Reset pendingReset_ = Reset::None;
+    std::string pendingDocument_;
+    std::uint64_t pendingFirstKept_ = 0;
+    std::deque<PagePiece> pendingAppends_;
+    std::map<std::uint64_t, PagePiece> pendingRerenders_;
+
+    std::deque<Rendered> rendered_;
     // The shown text ends with a line break that was taken out of its block: the next display
     // line starts a block of its own instead, which looks the same and keeps blocks small.
     bool lineBreakPending_ = false;
     int wholeRenders_ = 0;
+    long piecesRendered_ = 0;
+    int frames_ = 0;
 };
 
 } // namespace velkor

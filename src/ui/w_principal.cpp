@@ -124,6 +124,10 @@ WPrincipal::WPrincipal(const WindowPlatform& platform) : platform_(platform) {
 
 WPrincipal::~WPrincipal() = default;
 
+std::string WPrincipal::PageText() const {
+    return logic_->PageText();
+}
+
 void WPrincipal::CreateControls() {
     setObjectName(QStringLiteral("WPrincipal"));
     setWindowTitle(QString::fromLatin1(kTitle));

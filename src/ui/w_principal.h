@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -35,6 +36,8 @@ public:
     // shown yet.
     explicit WPrincipal(const WindowPlatform& platform);
     ~WPrincipal() override;
+    // The chat page's text, as an HTML view hands it back.
+    std::string PageText() const;
 
     // ConnectionView
     std::string Callsign() const override;

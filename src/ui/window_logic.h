@@ -43,6 +43,7 @@ public:
     void SendInputLine();
     void ScrollTick(bool alignmentTicked);
     void CloseSocket();
+    std::string PageText() const { return page_.Text(); }
 
     // Edit handlers of the settings controls
     void CallsignChanged(const std::string& text);

@@ -2,7 +2,7 @@
 // the scrolling tick.
 #include "core/build_prefixes.h"
 #include "display/chat_page.h"
-#include "display/model_page_view.h"
+#include "display/plain_page_view.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 
@@ -15,28 +15,44 @@ namespace {
 const std::string kOpening =
     "<p style=\"line-height: 100%\"><FONT face=Arial size=2 color=\"#000000\">";
 
-// A view that hands back whatever the test says the page reads, and keeps what is written.
+// A view that records what it is told; its failures are the test's to choose.
 class ScriptedView final : public PageView {
 public:
-    void Navigate(const std::filesystem::path& pageFile) override { navigated.push_back(pageFile); }
-    PageText ReadBody() override { return PageText{readFailure, readBack}; }
-    std::optional<ViewFailure> WriteBody(const std::string& html) override {
-        written.push_back(html);
-        if (writeFailures.empty()) {
-            return std::nullopt;
-        }
-        auto failure = writeFailures.front();
-        writeFailures.erase(writeFailures.begin());
-        return failure;
+    void Navigate(const std::filesystem::path& pageFile, LoadedHandler loaded) override {
+        navigated.push_back(pageFile);
+        pendingLoad = std::move(loaded);
     }
+    void ShowDocument(const std::string& document) override { documents.push_back(document); }
+    std::optional<ViewFailure> Clear() override {
+        ++clears;
+        return NextFailure(clearFailures);
+    }
+    std::optional<ViewFailure> Append(const std::vector<PagePiece>& pieces, bool reset) override {
+        appends.push_back({pieces, reset});
+        return NextFailure(appendFailures);
+    }
+    void Cut(const PageCut& cut) override { cuts.push_back(cut); }
     void ScrollTo(long x, long y) override { scrolls.push_back({x, y}); }
 
-    std::string readBack;
-    std::optional<ViewFailure> readFailure;
-    std::vector<std::optional<ViewFailure>> writeFailures;
-    std::vector<std::string> written;
+    std::vector<std::optional<ViewFailure>> clearFailures;
+    std::vector<std::optional<ViewFailure>> appendFailures;
     std::vector<std::filesystem::path> navigated;
+    LoadedHandler pendingLoad;
+    std::vector<std::string> documents;
+    int clears = 0;
+    std::vector<std::pair<std::vector<PagePiece>, bool>> appends;
+    std::vector<PageCut> cuts;
     std::vector<std::pair<long, long>> scrolls;
+
+private:
+    static std::optional<ViewFailure> NextFailure(std::vector<std::optional<ViewFailure>>& list) {
+        if (list.empty()) {
+            return std::nullopt;
+        }
+        auto failure = list.front();
+        list.erase(list.begin());
+        return failure;
+    }
 };
 
 struct Collaborators {
@@ -70,9 +86,10 @@ TEST_F(ChatPageTest, AppendLineWritesByThePageLength) {
     const std::string line = "<FONT face=Arial size=2 color=\"#000000\">hi<br></font>";
     const std::string p30000 = PageOfLength(30'000);
     const std::string p30001 = PageOfLength(30'001);
-    const std::string p95000 = PageOfLength(95'000);
+    const std::string p35000 = PageOfLength(35'000);
     const std::string upper = PageOfLength(500, "</FONT></P>");
     const std::string earlyClosed = kOpening + "x</font>" + "</p>y<br>";
+    const std::string paragraphOnly = kOpening + "x</font>y<br></p>";
     const struct {
         const char* name;
         std::string readBack;
@@ -86,34 +103,66 @@ TEST_F(ChatPageTest, AppendLineWritesByThePageLength) {
          p30000.substr(0, 29'989) + line},
         {"30,001: characters 10,000 to 29,990 kept", p30001, line,
          kOpening + p30001.substr(9'999, 19'991) + line + "</font></p>"},
-        {"far above 30,000: the same rule", p95000, line,
-         kOpening + p95000.substr(9'999, 95'000 - 11 - 9'999) + line + "</font></p>"},
+        {"above 30,000: the same rule", p35000, line,
+         kOpening + p35000.substr(9'999, 35'000 - 11 - 9'999) + line + "</font></p>"},
         {"upper-case end tags are dropped all the same", upper, line, upper.substr(0, 489) + line},
-        {"read-back not ending in the outer end tags: its last 11 go", earlyClosed, line,
-         earlyClosed.substr(0, earlyClosed.size() - 11) + line},
+        {"read-back not ending in end tags: nothing of it is dropped", earlyClosed, line,
+         earlyClosed + line},
+        {"read-back ending in a paragraph end tag alone: only that goes", paragraphOnly, line,
+         paragraphOnly.substr(0, paragraphOnly.size() - 4) + line},
         {"empty line on a page", p30000, "", p30000.substr(0, 29'989)},
         {"a read-back too short to hold the end tags is started afresh", "abc", line,
          kOpening + line + "</font></p>"},
     };
     for (const auto& c : cases) {
-        view.readBack = c.readBack;
-        view.written.clear();
+        page.Model().Load(c.readBack);
+        view.appends.clear();
         EXPECT_EQ(page.AppendLine(c.lineHtml), std::nullopt) << c.name;
-        ASSERT_EQ(view.written.size(), 1u) << c.name;
-        EXPECT_EQ(view.written[0].size(), c.written.size()) << c.name;
-        EXPECT_EQ(view.written[0], c.written) << c.name;
+        EXPECT_EQ(view.appends.size(), 1u) << c.name;
+        EXPECT_EQ(page.Model().Written().size(), c.written.size()) << c.name;
+        EXPECT_EQ(page.Model().Written(), c.written) << c.name;
     }
 }
 
-TEST_F(ChatPageTest, AppendLinePassesTheViewsFailuresOn) {
-    const ViewFailure refused{false, Failure{-5, "refused"}};
-    view.readFailure = refused;
-    EXPECT_EQ(page.AppendLine("x").value().description, "refused");
-    EXPECT_TRUE(view.written.empty());
+TEST_F(ChatPageTest, AnAppendAfterACutThatClosedTheOuterFontEarlyLosesNoReceivedText) {
+    // The cut leaves the end tag of a font element whose start tag went, so the outer font
+    // element closes early; the last line then ends in its own font element.
+    std::string text = kOpening + "<FONT face=Arial size=2 color=\"#000000\">";
+    text += std::string(10'000, 'a') + "</font>";
+    text.append(30'000 - text.size() - 11 + 1, 'b');
+    text += "</font></p>";
+    page.Model().Load(text);
+    const std::string hit = "<FONT face=Arial size=2 color=\"#FF0000\">EME</font>";
+    const std::string rest = " contest starts at 1800 UTC<br>";
+    ASSERT_EQ(page.AppendLine("x"), std::nullopt); // cuts
+    ASSERT_EQ(page.AppendLine(hit + rest), std::nullopt);
+    ASSERT_EQ(page.AppendLine("next"), std::nullopt);
+    EXPECT_NE(page.Text().find(hit + rest + "next"), std::string::npos) << page.Text();
+}
 
-    view.readFailure.reset();
-    view.readBack = kOpening + "</font></p>";
-    view.writeFailures = {refused};
+TEST_F(ChatPageTest, ThePageStaysBoundedWhateverTheChunks) {
+    const std::string big(20'000, 'x');
+    std::size_t longest = 0;
+    for (int i = 0; i < 60; ++i) {
+        ASSERT_EQ(page.AppendLine(big), std::nullopt);
+        longest = std::max(longest, page.Text().size());
+    }
+    EXPECT_LE(longest, kOpening.size() + 30'000 + big.size() + 11);
+    // One line of 1 MiB, then ordinary lines: the next append brings it back within bounds.
+    ASSERT_EQ(page.AppendLine(std::string(1 << 20, 'y')), std::nullopt);
+    ASSERT_EQ(page.AppendLine("<br>"), std::nullopt);
+    EXPECT_LE(page.Text().size(), kOpening.size() + 20'000 + 4 + 11);
+    EXPECT_EQ(page.Text().substr(kOpening.size(), 5), "yyyyy");
+}
+
+TEST_F(ChatPageTest, AppendLinePassesTheViewsFailuresOn) {
+    page.LoadPageFile("/opt/velkor");
+    EXPECT_EQ(page.AppendLine("x").value().number, 91); // no document while it loads
+    EXPECT_TRUE(view.appends.empty());
+
+    view.pendingLoad("<html><body>hi</body></html>");
+    const ViewFailure refused{false, Failure{-5, "refused"}};
+    view.appendFailures = {refused};
     EXPECT_EQ(page.AppendLine("x").value().number, -5);
     EXPECT_TRUE(messages.shown.empty()); // reporting is the chunk handler's
 }
@@ -129,7 +178,7 @@ TEST_F(ChatPageTest, ClearChatOnAnotherFailureWarnsOnceAndEnds) {
     for (const auto& c : cases) {
         messages.shown.clear();
         exit.count = 0;
-        view.writeFailures = {ViewFailure{false, c.failure}};
+        view.clearFailures = {ViewFailure{false, c.failure}};
         page.ClearChat();
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].text, c.text);
@@ -157,8 +206,7 @@ TEST_F(ChatPageTest, LoadsThePageFileFromTheProgramFolder) {
 class ChatPageOverModelTest : public ::testing::Test, protected Collaborators {
 protected:
     static constexpr int kPassesToLoad = 4;
-    PageModel model;
-    ModelPageView view{model, events, kPassesToLoad};
+    PlainPageView view{events, kPassesToLoad};
     ChatPage page{view, state, events, sleeper, window, messages, exit};
     test::TempFolder folder;
 };
@@ -167,15 +215,15 @@ TEST_F(ChatPageOverModelTest, ClearChatWhileLoadingReturnsAfterTheLoadWithAnEmpt
     std::ofstream(folder.path() / "VelkorClient.html")
         << "<html><body><p>Welcome</p></body></html>";
     page.LoadPageFile(folder.path());
-    ASSERT_EQ(view.ReadBody().failure.value().noDocument, true);
+    ASSERT_TRUE(page.Loading());
 
     int clicks = 0;
     events.Post([&] { ++clicks; }); // a click that comes while the page loads
     page.ClearChat();
 
     EXPECT_EQ(clicks, 1);
-    EXPECT_FALSE(view.Loading());
-    EXPECT_EQ(view.ReadBody().html, "");
+    EXPECT_FALSE(page.Loading());
+    EXPECT_EQ(page.Text(), "");
     EXPECT_EQ(events.Passes(), kPassesToLoad);
     EXPECT_EQ(sleeper.pauses, std::vector<int>(kPassesToLoad, 100));
     EXPECT_EQ(window.count, 1);
@@ -190,15 +238,14 @@ TEST_F(ChatPageOverModelTest, PageFileIsShownOnceLoadedAndAMissingOneGivesOurOwn
     for (int i = 0; i < kPassesToLoad; ++i) {
         events.ProcessPendingEvents();
     }
-    EXPECT_EQ(view.ReadBody().html, "<p>Welcome</p>");
+    EXPECT_EQ(page.Text(), "<p>Welcome</p>");
 
     page.LoadPageFile(folder.path() / "missing");
     for (int i = 0; i < kPassesToLoad; ++i) {
         events.ProcessPendingEvents();
     }
-    const PageText shown = view.ReadBody();
-    EXPECT_FALSE(shown.failure);
-    EXPECT_NE(shown.html.find("could not be loaded"), std::string::npos);
+    EXPECT_FALSE(page.Loading());
+    EXPECT_NE(page.Text().find("could not be loaded"), std::string::npos);
 }
 
 TEST_F(ChatPageOverModelTest, LinesAccumulateAndThePageStaysBoundedAcrossCuts) {
@@ -208,14 +255,14 @@ TEST_F(ChatPageOverModelTest, LinesAccumulateAndThePageStaysBoundedAcrossCuts) {
                              "<FONT face=Arial size=2 color=\"#000000\">&gt; hello<br></font>";
     ASSERT_EQ(page.AppendLine(line), std::nullopt);
     ASSERT_EQ(page.AppendLine(line), std::nullopt);
-    EXPECT_EQ(view.ReadBody().html, kOpening + line + line + "</font></p>");
+    EXPECT_EQ(page.Text(), kOpening + line + line + "</font></p>");
 
     std::size_t longest = 0;
     for (int i = 0; i < 2'000; ++i) {
         ASSERT_EQ(page.AppendLine(line), std::nullopt);
-        longest = std::max(longest, view.ReadBody().html.size());
+        longest = std::max(longest, page.Text().size());
     }
-    const std::string text = view.ReadBody().html;
+    const std::string text = page.Text();
     EXPECT_LE(longest, 30'000 + line.size());
     EXPECT_GT(text.size(), 19'000u);
     EXPECT_EQ(text.substr(0, kOpening.size()), kOpening);

@@ -1,4 +1,5 @@
-// The page model: what it hands back for the texts that the chat page writes.
+// The page model: what it hands back for the texts that the chat page writes, and the pieces
+// in which it tells a view about them.
 #include "display/open_elements.h"
 #include "display/page_file.h"
 #include "display/page_model.h"
@@ -42,68 +43,121 @@ std::vector<std::string> StartTags(const std::vector<OpenElement>& elements) {
     return tags;
 }
 
-TEST(PageModel, ToldWhatAWriteAddedAndInsideWhichElements) {
-    const struct {
-        const char* name;
-        std::string before, after;
-        std::optional<std::size_t> from;
-        std::vector<std::string> context;
-    } cases[] = {
-        {"first write", "", "<p><FONT a>x", 0, {}},
-        {"text added", "<p><FONT a>x", "<p><FONT a>x<FONT b>y</font>", 12, {"<p>", "<FONT a>"}},
-        {"outer end tags dropped and a line added",
-         "<p><FONT a>x</font></p>",
-         "<p><FONT a>x<FONT b>y</font>",
-         12,
-         {"<p>", "<FONT a>"}},
-        {"upper-case end tags dropped",
-         "<p><FONT a>x</FONT></P>",
-         "<p><FONT a>xy",
-         12,
-         {"<p>", "<FONT a>"}},
-        {"only the paragraph's end tag dropped",
-         "<p><FONT a>x</font></p>",
-         "<p><FONT a>x</font>y",
-         12,
-         {"<p>", "<FONT a>"}},
-        {"end tags kept and text after them",
-         "<p><FONT a>x</font></p>",
-         "<p><FONT a>x</font></p>y",
-         12,
-         {"<p>", "<FONT a>"}},
-        {"the front cut away",
-         "<p><FONT a>xyz</font></p>",
-         "<p><FONT a>yz</font></p>",
-         std::nullopt,
-         {}},
-        {"text before the end tags changed",
-         "<p><FONT a>x</font></p>",
-         "<p><FONT a>z",
-         std::nullopt,
-         {}},
-        {"cleared", "<p><FONT a>x</font></p>", "", std::nullopt, {}},
-        {"an unfinished tag is never continued", "<p><FO", "<p><FONT a>x", std::nullopt, {}},
-    };
-    for (const auto& c : cases) {
-        PageModel model;
-        model.Write(c.before);
-        const std::optional<PageAddition> addition = model.Write(c.after);
-        EXPECT_EQ(model.Written(), c.after) << c.name;
-        EXPECT_EQ(model.Read(), CloseOpenElements(c.after)) << c.name;
-        ASSERT_EQ(addition.has_value(), c.from.has_value()) << c.name;
-        if (addition) {
-            EXPECT_EQ(addition->from, *c.from) << c.name;
-            EXPECT_EQ(StartTags(addition->context), c.context) << c.name;
-        }
-    }
+const std::string kOpening =
+    "<p style=\"line-height: 100%\"><FONT face=Arial size=2 color=\"#000000\">";
+
+std::string Line(int i) {
+    return "<FONT face=Arial size=2 color=\"#0000FF\">1835 </font> "
+           "<FONT face=Arial size=2 color=\"#008000\">Q" +
+           std::to_string(i) +
+           "ABC</font><FONT face=Arial size=2 color=\"#000000\">&gt; hello &amp; more<br></font>";
 }
 
-TEST(PageModel, TagSplitAcrossWritesIsScannedWhole) {
+// The elements open at each position where a piece begins, as a whole scan of the text sees them.
+std::vector<OpenElement> OpenAt(const std::string& text, std::size_t position) {
+    OpenElementScanner scanner;
+    scanner.Continue(std::string_view(text).substr(0, position));
+    return scanner.Open();
+}
+
+TEST(PageModel, EachLineIsOnePieceInsideTheElementsOpenWhereItBegins) {
     PageModel model;
-    model.Write("<p><FO");
-    EXPECT_EQ(model.Read(), "<p><FO</p>");
-    model.Write("<p><FONT face=Arial>x");
-    EXPECT_EQ(model.Read(), "<p><FONT face=Arial>x</font></p>");
+    const PageChange first = model.AppendLine(Line(1), kOpening);
+    EXPECT_FALSE(first.reset);
+    EXPECT_FALSE(first.cut);
+    ASSERT_EQ(first.appended.size(), 1u);
+    EXPECT_EQ(first.appended[0].html, kOpening + Line(1) + "</font></p>");
+    EXPECT_TRUE(first.appended[0].context.empty());
+
+    const PageChange second = model.AppendLine(Line(2), kOpening);
+    ASSERT_EQ(second.appended.size(), 1u);
+    EXPECT_GT(second.appended[0].id, first.appended[0].id);
+    EXPECT_EQ(second.appended[0].html, Line(2));
+    EXPECT_EQ(StartTags(second.appended[0].context),
+              (std::vector<std::string>{"<p style=\"line-height: 100%\">",
+                                        "<FONT face=Arial size=2 color=\"#000000\">"}));
+    EXPECT_EQ(model.Read(), kOpening + Line(1) + Line(2) + "</font></p>");
+
+    // A page the view shows by other means is shown afresh, in pieces, at the next append.
+    model.Load("<p>Welcome</p>");
+    const PageChange afterLoad = model.AppendLine(Line(3), kOpening);
+    EXPECT_TRUE(afterLoad.reset);
+    EXPECT_EQ(model.Written(), "<p>Welcome" + Line(3));
+    std::string joined;
+    for (const PagePiece& piece : afterLoad.appended) {
+        joined += piece.html;
+    }
+    EXPECT_EQ(joined, model.Written());
+}
+
+TEST(PageModel, ALongLineComesInPiecesThatNeverSplitATagAnEntityOrABlank) {
+    PageModel model;
+    model.AppendLine(Line(0), kOpening);
+    std::string longLine;
+    for (int i = 0; longLine.size() < 100'000; ++i) {
+        longLine += i % 7 == 0 ? "<FONT face=Arial size=2 color=\"#FF0000\">hit</font>" : "";
+        longLine += "word&amp;&lt;" + std::to_string(i) + (i % 3 == 0 ? "  " : " ");
+    }
+    // The first line was written with the outer end tags, which this append drops.
+    const std::size_t lineStart = model.Written().size() - 11;
+    const PageChange change = model.AppendLine(longLine, kOpening);
+    ASSERT_GT(change.appended.size(), 10u);
+    std::string joined;
+    std::size_t position = lineStart;
+    for (const PagePiece& piece : change.appended) {
+        EXPECT_LE(piece.html.size(), 8'192u);
+        EXPECT_EQ(StartTags(piece.context), StartTags(OpenAt(model.Written(), position)));
+        if (!joined.empty()) {
+            const char before = joined.back();
+            const char after = piece.html.front();
+            EXPECT_NE(before, ' ');
+            EXPECT_NE(after, ' ');
+            const std::size_t lt = joined.rfind('<');
+            EXPECT_TRUE(lt == std::string::npos || joined.find('>', lt) != std::string::npos);
+            const std::size_t amp = joined.rfind('&');
+            EXPECT_TRUE(amp == std::string::npos || joined.find(';', amp) != std::string::npos);
+        }
+        joined += piece.html;
+        position += piece.html.size();
+    }
+    EXPECT_EQ(joined, longLine);
+}
+
+TEST(PageModel, ACutDropsThePiecesBeforeItAndShowsTheOneItFallsInAfresh) {
+    PageModel model;
+    std::vector<PagePiece> shown; // what a view holds
+    std::optional<PageCut> cut;
+    int i = 0;
+    while (!cut) {
+        PageChange change = model.AppendLine(Line(i++), kOpening);
+        cut = change.cut;
+        if (!cut) {
+            shown.insert(shown.end(), change.appended.begin(), change.appended.end());
+        }
+    }
+    ASSERT_FALSE(cut->rerendered.empty());
+    const PagePiece& fresh = cut->rerendered.front();
+    EXPECT_EQ(fresh.id, cut->firstKept);
+    EXPECT_TRUE(fresh.context.empty());
+    EXPECT_EQ(fresh.html.substr(0, kOpening.size()), kOpening);
+    // The piece it falls in is the one that held the 10,000th character. The first piece
+    // ended in the outer end tags, which the second append dropped from the page.
+    std::size_t position = 0;
+    const PagePiece* fallsIn = nullptr;
+    for (const PagePiece& piece : shown) {
+        const std::size_t length = piece.html.size() - (&piece == &shown.front() ? 11 : 0);
+        if (position + length > 9'999) {
+            fallsIn = &piece;
+            break;
+        }
+        position += length;
+    }
+    ASSERT_NE(fallsIn, nullptr);
+    EXPECT_EQ(fallsIn->id, cut->firstKept);
+    const std::string rest = fallsIn->html.substr(9'999 - position);
+    EXPECT_EQ(fresh.html, kOpening + rest);
+    EXPECT_EQ(model.Written().substr(0, fresh.html.size()), fresh.html);
+    EXPECT_LT(model.Written().size(), 22'000u);
 }
 
 TEST(BodyOfPageFile, TakesTheBodyContent) {

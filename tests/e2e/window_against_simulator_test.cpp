@@ -100,8 +100,8 @@ TEST(WindowAgainstSimulator, LogsInShowsColouredTrafficSendsAPickedCommandAndDis
     // in purple, the notice in black. The password never reaches the page or the file.
     const std::string red = "color=\"#FF0000\">EME</font>";
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return Contains(page.ReadBody().html, "SM5QXT has logged out"); }, kWaitMs));
-    const std::string body = page.ReadBody().html;
+        [&] { return Contains(window->PageText(), "SM5QXT has logged out"); }, kWaitMs));
+    const std::string body = window->PageText();
     EXPECT_TRUE(Contains(body, "color=\"#008000\">G4XQJ Nigel</font>")) << body;
     EXPECT_TRUE(Contains(body, red)) << body;
     EXPECT_TRUE(Contains(body, "color=\"#800080\"> DX de OK1ZVW: 144300.0")) << body;

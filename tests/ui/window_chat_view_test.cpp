@@ -40,7 +40,8 @@ TEST_F(WindowTest, TheChatViewShowsThePageFileAndThenTheChat) {
     socket.events()->OnConnect();
     socket.pendingData = "1835 Q0ABC> hello there\r\n";
     socket.events()->OnDataArrival();
-    EXPECT_TRUE(browser->toPlainText().contains("1835 Q0ABC> hello there"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return browser->toPlainText().contains("1835 Q0ABC> hello there"); }));
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(exit.count, 0);
     window.reset(); // before the view, as in main()

@@ -3,7 +3,7 @@
 // and a socket that records what is sent. The program folder is a fresh temporary folder.
 #pragma once
 
-#include "display/page_model.h"
+#include "display/page_view.h"
 #include "platform/qt_event_pump.h"
 #include "support/fake_socket.h"
 #include "support/fakes.h"
@@ -24,23 +24,49 @@
 
 namespace velkor::test {
 
-// The page as an HTML view keeps it (open elements closed on every read), without a widget:
-// the window's QTextBrowser stays empty in these tests. The page file loads at once.
+// A page view without a widget: the window's QTextBrowser stays empty in these tests. The page
+// file loads at once; the pieces the page shows are kept in order.
 class RecordingPageView final : public PageView {
 public:
-    void Navigate(const std::filesystem::path& pageFile) override {
+    void Navigate(const std::filesystem::path& pageFile, LoadedHandler loaded) override {
         navigated.push_back(pageFile);
-        model.Write("");
+        loaded("");
     }
-    PageText ReadBody() override { return {std::nullopt, model.Read()}; }
-    std::optional<ViewFailure> WriteBody(const std::string& html) override {
-        model.Write(html);
+    void ShowDocument(const std::string&) override { pieces.clear(); }
+    std::optional<ViewFailure> Clear() override {
+        pieces.clear();
         return std::nullopt;
     }
+    std::optional<ViewFailure> Append(const std::vector<PagePiece>& added, bool reset) override {
+        if (reset) {
+            pieces.clear();
+        }
+        pieces.insert(pieces.end(), added.begin(), added.end());
+        return std::nullopt;
+    }
+    void Cut(const PageCut& cut) override {
+        while (!pieces.empty() && pieces.front().id < cut.firstKept) {
+            pieces.erase(pieces.begin());
+        }
+        for (const PagePiece& piece : cut.rerendered) {
+            for (PagePiece& shown : pieces) {
+                if (shown.id == piece.id) {
+                    shown = piece;
+                }
+            }
+        }
+    }
     void ScrollTo(long, long y) override { scrolls.push_back(y); }
-    std::string Body() const { return model.Read(); }
+    // The page's HTML as shown, piece after piece.
+    std::string Body() const {
+        std::string body;
+        for (const PagePiece& piece : pieces) {
+            body += piece.html;
+        }
+        return body;
+    }
 
-    PageModel model;
+    std::vector<PagePiece> pieces;
     std::vector<std::filesystem::path> navigated;
     std::vector<long> scrolls;
 };

@@ -36,7 +36,7 @@ std::optional<ChunkOutcome> ReplaySession::Chunk(const std::string& chunk) {
 }
 
 std::string ReplaySession::PageText() {
-    return view_.ReadBody().html;
+    return page_.Text();
 }
 
 } // namespace velkor::replay

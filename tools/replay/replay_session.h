@@ -13,8 +13,7 @@
 #include "core/task_queue.h"
 #include "core/text_watch.h"
 #include "display/chat_page.h"
-#include "display/model_page_view.h"
-#include "display/page_model.h"
+#include "display/plain_page_view.h"
 #include "replay_controls.h"
 
 #include <array>
@@ -103,8 +102,7 @@ private:
     NoRepaint repaint_;
     MessageRecorder messages_;
     EndRecorder exit_;
-    PageModel model_;
-    ModelPageView view_{model_, events_};
+    PlainPageView view_{events_};
     ChatPage page_{view_, state_, events_, sleeper_, repaint_, messages_, exit_};
     RecordingPage recordingPage_{page_};
     ChunkSource source_;

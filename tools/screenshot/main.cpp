@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     connect->click();
     const bool shown = WaitFor(
         [&] {
-            const std::string body = page.ReadBody().html;
+            const std::string body = window.PageText();
             return Count(body, "color=\"#800080\"") >= 2 && Count(body, "color=\"#FF0000\"") >= 2 &&
                    Count(body, "color=\"#008000\"") >= 8;
         },
