@@ -51,18 +51,31 @@ std::size_t DroppedEndTags(std::string_view written, std::string_view closing) {
     return 0;
 }
 
-// Where a piece that begins at from should end: a little past kPieceSize, before a tag or
-// between two letters of text, never inside a tag or an entity and never next to a blank (an
-// HTML view folds blanks across the edge of what it is given), else at the end of the text.
+// The last "<" in text before position, looking back no further than a tag can be long.
+std::size_t LastTagStartBefore(std::string_view text, std::size_t from, std::size_t position) {
+    constexpr std::size_t kLongestTag = 4'096;
+    const std::size_t start = std::max(from, position > kLongestTag ? position - kLongestTag : 0);
+    const std::size_t lt = text.substr(start, position - start).rfind('<');
+    return lt == std::string_view::npos ? lt : start + lt;
+}
+
+// Where a piece that begins at from should end: a little past kPieceSize, right after a line
+// break where there is one (so that a view can keep its blocks small), else before a tag or
+// between two letters of text; never inside a tag or an entity and never next to a blank (an
+// HTML view folds blanks across the edge of what it is given); else at the end of the text.
 std::size_t PieceEnd(std::string_view text, std::size_t from) {
     if (text.size() - from <= kPieceSize + kPieceSize / 2) {
         return text.size();
     }
     const std::size_t limit = std::min(text.size(), from + kPieceSize + kSplitSearch);
+    const std::size_t lineBreak = text.find("<br>", from + kPieceSize / 2);
+    if (lineBreak != std::string_view::npos && lineBreak + 4 < limit) {
+        return lineBreak + 4;
+    }
     std::size_t q = from + kPieceSize;
     while (q < limit) {
-        const std::size_t lt = text.rfind('<', q - 1);
-        if (lt != std::string_view::npos && lt >= from) {
+        const std::size_t lt = LastTagStartBefore(text, from, q);
+        if (lt != std::string_view::npos) {
             const std::size_t gt = text.find('>', lt);
             if (gt == std::string_view::npos) {
                 return text.size();
@@ -79,9 +92,9 @@ std::size_t PieceEnd(std::string_view text, std::size_t from) {
             ++q;
             continue;
         }
-        const std::size_t amp = text.rfind('&', q - 1);
-        if (amp != std::string_view::npos && amp >= from && q - amp <= 12 &&
-            text.find(';', amp) >= q) {
+        const std::string_view before = text.substr(q - 12, 12);
+        const std::size_t amp = before.rfind('&');
+        if (amp != std::string_view::npos && before.find(';', amp) == std::string_view::npos) {
             ++q; // inside an entity
             continue;
         }

@@ -15,6 +15,9 @@ namespace velkor {
 namespace {
 
 constexpr int kFrameMs = 16;
+// How long one frame may spend rendering appended pieces; what is left waits for the next
+// frame, so that a burst never holds the window for longer than a frame or two.
+constexpr qint64 kRenderBudgetMs = 10;
 constexpr QChar kLineSeparator(0x2028); // what "<br>" becomes inside a block
 // Stands before a piece whose leading blank a whole render would keep: the view drops the
 // blanks at the start of inserted HTML, so the piece is given a first character to keep them
@@ -54,6 +57,15 @@ private:
     int y_;
 };
 
+// Takes out one character. Unlike deleteChar, it does not lay out the block to find where the
+// character ends, which costs as much as the block is long.
+void RemoveCharacterAt(QTextDocument* document, int position) {
+    QTextCursor cursor(document);
+    cursor.setPosition(position);
+    cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
 // Chat blocks sit flush one under the other: the paragraph's own margins would otherwise
 // stand between the display lines that are rendered as blocks of their own.
 void RemoveBlockMargins(QTextCursor cursor) {
@@ -71,7 +83,11 @@ TextBrowserView::TextBrowserView(QTextBrowser& browser) : browser_(browser) {
     browser_.setOpenLinks(false);
     browser_.document()->setUndoRedoEnabled(false);
     frame_.setSingleShot(true);
-    connect(&frame_, &QTimer::timeout, this, [this] { FlushNow(); });
+    connect(&frame_, &QTimer::timeout, this, [this] {
+        renderInSlices_ = true;
+        FlushNow();
+        renderInSlices_ = false;
+    });
     sinceFlush_.start();
 }
 
@@ -144,7 +160,9 @@ void TextBrowserView::Cut(const PageCut& cut) {
 }
 
 void TextBrowserView::ScrollTo(long x, long y) {
+    renderInSlices_ = true;
     FlushNow();
+    renderInSlices_ = false;
     browser_.horizontalScrollBar()->setValue(ToScrollValue(x));
     browser_.verticalScrollBar()->setValue(ToScrollValue(y));
 }
@@ -176,24 +194,34 @@ void TextBrowserView::FlushNow() {
     QTextCursor cursor(browser_.document());
     cursor.beginEditBlock();
     DropFront(cursor);
-    const bool lastChanged =
-        !pendingAppends_.empty() ||
-        (!rendered_.empty() && pendingRerenders_.count(rendered_.back().id) > 0);
+    // Appended pieces take their own trailing line breaks; a last piece rendered again must too.
+    const bool lastRerendered = pendingAppends_.empty() && !rendered_.empty() &&
+                                pendingRerenders_.count(rendered_.back().id) > 0;
     for (const auto& [id, piece] : pendingRerenders_) {
         Rerender(piece);
     }
-    for (const PagePiece& piece : pendingAppends_) {
-        AppendPiece(piece);
+    QElapsedTimer rendering;
+    rendering.start();
+    while (!pendingAppends_.empty() &&
+           (rendering.elapsed() < kRenderBudgetMs || !renderInSlices_)) {
+        AppendPiece(pendingAppends_.front());
+        pendingAppends_.pop_front();
     }
     if (pendingFirstKept_ != 0) {
         DropLeadingBlockBreak();
     }
-    if (lastChanged) {
+    if (lastRerendered) {
         TakeTrailingLineBreak();
     }
     cursor.endEditBlock();
-    ForgetPending();
+    pendingReset_ = Reset::None;
+    pendingDocument_.clear();
+    pendingFirstKept_ = 0;
+    pendingRerenders_.clear();
     sinceFlush_.restart();
+    if (!pendingAppends_.empty()) {
+        ScheduleFlush();
+    }
 }
 
 void TextBrowserView::ApplyReset() {
@@ -231,8 +259,7 @@ void TextBrowserView::DropLeadingBlockBreak() {
             continue;
         }
         if (piece.startsWithBlock) {
-            QTextCursor first(browser_.document());
-            first.deleteChar();
+            RemoveCharacterAt(browser_.document(), 0);
             piece.startsWithBlock = false;
             --piece.length;
         }
@@ -260,9 +287,7 @@ void TextBrowserView::Rerender(const PagePiece& piece) {
     if (next != rendered_.end() && next->startsWithBlock && it->length > 0 &&
         browser_.document()->characterAt(position + it->length - 1) == kLineSeparator) {
         // The next piece begins with the block break that stands for this line break.
-        QTextCursor last(browser_.document());
-        last.setPosition(position + it->length);
-        last.deletePreviousChar();
+        RemoveCharacterAt(browser_.document(), position + it->length - 1);
         --it->length;
     }
 }
@@ -275,6 +300,9 @@ void TextBrowserView::AppendPiece(const PagePiece& piece) {
         lineBreakPending_ = false;
     }
     rendered_.push_back(Rendered{piece.id, length, blockBreak});
+    if (length > 0) {
+        TakeTrailingLineBreak();
+    }
 }
 
 int TextBrowserView::Render(int position, const PagePiece& piece, bool blockBreakFirst) {
@@ -306,9 +334,7 @@ int TextBrowserView::Render(int position, const PagePiece& piece, bool blockBrea
     if (keepLeadingBlank) {
         for (int at = start; at < end; ++at) {
             if (document->characterAt(at) == kLeadMark) {
-                QTextCursor mark(document);
-                mark.setPosition(at);
-                mark.deleteChar();
+                RemoveCharacterAt(document, at);
                 --end;
                 break;
             }
@@ -323,12 +349,11 @@ int TextBrowserView::Render(int position, const PagePiece& piece, bool blockBrea
 
 void TextBrowserView::TakeTrailingLineBreak() {
     QTextDocument* document = browser_.document();
-    QTextCursor cursor(document);
-    cursor.movePosition(QTextCursor::End);
+    const int end = document->characterCount() - 1;
     lineBreakPending_ = !rendered_.empty() && rendered_.back().length > 0 &&
-                        document->characterAt(cursor.position() - 1) == kLineSeparator;
+                        document->characterAt(end - 1) == kLineSeparator;
     if (lineBreakPending_) {
-        cursor.deletePreviousChar();
+        RemoveCharacterAt(document, end - 1);
         --rendered_.back().length;
     }
 }

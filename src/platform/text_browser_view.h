@@ -37,7 +37,7 @@ public:
     // Shows what waits first, so that the end of the page is the end of what was received.
     void ScrollTo(long x, long y) override;
 
-    // Shows what waits for the next frame now.
+    // Shows what waits for the next frame now (from a frame: as much as one frame may).
     void FlushNow();
 
     int WholeRenders() const { return wholeRenders_; }
@@ -81,6 +81,7 @@ private:
     int wholeRenders_ = 0;
     long piecesRendered_ = 0;
     int frames_ = 0;
+    bool renderInSlices_ = false; // the frame timer renders within a budget
 };
 
 } // namespace velkor

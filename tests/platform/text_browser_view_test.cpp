@@ -252,7 +252,7 @@ TEST_F(TextBrowserViewTest, CutsShowWhatAWholeRenderShowsWithoutRenderingTheWhol
     EXPECT_EQ(browser.toPlainText(), "1007 Q7ABC> line 7 of the chat & more");
 }
 
-TEST_F(TextBrowserViewTest, ABurstIsLaidOutOncePerFrameAndWhatIsCutAwayIsNeverRendered) {
+TEST_F(TextBrowserViewTest, ABurstIsLaidOutByFramesAndWhatIsCutAwayIsNeverRendered) {
     LoadPage("<html><body><p>start</p></body></html>");
     view.FlushNow();
     const int frames = view.Frames();
@@ -261,12 +261,14 @@ TEST_F(TextBrowserViewTest, ABurstIsLaidOutOncePerFrameAndWhatIsCutAwayIsNeverRe
         ASSERT_EQ(page.AppendLine(ChatLine(i)), std::nullopt);
     }
     EXPECT_EQ(view.Frames(), frames) << "nothing is laid out while the burst is handled";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view.Frames() > frames; }, 1000));
-    EXPECT_EQ(view.Frames(), frames + 1);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return browser.toPlainText().endsWith("line 2999 of the chat & more"); }, 5000));
     // Only what is still on the page was rendered: a few hundred lines, not 3,000.
     EXPECT_LT(view.PiecesRendered() - rendered, 400);
-    EXPECT_TRUE(browser.toPlainText().endsWith("line 2999 of the chat & more"));
     EXPECT_FALSE(browser.toPlainText().contains("line 0 of"));
+    QTextBrowser whole;
+    RenderWhole(whole, page.Text());
+    EXPECT_EQ(browser.toPlainText(), whole.toPlainText());
 }
 
 TEST_F(TextBrowserViewTest, AppendKeepsTheUsersScrollPositionAndScrollToGoesToTheEnd) {

@@ -1,0 +1,233 @@
+// velkor-burst-bench: one burst of chat traffic from velkor-chat-sim into the real window, or
+// into a reader that only counts bytes. It logs in, takes the burst, and prints one line of
+// figures once the burst's last line is shown: the time from the first byte of traffic, the
+// CPU seconds spent meanwhile, the peak resident memory, and the longest stall of the event
+// loop as a 10 ms timer sees it. bench/burst.sh runs it for every burst and design.
+//
+//   velkor-burst-bench --port P --marker TEXT --design pieces|whole|count
+#include "platform/qt_event_pump.h"
+#include "platform/qt_sleeper.h"
+#include "platform/qt_socket.h"
+#include "platform/text_browser_view.h"
+#include "ui/w_principal.h"
+#include "ui/window_platform.h"
+#include "whole_render_view.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <sys/resource.h>
+
+namespace {
+
+using namespace velkor;
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// From the first byte of traffic to the last line shown.
+class Measure {
+public:
+    void FirstByte() {
+        if (started_) {
+            return;
+        }
+        started_ = true;
+        clock_.start();
+        cpuAtStart_ = CpuSeconds();
+        lastTick_ = 0;
+        ticker_.setInterval(10);
+        QObject::connect(&ticker_, &QTimer::timeout, [this] {
+            const qint64 now = clock_.elapsed();
+            longestStallMs_ = std::max(longestStallMs_, now - lastTick_ - 10);
+            lastTick_ = now;
+        });
+        ticker_.start();
+    }
+    void Shown(const char* design) {
+        if (!started_ || done_) {
+            return;
+        }
+        done_ = true;
+        const qint64 now = clock_.elapsed();
+        longestStallMs_ = std::max(longestStallMs_, now - lastTick_ - 10);
+        std::printf("design=%s shown_s=%.3f cpu_s=%.3f peak_mb=%.1f longest_stall_ms=%lld\n",
+                    design, static_cast<double>(now) / 1000.0, CpuSeconds() - cpuAtStart_,
+                    PeakMegabytes(), static_cast<long long>(longestStallMs_));
+        std::fflush(stdout);
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    bool Started() const { return started_; }
+
+private:
+    bool started_ = false;
+    bool done_ = false;
+    QElapsedTimer clock_;
+    QTimer ticker_;
+    qint64 lastTick_ = 0;
+    qint64 longestStallMs_ = 0;
+    double cpuAtStart_ = 0;
+};
+
+// The real socket, noting when the first traffic after the password reaches the client.
+class TimedSocket final : public Socket {
+public:
+    explicit TimedSocket(Measure& measure) : measure_(measure) {}
+    void SetEvents(SocketEvents* events) override { socket_.SetEvents(events); }
+    std::optional<Failure> Connect(const std::string& host, std::int32_t port) override {
+        return socket_.Connect(host, port);
+    }
+    std::optional<Failure> SendData(const std::string& bytes) override {
+        if (bytes == "pw\n") {
+            passwordSent_ = true;
+        }
+        return socket_.SendData(bytes);
+    }
+    void Close() override { socket_.Close(); }
+    std::optional<std::string> GetData() override {
+        auto data = socket_.GetData();
+        if (passwordSent_ && data && !data->empty()) {
+            measure_.FirstByte();
+        }
+        return data;
+    }
+
+private:
+    QtSocket socket_;
+    Measure& measure_;
+    bool passwordSent_ = false;
+};
+
+struct Quiet final : CredentialStore, SoundPlayer, MessageBox, ProgramExit {
+    StoredPassword ReadPassword() override { return {true, "pw"}; }
+    bool WritePassword(const std::string&) override { return true; }
+    void PlaySync(const std::filesystem::path&) override {}
+    void Show(const std::string& text, const std::string&, MessageIcon) override {
+        std::fprintf(stderr, "message: %s\n", text.c_str());
+    }
+    void EndNow() override { std::exit(3); }
+};
+
+int RunWindow(int port, const QString& marker, bool pieces) {
+    QTemporaryDir folder;
+    std::ofstream(folder.filePath("VelkorClient.ini").toStdString(), std::ios::binary)
+        << "[LOGIN]\r\nCallsign=Q1BEN\r\n"
+           "[WATCH_TEXTS]\r\nText1=EME\r\nPrompt1=OFF\r\nText2=DL7ZQM\r\nPrompt2=ON\r\n"
+           "Text3=tropo\r\nPrompt3=OFF\r\nSound=OFF\r\n"
+           "[BEHAVIOUR]\r\nAutomaticAlignment=ON\r\n"
+           "[SERVER]\r\nHost=127.0.0.1\r\nPort="
+        << port << "\r\n";
+
+    Measure measure;
+    auto* browser = new QTextBrowser; // the window takes it in as WebBrowser1
+    TextBrowserView piecesView(*browser);
+    bench::WholeRenderView wholeView(*browser, {});
+    PageView& page = pieces ? static_cast<PageView&>(piecesView) : wholeView;
+    TimedSocket socket(measure);
+    Quiet quiet;
+    QtSleeper sleeper;
+    QtEventPump events;
+    WPrincipal window(WindowPlatform{page, *browser, socket, quiet, quiet, quiet, quiet, sleeper,
+                                     events, folder.path().toStdString(),
+                                     std::chrono::milliseconds(1)});
+    wholeView.SetPageText([&window] { return window.PageText(); });
+    window.resize(900, 700);
+    window.show();
+
+    const char* design = pieces ? "pieces" : "whole";
+    QObject::connect(browser->document(), &QTextDocument::contentsChanged, [&] {
+        if (measure.Started() && browser->document()->lastBlock().text().contains(marker)) {
+            measure.Shown(design);
+        }
+    });
+    auto* connect = window.findChild<QPushButton*>("BConectar");
+    QTimer::singleShot(50, connect, [connect] { connect->click(); });
+    QTimer::singleShot(120'000, qApp, [] {
+        std::fprintf(stderr, "velkor-burst-bench: the last line never showed\n");
+        QCoreApplication::exit(1);
+    });
+    return QApplication::exec();
+}
+
+int RunCounter(int port, const QByteArray& marker) {
+    Measure measure;
+    QTcpSocket socket;
+    QByteArray tail;
+    long long bytes = 0;
+    bool loggedIn = false;
+    QObject::connect(&socket, &QTcpSocket::readyRead, [&] {
+        const QByteArray data = socket.readAll();
+        if (!loggedIn) {
+            if (data.contains("login:")) {
+                socket.write("Q1BEN\n");
+            }
+            if (data.contains("Password:")) {
+                socket.write("pw\n");
+                loggedIn = true;
+            }
+            return;
+        }
+        measure.FirstByte();
+        bytes += data.size();
+        tail = tail.right(marker.size()) + data;
+        if (tail.contains(marker)) {
+            measure.Shown("count");
+        }
+    });
+    socket.connectToHost("127.0.0.1", static_cast<quint16>(port));
+    QTimer::singleShot(120'000, qApp, [] { QCoreApplication::exit(1); });
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    int port = 0;
+    QString design = "pieces";
+    QString marker;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const QString flag = QString::fromLocal8Bit(argv[i]);
+        const QString value = QString::fromLocal8Bit(argv[i + 1]);
+        if (flag == "--port") {
+            port = value.toInt();
+        } else if (flag == "--design") {
+            design = value;
+        } else if (flag == "--marker") {
+            marker = value;
+        }
+    }
+    if (port <= 0 || marker.isEmpty()) {
+        std::fprintf(stderr, "usage: velkor-burst-bench --port P --marker TEXT "
+                             "--design pieces|whole|count\n");
+        return 2;
+    }
+    if (design == "count") {
+        return RunCounter(port, marker.toLatin1());
+    }
+    return RunWindow(port, marker, design == "pieces");
+}

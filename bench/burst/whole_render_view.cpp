@@ -1,0 +1,87 @@
+#include "whole_render_view.h"
+
+#include "core/windows1252.h"
+#include "display/page_file.h"
+
+#include <QFile>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTimer>
+#include <algorithm>
+
+namespace velkor::bench {
+namespace {
+
+QString ToQString(std::string_view windows1252) {
+    return QString::fromStdString(Windows1252ToUtf8(windows1252));
+}
+
+} // namespace
+
+WholeRenderView::WholeRenderView(QTextBrowser& browser, std::function<std::string()> pageText)
+    : browser_(browser), pageText_(std::move(pageText)) {
+    browser_.setOpenLinks(false);
+    browser_.document()->setUndoRedoEnabled(false);
+}
+
+void WholeRenderView::Navigate(const std::filesystem::path& pageFile, LoadedHandler loaded) {
+    QTimer::singleShot(0, this, [pageFile, loaded = std::move(loaded)] {
+        QFile file(QString::fromStdString(pageFile.string()));
+        std::string document;
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            document.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        } else {
+            document = MissingPageFileDocument(pageFile.string());
+        }
+        loaded(document);
+    });
+}
+
+void WholeRenderView::ShowDocument(const std::string& document) {
+    browser_.setHtml(ToQString(document));
+}
+
+std::optional<ViewFailure> WholeRenderView::Clear() {
+    browser_.setHtml(QString());
+    return std::nullopt;
+}
+
+std::optional<ViewFailure> WholeRenderView::Append(const std::vector<PagePiece>& pieces,
+                                                   bool reset) {
+    const int x = browser_.horizontalScrollBar()->value();
+    const int y = browser_.verticalScrollBar()->value();
+    if (reset || cutPending_) {
+        RenderWhole();
+    } else {
+        QTextCursor cursor(browser_.document());
+        cursor.movePosition(QTextCursor::End);
+        for (const PagePiece& piece : pieces) {
+            std::string fragment;
+            for (const OpenElement& element : piece.context) {
+                fragment += element.startTag;
+            }
+            cursor.insertHtml(ToQString(fragment + piece.html));
+        }
+    }
+    browser_.horizontalScrollBar()->setValue(x);
+    browser_.verticalScrollBar()->setValue(y);
+    return std::nullopt;
+}
+
+void WholeRenderView::Cut(const PageCut&) {
+    cutPending_ = true; // the page text is whole again once the line is appended
+}
+
+void WholeRenderView::RenderWhole() {
+    cutPending_ = false;
+    browser_.setHtml(ToQString(pageText_()));
+}
+
+void WholeRenderView::ScrollTo(long x, long y) {
+    browser_.horizontalScrollBar()->setValue(static_cast<int>(std::clamp<long>(x, 0, 1 << 30)));
+    browser_.verticalScrollBar()->setValue(static_cast<int>(std::clamp<long>(y, 0, 1 << 30)));
+}
+
+} // namespace velkor::bench

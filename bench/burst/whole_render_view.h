@@ -1,0 +1,38 @@
+// The chat view as it was before it kept the document in pieces, kept for the burst benchmark
+// to compare against: every append is rendered at once, and every cut or reset renders the
+// whole page text again.
+#pragma once
+
+#include "display/page_view.h"
+
+#include <QObject>
+#include <functional>
+#include <string>
+
+class QTextBrowser;
+
+namespace velkor::bench {
+
+class WholeRenderView final : public QObject, public PageView {
+public:
+    // pageText reads the page text as the chat page holds it.
+    WholeRenderView(QTextBrowser& browser, std::function<std::string()> pageText);
+
+    void Navigate(const std::filesystem::path& pageFile, LoadedHandler loaded) override;
+    void ShowDocument(const std::string& document) override;
+    std::optional<ViewFailure> Clear() override;
+    std::optional<ViewFailure> Append(const std::vector<PagePiece>& pieces, bool reset) override;
+    void Cut(const PageCut& cut) override;
+    void ScrollTo(long x, long y) override;
+
+    void SetPageText(std::function<std::string()> pageText) { pageText_ = std::move(pageText); }
+
+private:
+    void RenderWhole();
+
+    QTextBrowser& browser_;
+    std::function<std::string()> pageText_;
+    bool cutPending_ = false;
+};
+
+} // namespace velkor::bench
