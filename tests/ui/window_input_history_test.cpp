@@ -17,7 +17,7 @@ TEST_F(WindowTest, UpAndDownWalkTheLinesSentFromTheInputLineOnly) {
 
     // The automatic login answers both prompts; neither answer is a line of the history.
     socket.events()->OnConnect();
-    socket.pendingData = "login: ";
+    socket.pendingData = "Welcome\r\nlogin: ";
     socket.events()->OnDataArrival();
     socket.pendingData = "Password: ";
     socket.events()->OnDataArrival();
