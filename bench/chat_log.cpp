@@ -9,8 +9,7 @@
 #include "core/program_exit.h"
 #include "core/task_queue.h"
 #include "display/chat_page.h"
-#include "display/model_page_view.h"
-#include "display/page_model.h"
+#include "display/plain_page_view.h"
 #include "platform/chat_log_file.h"
 #include "platform/system_clock.h"
 
@@ -49,10 +48,9 @@ struct Handling {
         }
     }
     ProgramState state;
-    PageModel model;
     TaskQueue events;
     Quiet quiet;
-    ModelPageView view{model, events};
+    PlainPageView view{events};
     ChatPage page{view, state, events, quiet, quiet, quiet, quiet};
     NoWatch watch;
     NoPromptAnswerer login;
