@@ -12,6 +12,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # services the tests start: secret service, audio server
     dbus gnome-keyring pulseaudio pulseaudio-utils
+    # network namespaces for the dead-link test (the ip tool)
+    iproute2
     # a display for the demo and the screenshot, fonts with Arial's metrics, pictures, sound
     xvfb xauth fontconfig fonts-liberation2 imagemagick sox
 )

@@ -1,5 +1,7 @@
 // velkor-client: the one window of the chat client. main() wires the real platform pieces
 // into the window and runs it; the program folder is the executable's own folder.
+#include "platform/chat_log_file.h"
+#include "platform/dbus_notifier.h"
 #include "platform/keychain_credential_store.h"
 #include "platform/process_exit.h"
 #include "platform/pulse_sound_player.h"
@@ -7,6 +9,7 @@
 #include "platform/qt_message_box.h"
 #include "platform/qt_sleeper.h"
 #include "platform/qt_socket.h"
+#include "platform/system_clock.h"
 #include "platform/text_browser_view.h"
 #include "ui/w_principal.h"
 #include "ui/window_platform.h"
@@ -33,9 +36,17 @@ int main(int argc, char** argv) {
     velkor::QtSleeper sleeper;
     velkor::QtEventPump events;
 
-    velkor::WPrincipal window(velkor::WindowPlatform{page, *webBrowser, socket, credentials, sound,
-                                                     messages, exit, sleeper, events,
-                                                     programFolder});
+    velkor::WindowPlatform platform{page,     *webBrowser, socket,  credentials, sound,
+                                    messages, exit,        sleeper, events,      programFolder};
+    // The chat log goes beside the settings file.
+    velkor::SystemClock clock;
+    velkor::ChatLogFile chatLog(programFolder, messages);
+    platform.chatLog = &chatLog;
+    platform.clock = &clock;
+    velkor::DBusNotifier notifier;
+    platform.notifier = &notifier;
+
+    velkor::WPrincipal window(platform);
     window.show();
     return QApplication::exec();
 }

@@ -8,7 +8,7 @@
 
 namespace velkor {
 
-QtSocket::QtSocket() {
+QtSocket::QtSocket(KeepAliveTimings keepAlive) : keepAlive_(keepAlive) {
     QObject::connect(&socket_, &QTcpSocket::connected, &receiver_, [this] { HandleConnected(); });
     QObject::connect(&socket_, &QTcpSocket::disconnected, &receiver_,
                      [this] { HandleDisconnected(); });
@@ -66,7 +66,14 @@ std::optional<std::string> QtSocket::GetData() {
     return std::string(data.constData(), static_cast<std::size_t>(data.size()));
 }
 
+std::optional<KeepAliveTimings> QtSocket::KeepAliveInEffect() const {
+    return ReadKeepAlive(socket_.socketDescriptor());
+}
+
 void QtSocket::HandleConnected() {
+    // A refusal leaves the connection as the system makes it: it still works, only a dead
+    // link is noticed later.
+    EnableKeepAlive(socket_.socketDescriptor(), keepAlive_);
     open_ = true;
     lostByError_ = false;
     if (events_ != nullptr) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "connection/socket.h"
+#include "platform/tcp_keep_alive.h"
 
 #include <QObject>
 #include <QTcpSocket>
@@ -23,10 +24,12 @@ namespace velkor {
 //    remote-close error that Qt reports alongside is not an OnError. A connection lost any
 //    other way is reported by its OnError alone. Our own Close raises nothing: it writes out
 //    what the system takes at once and drops the connection.
+//  - Every connection has TCP keep-alive with the given timings: a link that dies without a
+//    reset ends, after about idle + interval * probes, in OnError.
 // All events come from the Qt event loop of the thread that owns the socket.
 class QtSocket final : public Socket {
 public:
-    QtSocket();
+    explicit QtSocket(KeepAliveTimings keepAlive = {});
     ~QtSocket() override = default;
     QtSocket(const QtSocket&) = delete;
     QtSocket& operator=(const QtSocket&) = delete;
@@ -37,6 +40,9 @@ public:
     void Close() override;
     std::optional<std::string> GetData() override;
 
+    // The keep-alive that the system holds for the open connection, read back from it.
+    std::optional<KeepAliveTimings> KeepAliveInEffect() const;
+
 private:
     void HandleConnected();
     void HandleDisconnected();
@@ -44,6 +50,7 @@ private:
     void HandleBytesWritten();
     void HandleReadyRead();
 
+    KeepAliveTimings keepAlive_;
     QTcpSocket socket_;
     // Receiver of the socket's signals; declared after socket_, so it goes first and no
     // signal reaches a half-destroyed QtSocket while the QTcpSocket shuts down.

@@ -29,6 +29,9 @@ inline constexpr char kFontSize[] = "FontSize";
 
 // BEHAVIOUR.
 inline constexpr char kAutomaticAlignment[] = "AutomaticAlignment";
+// Set by hand only, read at start-up; on unless "OFF".
+inline constexpr char kChatLog[] = "ChatLog";
+inline constexpr char kNotifications[] = "Notifications";
 
 // SERVER, set by hand only.
 inline constexpr char kHost[] = "Host";

@@ -3,7 +3,11 @@
 #include "core/upper_case.h"
 #include "core/windows1252.h"
 #include "settings/settings_keys.h"
+#include "ui/background_alerter.h"
+#include "ui/chat_view_palette.h"
 #include "ui/command_picker.h"
+#include "ui/find_bar.h"
+#include "ui/input_history_filter.h"
 #include "ui/layout.h"
 #include "ui/twips.h"
 #include "ui/window_logic.h"
@@ -120,6 +124,10 @@ WPrincipal::WPrincipal(const WindowPlatform& platform) : platform_(platform) {
     SetTabOrder();
     WireEvents();
     Load();
+    const bool notify =
+        UpperCase(logic_->ReadIni(keys::kBehaviour, keys::kNotifications)) != keys::kFlagOff;
+    alerter_ = new BackgroundAlerter(*this, notify ? platform_.notifier : nullptr);
+    logic_->SetWatchAlert(alerter_);
 }
 
 WPrincipal::~WPrincipal() = default;
@@ -149,6 +157,8 @@ void WPrincipal::CreateControls() {
     WebBrowser1->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     WebBrowser1->setFocusPolicy(Qt::StrongFocus);
     Describe(WebBrowser1, QStringLiteral("Chat"));
+    UseLightChatColours(*WebBrowser1);
+    findBar_ = new FindBar(*WebBrowser1);
 
     BConectar = MakeButton(this, "BConectar", QStringLiteral("&Connect"),
                            QStringLiteral("Connect to the chat"), TwipsRect(8955, 75, 1236, 288));
@@ -212,6 +222,7 @@ void WPrincipal::CreateControls() {
 
     tb = MakeTextBox(this, QStringLiteral("tb"), QStringLiteral("Enter the text to send"),
                      TwipsRect(600, 6552, 8070, 300));
+    inputHistory_ = new InputHistoryFilter(*tb);
     BEnviar =
         MakeButton(this, "BEnviar", QStringLiteral("&Send text"),
                    QStringLiteral("Send the text to the chat"), TwipsRect(9036, 6564, 1236, 324));
@@ -261,7 +272,7 @@ void WPrincipal::WireEvents() {
 
     connect(BConectar, &QPushButton::clicked, this, [&logic] { logic.ConnectClick(); });
     connect(BDDesconectar, &QPushButton::clicked, this, [&logic] { logic.DisconnectClick(); });
-    connect(BEnviar, &QPushButton::clicked, this, [&logic] { logic.SendInputLine(); });
+    connect(BEnviar, &QPushButton::clicked, this, &WPrincipal::SendFromInputLine);
 
     // The edit handlers hear every change, the program's own fillings included.
     connect(TBIndicativo, &QLineEdit::textChanged, this,
@@ -281,8 +292,12 @@ void WPrincipal::WireEvents() {
             [&logic](int state) { logic.AlignmentChanged(state); });
 
     connect(Timer1, &QTimer::timeout, this, &WPrincipal::Timer1Tick);
-    connect(TimerAlineacion, &QTimer::timeout, this,
-            [this, &logic] { logic.ScrollTick(CBIrAFin->checkState() != Qt::Unchecked); });
+    connect(TimerAlineacion, &QTimer::timeout, this, [this, &logic] {
+        // While the find field is open the view stays at the match.
+        if (!findBar_->IsOpen()) {
+            logic.ScrollTick(CBIrAFin->checkState() != Qt::Unchecked);
+        }
+    });
 
     // A pick with the mouse or with an arrow key on the closed list; not a change made in code.
     connect(Comando, &QComboBox::activated, this, &WPrincipal::ComandoClick);
@@ -294,6 +309,15 @@ void WPrincipal::WireEvents() {
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, &WPrincipal::DefaultKeyPressed);
     }
+
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, findBar_, &FindBar::Open);
+    auto* findNext = new QShortcut(QKeySequence(Qt::Key_F3), this);
+    connect(findNext, &QShortcut::activated, findBar_,
+            [this] { findBar_->IsOpen() ? findBar_->FindNext() : findBar_->Open(); });
+    auto* findPrevious = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this);
+    connect(findPrevious, &QShortcut::activated, findBar_,
+            [this] { findBar_->IsOpen() ? findBar_->FindPrevious() : findBar_->Open(); });
 }
 
 void WPrincipal::Load() {
@@ -373,6 +397,15 @@ void WPrincipal::DefaultKeyPressed() {
         return;
     }
     BEnviar->click();
+}
+
+void WPrincipal::SendFromInputLine() {
+    const QString line = tb->text();
+    logic_->SendInputLine();
+    // tb is emptied only when the send succeeded; a failed line stays there, out of the history.
+    if (tb->text().isEmpty()) {
+        inputHistory_->Sent(line);
+    }
 }
 
 // ConnectionView

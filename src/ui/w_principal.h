@@ -26,6 +26,9 @@ class QTimer;
 
 namespace velkor {
 
+class BackgroundAlerter;
+class FindBar;
+class InputHistoryFilter;
 class WindowLogic;
 
 class WPrincipal final : public QWidget, public ConnectionView, public WatchControls {
@@ -71,6 +74,7 @@ private:
     void Timer1Tick();
     void ComandoClick(int index);
     void DefaultKeyPressed();
+    void SendFromInputLine();
 
     const WindowPlatform platform_;
     ProgramState state_;
@@ -97,6 +101,12 @@ private:
     QLabel* LEstado = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* TimerAlineacion = nullptr;
+
+    // Beside the controls: Up and Down in tb, and find in the chat (Ctrl+F).
+    InputHistoryFilter* inputHistory_ = nullptr;
+    FindBar* findBar_ = nullptr;
+    // Watch hits while the window is in the background.
+    BackgroundAlerter* alerter_ = nullptr;
 };
 
 } // namespace velkor

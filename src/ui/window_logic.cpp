@@ -1,22 +1,33 @@
 #include "ui/window_logic.h"
 
 #include "core/build_prefixes.h"
+#include "core/upper_case.h"
 #include "settings/settings_keys.h"
 
 namespace velkor {
 
 namespace keys = settings_keys;
+namespace {
+
+// On unless the setting says OFF; read once, at start-up, and never written.
+ChatLogWriter* ChatLogIfOn(SettingsStore& settings, ChatLogWriter* log) {
+    return UpperCase(settings.ReadIni(keys::kBehaviour, keys::kChatLog)) == keys::kFlagOff ? nullptr
+                                                                                           : log;
+}
+
+} // namespace
 
 WindowLogic::WindowLogic(const WindowPlatform& platform, ProgramState& state, QWidget& window,
                          ConnectionView& view, WatchControls& controls)
-    : platform_(platform), state_(state), controls_(controls), repaint_(window),
+    : state_(state), controls_(controls), repaint_(window),
       page_(platform.page, state, platform.events, platform.sleeper, repaint_, platform.messages,
             platform.exit),
       settings_(platform.programFolder, platform.credentials, platform.messages), edits_(settings_),
-      connection_(platform.socket, view, page_, settings_, state, platform.messages,
-                  platform.sleeper),
+      socket_(platform.socket, ChatLogIfOn(settings_, platform.chatLog), platform.clock,
+              [&view] { return view.Password(); }),
+      connection_(socket_, view, page_, settings_, state, platform.messages, platform.sleeper),
       watch_(controls, state, platform.sound, platform.programFolder), login_(connection_, state),
-      chunks_(platform.socket, watch_, page_, login_, state, platform.messages, platform.exit) {
+      chunks_(socket_, alertingWatch_, page_, login_, state, platform.messages, platform.exit) {
     // The socket reports to the connection (it registered itself); received data goes on to
     // the chunk handler, and a fresh connection to the automatic login.
     connection_.SetChunkHandler(&chunks_);
@@ -39,6 +50,10 @@ void WindowLogic::LoadWatchSettings() {
             return settings_.ReadIni(section, key);
         },
         controls_);
+}
+
+void WindowLogic::SetWatchAlert(WatchAlert* alert) {
+    alertingWatch_.SetAlert(alert);
 }
 
 void WindowLogic::BuildPrefixes() {
@@ -66,7 +81,7 @@ void WindowLogic::ScrollTick(bool alignmentTicked) {
 }
 
 void WindowLogic::CloseSocket() {
-    platform_.socket.Close();
+    socket_.Close();
 }
 
 void WindowLogic::CallsignChanged(const std::string& text) {

@@ -5,6 +5,8 @@
 
 #include "connection/connection.h"
 #include "connection/connection_view.h"
+#include "connection/logging_socket.h"
+#include "core/alerting_watch.h"
 #include "core/auto_login.h"
 #include "core/chunk_handler.h"
 #include "core/program_state.h"
@@ -35,6 +37,8 @@ public:
     void LoadPageFile(const std::filesystem::path& programFolder);
     std::string ReadIni(const std::string& section, const std::string& key);
     void LoadWatchSettings();
+    // Told of every chunk whose watch raised an alert.
+    void SetWatchAlert(WatchAlert* alert);
     void BuildPrefixes();
 
     // Buttons, timers and the window's close
@@ -54,15 +58,16 @@ public:
     void AlignmentChanged(int tickState);
 
 private:
-    const WindowPlatform& platform_;
     ProgramState& state_;
     WatchControls& controls_;
     WidgetRepaint repaint_;
     ChatPage page_;
     IniSettings settings_;
     SettingsEditHandlers edits_;
+    LoggingSocket socket_; // the platform's socket, with the chat log beside it
     Connection connection_;
     TextWatch watch_;
+    AlertingWatch alertingWatch_{watch_};
     AutoLogin login_;
     ChunkHandler chunks_;
 };

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "connection/socket.h"
+#include "core/chat_log_writer.h"
+#include "core/desktop_notifier.h"
 #include "core/event_loop.h"
+#include "core/local_time.h"
 #include "core/message_box.h"
 #include "core/program_exit.h"
 #include "core/sound_player.h"
@@ -30,6 +33,13 @@ struct WindowPlatform {
     std::filesystem::path programFolder; // holds the settings, page and sound files
     // How long after start-up the connection buttons wait before they are enabled.
     std::chrono::milliseconds connectButtonsDelay{3000};
+    // The chat log and the clock that stamps its lines; no log without both (or with the
+    // setting BEHAVIOUR ChatLog=OFF).
+    ChatLogWriter* chatLog = nullptr;
+    const Clock* clock = nullptr;
+    // Desktop notifications of watch hits while the window is in the background; none without
+    // one (or with BEHAVIOUR Notifications=OFF).
+    DesktopNotifier* notifier = nullptr;
 };
 
 } // namespace velkor

@@ -1,0 +1,58 @@
+#include "connection/logging_socket.h"
+
+#include <string_view>
+#include <utility>
+
+namespace velkor {
+
+LoggingSocket::LoggingSocket(Socket& socket, ChatLogWriter* log, const Clock* clock,
+                             std::function<std::string()> password)
+    : socket_(socket), log_(log), clock_(clock), password_(std::move(password)) {}
+
+LoggingSocket::~LoggingSocket() {
+    if (Logging()) {
+        Write(lines_.Flush());
+    }
+}
+
+void LoggingSocket::Write(const std::vector<LogLine>& lines) {
+    for (const LogLine& line : lines) {
+        log_->Write(line);
+    }
+}
+
+std::optional<Failure> LoggingSocket::Connect(const std::string& host, std::int32_t port) {
+    if (Logging()) {
+        Write(lines_.Flush()); // the last words of the previous connection
+    }
+    return socket_.Connect(host, port);
+}
+
+std::optional<Failure> LoggingSocket::SendData(const std::string& bytes) {
+    auto failure = socket_.SendData(bytes);
+    if (!failure && Logging()) {
+        std::string_view line = bytes;
+        if (!line.empty() && line.back() == '\n') {
+            line.remove_suffix(1);
+        }
+        Write(lines_.Sent(line, clock_->Now(), password_ ? password_() : std::string()));
+    }
+    return failure;
+}
+
+void LoggingSocket::Close() {
+    socket_.Close();
+    if (Logging()) {
+        Write(lines_.Flush());
+    }
+}
+
+std::optional<std::string> LoggingSocket::GetData() {
+    auto data = socket_.GetData();
+    if (data && !data->empty() && Logging()) {
+        Write(lines_.Received(*data, clock_->Now()));
+    }
+    return data;
+}
+
+} // namespace velkor

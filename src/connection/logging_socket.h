@@ -1,0 +1,42 @@
+// The chat socket with the chat log beside it: every byte received and every line sent goes
+// through unchanged, and a copy goes to the log as plain-text lines. Without a log writer it
+// only passes through.
+#pragma once
+
+#include "connection/socket.h"
+#include "core/chat_log_lines.h"
+#include "core/chat_log_writer.h"
+#include "core/local_time.h"
+
+#include <functional>
+#include <string>
+
+namespace velkor {
+
+class LoggingSocket final : public Socket {
+public:
+    // password gives the password as it is now, so that a line equal to it is never logged.
+    LoggingSocket(Socket& socket, ChatLogWriter* log, const Clock* clock,
+                  std::function<std::string()> password);
+    ~LoggingSocket() override;
+    LoggingSocket(const LoggingSocket&) = delete;
+    LoggingSocket& operator=(const LoggingSocket&) = delete;
+
+    void SetEvents(SocketEvents* events) override { socket_.SetEvents(events); }
+    std::optional<Failure> Connect(const std::string& host, std::int32_t port) override;
+    std::optional<Failure> SendData(const std::string& bytes) override;
+    void Close() override;
+    std::optional<std::string> GetData() override;
+
+private:
+    void Write(const std::vector<LogLine>& lines);
+    bool Logging() const { return log_ != nullptr && clock_ != nullptr; }
+
+    Socket& socket_;
+    ChatLogWriter* log_;
+    const Clock* clock_;
+    std::function<std::string()> password_;
+    ChatLogLines lines_;
+};
+
+} // namespace velkor

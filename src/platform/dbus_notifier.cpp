@@ -1,0 +1,34 @@
+#include "platform/dbus_notifier.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QStringList>
+#include <QVariantMap>
+#include <utility>
+
+namespace velkor {
+
+DBusNotifier::DBusNotifier(QString applicationName)
+    : applicationName_(std::move(applicationName)) {}
+
+void DBusNotifier::Notify(const std::string& summary, const std::string& body) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    // A service may read the body as simple markup: received text must show as it is.
+    const QString plainBody = QString::fromStdString(body).toHtmlEscaped();
+    QVariantMap hints;
+    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("velkor-client"));
+    call << applicationName_ << 0u << QStringLiteral("velkor-client")
+         << QString::fromStdString(summary) << plainBody << QStringList() << hints << -1;
+    // No reply is awaited: a missing service answers with an error that nobody needs.
+    call.setAutoStartService(false);
+    bus.send(call);
+}
+
+} // namespace velkor

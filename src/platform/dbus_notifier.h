@@ -1,0 +1,21 @@
+// Desktop notifications through the freedesktop Notifications service on the session bus.
+// The call does not wait for an answer; without a bus or a service nothing happens.
+#pragma once
+
+#include "core/desktop_notifier.h"
+
+#include <QString>
+
+namespace velkor {
+
+class DBusNotifier final : public DesktopNotifier {
+public:
+    explicit DBusNotifier(QString applicationName = QStringLiteral("Velkor's Telnet client"));
+
+    void Notify(const std::string& summary, const std::string& body) override;
+
+private:
+    QString applicationName_;
+};
+
+} // namespace velkor

@@ -1,0 +1,43 @@
+// A watch hit while the window is in the background: the window asks for attention (the
+// taskbar entry flashes, or the window is marked urgent) and, when a notifier is given, a
+// desktop notification shows the sender and the line, at most one per quiet time.
+#pragma once
+
+#include "core/desktop_notifier.h"
+#include "core/notification_throttle.h"
+#include "core/watch_alert.h"
+
+#include <QObject>
+#include <QTimer>
+
+class QWidget;
+
+namespace velkor {
+
+class BackgroundAlerter final : public QObject, public WatchAlert {
+    Q_OBJECT
+
+public:
+    BackgroundAlerter(QWidget& window, DesktopNotifier* notifier,
+                      std::chrono::milliseconds quietTime = std::chrono::seconds(5));
+
+    void WatchHit(const std::string& sender, const std::string& line) override;
+
+    int AttentionRequests() const { return attentionRequests_; }
+
+private:
+    void Show(const WatchNotification& notification);
+    void ShowDue();
+
+    QWidget& window_;
+    DesktopNotifier* notifier_;
+    NotificationThrottle throttle_;
+    QTimer dueTimer_;
+    int attentionRequests_ = 0;
+};
+
+// The notification's title and text, UTF-8.
+std::string NotificationSummary(const WatchNotification& notification);
+std::string NotificationBody(const WatchNotification& notification);
+
+} // namespace velkor

@@ -1,0 +1,55 @@
+// Find in the chat: a small field over the bottom edge of the chat view (the window's layout
+// stays as it is). Typing finds the next occurrence, ignoring letter case, and highlights every
+// match; Enter and F3 go to the next, Shift+Enter and Shift+F3 to the previous; Escape closes
+// it and gives the focus back to where it was.
+#pragma once
+
+#include <QFrame>
+#include <QList>
+#include <QPointer>
+#include <QTextCursor>
+
+class QLabel;
+class QLineEdit;
+class QTextBrowser;
+
+namespace velkor {
+
+class FindBar final : public QFrame {
+    Q_OBJECT
+
+public:
+    // A child of view, kept at its bottom edge; hidden until Open.
+    explicit FindBar(QTextBrowser& view);
+
+    void Open();
+    void Close();
+    bool IsOpen() const { return isVisible(); }
+    void FindNext();
+    void FindPrevious();
+
+    QLineEdit& Field() const { return *field_; }
+    // The match shown, and all matches, as positions in the view's document.
+    QTextCursor CurrentMatch() const { return current_; }
+    int MatchCount() const { return static_cast<int>(matches_.size()); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Place();
+    void Search(int from, bool forward);
+    void CollectMatches();
+    void Show(int index);
+    void Highlight();
+
+    QTextBrowser& view_;
+    QLineEdit* field_ = nullptr;
+    QLabel* count_ = nullptr;
+    QPointer<QWidget> focusBefore_;
+    QList<QTextCursor> matches_;
+    QTextCursor current_;
+    int currentIndex_ = -1;
+};
+
+} // namespace velkor

@@ -1,0 +1,108 @@
+// The chat log's lines from received chunks and sent lines: one log line per received line
+// whatever the chunks, stamped when it began; sent lines marked; the password never written.
+#include "core/chat_log_lines.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace velkor {
+namespace {
+
+struct Step {
+    char kind; // 'R' received bytes, 'S' a sent line, 'F' flush
+    std::string text;
+    int second = 0; // the clock's second when the step happens
+};
+
+struct LogCase {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<std::string> expected; // "date text"
+    std::string password = "secret";
+};
+
+LocalTime At(int second) {
+    return {2024, 3, 9, 18, 35, second};
+}
+
+std::vector<std::string> RunSteps(const LogCase& c) {
+    ChatLogLines log;
+    std::vector<std::string> out;
+    for (const Step& step : c.steps) {
+        std::vector<LogLine> lines;
+        if (step.kind == 'R') {
+            lines = log.Received(step.text, At(step.second));
+        } else if (step.kind == 'S') {
+            lines = log.Sent(step.text, At(step.second), c.password);
+        } else {
+            lines = log.Flush();
+        }
+        for (const LogLine& line : lines) {
+            out.push_back(line.date + " " + line.text);
+        }
+    }
+    return out;
+}
+
+class ChatLogLinesCases : public ::testing::TestWithParam<LogCase> {};
+
+TEST_P(ChatLogLinesCases, GiveTheExpectedLog) {
+    EXPECT_EQ(RunSteps(GetParam()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChatLogLinesCases,
+    ::testing::Values(
+        LogCase{"ALineInThreeChunksIsOneLineStampedWhenItBegan",
+                {{'R', "1835 Q0A", 1}, {'R', "BC> hel", 2}, {'R', "lo\r\n1836 X", 3}},
+                {"2024-03-09 18:35:01 1835 Q0ABC> hello"}},
+        LogCase{"ACrLfPairSplitOverChunksEndsOneLine",
+                {{'R', "one\r", 1}, {'R', "\ntwo\r\n", 2}},
+                {"2024-03-09 18:35:01 one", "2024-03-09 18:35:02 two"}},
+        LogCase{"LfCrLoneCrAndAnEmptyLine",
+                {{'R', "a\n\rb\rc\r\n\r\nd\n", 4}},
+                {"2024-03-09 18:35:04 a", "2024-03-09 18:35:04 b", "2024-03-09 18:35:04 c",
+                 "2024-03-09 18:35:04 ", "2024-03-09 18:35:04 d"}},
+        LogCase{"Windows1252BecomesUtf8AndMarkupStaysText",
+                {{'R', "caf\xE9 \x80 <b>&amp;\r\n", 0}},
+                {"2024-03-09 18:35:00 caf\xC3\xA9 \xE2\x82\xAC <b>&amp;"}},
+        LogCase{"ASentLineIsMarkedAfterThePromptThatWaited",
+                {{'R', "\r\nlogin: ", 1}, {'S', "N0CALL", 2}, {'R', "\r\nWelcome\r\n", 3}},
+                {"2024-03-09 18:35:01 ", "2024-03-09 18:35:01 login: ",
+                 "2024-03-09 18:35:02 >> N0CALL", "2024-03-09 18:35:03 Welcome"}},
+        LogCase{"TheAnswerToAPasswordPromptIsNotLogged",
+                {{'R', "Password: ", 1}, {'S', "typed-by-hand", 2}, {'S', "hello all", 3}},
+                {"2024-03-09 18:35:01 Password: ", "2024-03-09 18:35:02 >> (password not logged)",
+                 "2024-03-09 18:35:03 >> hello all"}},
+        LogCase{"APromptSplitOverChunksAndEndedByALineBreak",
+                {{'R', "\r\n  pAss", 1}, {'R', "word:\r\n", 2}, {'S', "x", 3}},
+                {"2024-03-09 18:35:01 ", "2024-03-09 18:35:01   pAssword:",
+                 "2024-03-09 18:35:03 >> (password not logged)"}},
+        LogCase{
+            "AChunkThatBeginsWithThePromptMidLine",
+            {{'R', "abc", 1}, {'R', " PASSWORD?", 2}, {'S', "x", 3}},
+            {"2024-03-09 18:35:01 abc PASSWORD?", "2024-03-09 18:35:03 >> (password not logged)"}},
+        LogCase{"TheStoredPasswordIsNeverLogged",
+                {{'S', "secret", 1}, {'S', "secrets", 2}},
+                {"2024-03-09 18:35:01 >> (password not logged)", "2024-03-09 18:35:02 >> secrets"}},
+        LogCase{
+            "ABlankPasswordMasksNothing", {{'S', "  ", 1}}, {"2024-03-09 18:35:01 >>   "}, "  "},
+        LogCase{"FlushEndsTheWaitingLineOnce",
+                {{'R', "bye", 5}, {'F', ""}, {'F', ""}, {'R', "\r\nnext\n\n", 6}},
+                {"2024-03-09 18:35:05 bye", "2024-03-09 18:35:06 next", "2024-03-09 18:35:06 "}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChatLogLines, ALineTakesTheDateOnWhichItBegan) {
+    ChatLogLines log;
+    EXPECT_TRUE(log.Received("late", {2023, 12, 31, 23, 59, 59}).empty());
+    const auto lines = log.Received(" night\r\nnew year\r\n", {2024, 1, 1, 0, 0, 1});
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].date, "2023-12-31");
+    EXPECT_EQ(lines[0].text, "23:59:59 late night");
+    EXPECT_EQ(lines[1].date, "2024-01-01");
+    EXPECT_EQ(lines[1].text, "00:00:01 new year");
+}
+
+} // namespace
+} // namespace velkor

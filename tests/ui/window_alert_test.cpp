@@ -1,0 +1,154 @@
+// Watch hits while the window is in the background: the window asks for attention, and a
+// desktop notification reaches a small Notifications service on the private test bus, at most
+// one per quiet time, the rest counted into the next.
+#include "platform/dbus_notifier.h"
+#include "ui/background_alerter.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QLineEdit>
+
+namespace velkor::test {
+namespace {
+
+// The freedesktop Notifications service, as far as Notify goes; on its own bus connection.
+class FakeNotifications final : public QDBusVirtualObject {
+public:
+    struct Shown {
+        QString application, summary, body;
+    };
+
+    FakeNotifications() : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, kName)) {}
+    ~FakeNotifications() override {
+        bus_.unregisterObject(kPath);
+        bus_.unregisterService(kService);
+        QDBusConnection::disconnectFromBus(kName);
+    }
+
+    // Tests running at the same time queue for the name: each has the service to itself.
+    bool Register() {
+        if (!bus_.isConnected() || !bus_.registerVirtualObject(kPath, this)) {
+            return false;
+        }
+        QDBusConnectionInterface& names = *bus_.interface();
+        names.registerService(kService, QDBusConnectionInterface::QueueService,
+                              QDBusConnectionInterface::DontAllowReplacement);
+        return QTest::qWaitFor(
+            [&] { return names.serviceOwner(kService).value() == bus_.baseService(); }, 60000);
+    }
+
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.member() != QStringLiteral("Notify") || message.arguments().size() != 8) {
+            return false;
+        }
+        const QVariantList args = message.arguments();
+        shown.push_back({args[0].toString(), args[3].toString(), args[4].toString()});
+        connection.send(message.createReply(QVariant::fromValue(uint(shown.size()))));
+        return true;
+    }
+
+    std::vector<Shown> shown;
+
+private:
+    static inline const QString kName = QStringLiteral("fake-notifications");
+    static inline const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+    static inline const QString kService = QStringLiteral("org.freedesktop.Notifications");
+    QDBusConnection bus_;
+};
+
+class WindowAlertTest : public WindowTest {
+protected:
+    void StartInTheBackground(const std::string& behaviour = "") {
+        if (!QDBusConnection::sessionBus().isConnected()) {
+            GTEST_SKIP() << "needs the private test bus (scripts/with-test-services.sh)";
+        }
+        ASSERT_TRUE(service.Register());
+        WriteSettings("[WATCH_TEXTS]\r\nText1=Q0ABC\r\nPrompt1=ON\r\nText2=tropo\r\n" + behaviour);
+        auto* browser = new QTextBrowser;
+        WindowPlatform platform{page,
+                                *browser,
+                                socket,
+                                credentials,
+                                sound,
+                                messages,
+                                exit,
+                                sleeper,
+                                pump,
+                                folder.path(),
+                                std::chrono::milliseconds(1)};
+        platform.notifier = &notifier;
+        window = std::make_unique<WPrincipal>(platform);
+        // Shown, with another window of the desktop in front of it.
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        otherWindow.show();
+        otherWindow.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
+        ASSERT_FALSE(window->isActiveWindow());
+        alerter = window->findChild<BackgroundAlerter*>();
+        ASSERT_NE(alerter, nullptr);
+        socket.events()->OnConnect();
+    }
+
+    void Receive(const std::string& bytes) {
+        socket.pendingData = bytes;
+        socket.events()->OnDataArrival();
+    }
+
+    FakeNotifications service;
+    DBusNotifier notifier;
+    QWidget otherWindow;
+    BackgroundAlerter* alerter = nullptr;
+};
+
+TEST_F(WindowAlertTest, AHitInTheBackgroundAsksForAttentionAndNotifiesOncePerQuietTime) {
+    StartInTheBackground();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
+    Receive("1835 Q0ABC> caf\xE9 <b>73</b>\r\n"); // a prompt alert
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() == 1; }, 5000));
+    EXPECT_EQ(service.shown[0].application, QStringLiteral("Velkor's Telnet client"));
+    EXPECT_EQ(service.shown[0].summary, QStringLiteral("Q0ABC"));
+    EXPECT_EQ(service.shown[0].body, QStringLiteral("caf\u00e9 &lt;b&gt;73&lt;/b&gt;"));
+    EXPECT_EQ(alerter->AttentionRequests(), 1);
+
+    // Within the quiet time: counted, and the latest shown when the time is over.
+    Receive("Password:\r\n"); // the body watch starts after a password prompt
+    Receive("1836 PA3X> tropo up\r\n");
+    Receive("1837 DL1Y> more tropo here\r\n");
+    Receive("1838 DL1Y> nothing to see\r\n");
+    EXPECT_EQ(alerter->AttentionRequests(), 3);
+    QTest::qWait(300);
+    EXPECT_EQ(service.shown.size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() == 2; }, 8000));
+    EXPECT_EQ(service.shown[1].summary, QStringLiteral("DL1Y"));
+    EXPECT_EQ(service.shown[1].body, QStringLiteral("more tropo here\n(and 1 more)"));
+
+    // In front of the user: the red mark is enough.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Receive("1839 Q0ABC> again\r\n");
+    QTest::qWait(200);
+    EXPECT_EQ(alerter->AttentionRequests(), 3);
+    EXPECT_EQ(service.shown.size(), 2u);
+}
+
+TEST_F(WindowAlertTest, NotificationsOffStillAskForAttention) {
+    StartInTheBackground("[BEHAVIOUR]\r\nNotifications=OFF\r\n");
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
+    Receive("1835 Q0ABC> hello\r\n");
+    QTest::qWait(300);
+    EXPECT_EQ(alerter->AttentionRequests(), 1);
+    EXPECT_TRUE(service.shown.empty());
+}
+
+} // namespace
+} // namespace velkor::test

@@ -1,0 +1,91 @@
+// The chat log through the real window: what was received and sent, read back from the day's
+// file; never the password; off with BEHAVIOUR ChatLog=OFF.
+#include "platform/chat_log_file.h"
+#include "window_fixture.h"
+
+#include <QLineEdit>
+
+namespace velkor::test {
+namespace {
+
+class StoppedClock final : public Clock {
+public:
+    LocalTime Now() const override { return now; }
+    LocalTime now{2024, 3, 9, 18, 35, 7};
+};
+
+class WindowChatLogTest : public WindowTest {
+protected:
+    void StartWithLog() {
+        auto* browser = new QTextBrowser;
+        WindowPlatform platform{page,
+                                *browser,
+                                socket,
+                                credentials,
+                                sound,
+                                messages,
+                                exit,
+                                sleeper,
+                                pump,
+                                folder.path(),
+                                std::chrono::milliseconds(1)};
+        platform.chatLog = &log;
+        platform.clock = &clock;
+        window = std::make_unique<WPrincipal>(platform);
+    }
+
+    void Receive(const std::string& bytes) {
+        socket.pendingData = bytes;
+        socket.events()->OnDataArrival();
+    }
+
+    std::string LogFile(const char* name) const {
+        std::ifstream in(folder.path() / "logs" / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    StoppedClock clock;
+    ChatLogFile log{folder.path(), messages};
+};
+
+TEST_F(WindowChatLogTest, KeepsWhatWasReceivedAndSentButNeverThePassword) {
+    WriteSettings("[LOGIN]\r\nCallsign=N0CALL\r\n");
+    credentials.stored = "hunter2";
+    StartWithLog();
+    ShowActive();
+    auto* tb = Control<QLineEdit>("tb");
+
+    socket.events()->OnConnect();
+    Receive("Welcome\r\nlogin: ");
+    Receive("Password: ");
+    ASSERT_EQ(socket.sent.size(), 2u); // callsign and password, by the automatic login
+    clock.now.second = 9;
+    Receive("\r\n1835 Q0ABC> caf\xE9 <b>to</b>");
+    Receive(" all\r\n");
+    QTest::keyClicks(tb, "hello");
+    QTest::keyClick(tb, Qt::Key_Return);
+    clock.now = {2024, 3, 10, 0, 0, 1};
+    Receive("next day\r\n");
+
+    EXPECT_EQ(LogFile("2024-03-09.log"), "18:35:07 Welcome\n"
+                                         "18:35:07 login: \n"
+                                         "18:35:07 >> N0CALL\n"
+                                         "18:35:07 Password: \n"
+                                         "18:35:07 >> (password not logged)\n"
+                                         "18:35:09 1835 Q0ABC> caf\xC3\xA9 <b>to</b> all\n"
+                                         "18:35:09 >> hello\n");
+    EXPECT_EQ(LogFile("2024-03-10.log"), "00:00:01 next day\n");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(WindowChatLogTest, IsOffWithTheSettingOff) {
+    WriteSettings("[BEHAVIOUR]\r\nChatLog=off\r\n");
+    StartWithLog();
+    socket.events()->OnConnect();
+    Receive("Welcome\r\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "logs"));
+    EXPECT_EQ(SettingsFile(), "[BEHAVIOUR]\r\nChatLog=off\r\n"); // never written
+}
+
+} // namespace
+} // namespace velkor::test
