@@ -1,5 +1,7 @@
 // velkor-client: the one window of the chat client. main() wires the real platform pieces
-// into the window and runs it; the program folder is the executable's own folder.
+// into the window and runs it; the program folder is the executable's own folder, and the
+// settings folder is decided here, once.
+#include "platform/folder_write_test.h"
 #include "platform/keychain_credential_store.h"
 #include "platform/process_exit.h"
 #include "platform/pulse_sound_player.h"
@@ -8,6 +10,7 @@
 #include "platform/qt_sleeper.h"
 #include "platform/qt_socket.h"
 #include "platform/text_browser_view.h"
+#include "settings/settings_location.h"
 #include "ui/w_principal.h"
 #include "ui/window_platform.h"
 
@@ -19,9 +22,12 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
 
-    // The settings, the page file and the warning sound live beside the program.
+    // The page file and the warning sound live beside the program; the settings too, unless
+    // that folder is not the user's to write.
     const std::filesystem::path programFolder =
         QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    const velkor::SettingsLocation settings = velkor::ChooseSettingsLocation(
+        programFolder, velkor::FolderAcceptsNewFiles, velkor::ProcessEnvironment);
 
     auto* webBrowser = new QTextBrowser; // the window takes it in as WebBrowser1
     velkor::TextBrowserView page(*webBrowser);
@@ -34,8 +40,8 @@ int main(int argc, char** argv) {
     velkor::QtEventPump events;
 
     velkor::WPrincipal window(velkor::WindowPlatform{page, *webBrowser, socket, credentials, sound,
-                                                     messages, exit, sleeper, events,
-                                                     programFolder});
+                                                     messages, exit, sleeper, events, programFolder,
+                                                     settings.folder});
     window.show();
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include "core/windows1252.h"
 #include "settings/ini_text.h"
 #include "settings/settings_keys.h"
+#include "settings/settings_location.h"
 
 #include <utility>
 
@@ -23,13 +24,13 @@ bool IsPassword(const std::string& section, const std::string& key) {
 
 } // namespace
 
-IniSettings::IniSettings(std::filesystem::path programFolder, CredentialStore& credentials,
+IniSettings::IniSettings(std::filesystem::path settingsFolder, CredentialStore& credentials,
                          MessageBox& messages, FileSystemCalls fileCalls)
-    : programFolder_(std::move(programFolder)), credentials_(credentials), messages_(messages),
+    : settingsFolder_(std::move(settingsFolder)), credentials_(credentials), messages_(messages),
       fileCalls_(std::move(fileCalls)) {}
 
 std::filesystem::path IniSettings::SettingsFilePath() const {
-    return programFolder_ / kSettingsFileName;
+    return settingsFolder_ / kSettingsFileName;
 }
 
 std::string IniSettings::ReadIni(const std::string& section, const std::string& key) {
@@ -101,6 +102,10 @@ bool IniSettings::WriteFileValue(const std::string& section, const std::string& 
     const std::string updated = WriteIniValue(file.content, section, key, value);
     if (file.status == FileReadStatus::Read && updated == file.content) {
         return true;
+    }
+    // The settings folder in the user's configuration folder is made by the first write.
+    if (file.status == FileReadStatus::Missing && !CreateSettingsFolder(path.parent_path())) {
+        return false;
     }
     return ReplaceFileContent(path, updated, fileCalls_);
 }

@@ -1,5 +1,6 @@
-// ReadIni and WriteIni over VelkorClient.ini in the program folder, with the password routed to
-// the credential store. Names and values are Windows-1252 bytes and reach the file as they are.
+// ReadIni and WriteIni over VelkorClient.ini in the settings folder (settings_location.h), with
+// the password routed to the credential store. Names and values are Windows-1252 bytes and reach
+// the file as they are.
 #pragma once
 
 #include "core/message_box.h"
@@ -22,14 +23,14 @@ namespace velkor {
 // the file is taken out. The password is never shown or logged.
 class IniSettings final : public SettingsStore {
 public:
-    IniSettings(std::filesystem::path programFolder, CredentialStore& credentials,
+    IniSettings(std::filesystem::path settingsFolder, CredentialStore& credentials,
                 MessageBox& messages, FileSystemCalls fileCalls = FileSystemCalls::Real());
 
     std::string ReadIni(const std::string& section, const std::string& key) override;
     void WriteIni(const std::string& section, const std::string& key,
                   const std::string& value) override;
 
-    // The program folder, the separator and "VelkorClient.ini".
+    // The settings folder, the separator and "VelkorClient.ini".
     std::filesystem::path SettingsFilePath() const;
 
 private:
@@ -42,7 +43,7 @@ private:
     bool RemovePasswordFromFile() const;
     void ShowWriteFailure(const std::string& section, const std::string& key);
 
-    std::filesystem::path programFolder_;
+    std::filesystem::path settingsFolder_;
     CredentialStore& credentials_;
     MessageBox& messages_;
     FileSystemCalls fileCalls_;

@@ -1,5 +1,6 @@
-// What the main window needs from the platform: the adapters that its logic works through,
-// and the program's folder. main() passes the real ones; tests pass fakes where they suit.
+// What the main window needs from the platform: the adapters that its logic works through, the
+// program's folder and the settings folder. main() passes the real ones; tests pass fakes where
+// they suit.
 #pragma once
 
 #include "connection/socket.h"
@@ -27,7 +28,8 @@ struct WindowPlatform {
     ProgramExit& exit;
     Sleeper& sleeper;
     EventPump& events;
-    std::filesystem::path programFolder; // holds the settings, page and sound files
+    std::filesystem::path programFolder;  // holds the page and sound files
+    std::filesystem::path settingsFolder; // holds the settings file (settings/settings_location.h)
     // How long after start-up the connection buttons wait before they are enabled.
     std::chrono::milliseconds connectButtonsDelay{3000};
 };

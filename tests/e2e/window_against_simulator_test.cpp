@@ -77,7 +77,7 @@ TEST(WindowAgainstSimulator, LogsInShowsColouredTrafficSendsAPickedCommandAndDis
     QtEventPump events;
     auto window = std::make_unique<WPrincipal>(
         WindowPlatform{page, *browser, socket, credentials, sound, messages, exit, sleeper, events,
-                       folder.path(), std::chrono::milliseconds(50)});
+                       folder.path(), folder.path(), std::chrono::milliseconds(50)});
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
