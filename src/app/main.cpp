@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
 
     velkor::WPrincipal window(velkor::WindowPlatform{page, *webBrowser, socket, credentials, sound,
                                                      messages, exit, sleeper, events, programFolder,
-                                                     settings.folder});
+                                                     settings});
     window.show();
     return QApplication::exec();
 }

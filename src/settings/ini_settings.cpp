@@ -4,7 +4,6 @@
 #include "core/windows1252.h"
 #include "settings/ini_text.h"
 #include "settings/settings_keys.h"
-#include "settings/settings_location.h"
 
 #include <utility>
 
@@ -28,6 +27,12 @@ IniSettings::IniSettings(std::filesystem::path settingsFolder, CredentialStore& 
                          MessageBox& messages, FileSystemCalls fileCalls)
     : settingsFolder_(std::move(settingsFolder)), credentials_(credentials), messages_(messages),
       fileCalls_(std::move(fileCalls)) {}
+
+IniSettings::IniSettings(const SettingsLocation& location, CredentialStore& credentials,
+                         MessageBox& messages, FileSystemCalls fileCalls)
+    : IniSettings(location.folder, credentials, messages, std::move(fileCalls)) {
+    makeMissingFolder_ = !location.besideProgram;
+}
 
 std::filesystem::path IniSettings::SettingsFilePath() const {
     return settingsFolder_ / kSettingsFileName;
@@ -103,8 +108,8 @@ bool IniSettings::WriteFileValue(const std::string& section, const std::string& 
     if (file.status == FileReadStatus::Read && updated == file.content) {
         return true;
     }
-    // The settings folder in the user's configuration folder is made by the first write.
-    if (file.status == FileReadStatus::Missing && !CreateSettingsFolder(path.parent_path())) {
+    if (makeMissingFolder_ && file.status == FileReadStatus::Missing &&
+        !CreateSettingsFolder(path.parent_path())) {
         return false;
     }
     return ReplaceFileContent(path, updated, fileCalls_);

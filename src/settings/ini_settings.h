@@ -6,6 +6,7 @@
 #include "core/message_box.h"
 #include "settings/credential_store.h"
 #include "settings/settings_file.h"
+#include "settings/settings_location.h"
 #include "settings/settings_store.h"
 
 #include <filesystem>
@@ -24,6 +25,10 @@ namespace velkor {
 class IniSettings final : public SettingsStore {
 public:
     IniSettings(std::filesystem::path settingsFolder, CredentialStore& credentials,
+                MessageBox& messages, FileSystemCalls fileCalls = FileSystemCalls::Real());
+    // The settings where start-up put them; a folder of their own in the user's configuration
+    // folder is made by the first write (the program's folder never is).
+    IniSettings(const SettingsLocation& location, CredentialStore& credentials,
                 MessageBox& messages, FileSystemCalls fileCalls = FileSystemCalls::Real());
 
     std::string ReadIni(const std::string& section, const std::string& key) override;
@@ -47,6 +52,7 @@ private:
     CredentialStore& credentials_;
     MessageBox& messages_;
     FileSystemCalls fileCalls_;
+    bool makeMissingFolder_ = false;
 };
 
 } // namespace velkor

@@ -13,6 +13,7 @@ namespace velkor {
 
 struct SettingsLocation {
     std::filesystem::path folder; // holds VelkorClient.ini
+    // false: the folder is the user's configuration folder, made by the first write if missing.
     bool besideProgram = true;
 };
 

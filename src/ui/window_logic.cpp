@@ -12,7 +12,7 @@ WindowLogic::WindowLogic(const WindowPlatform& platform, ProgramState& state, QW
     : platform_(platform), state_(state), controls_(controls), repaint_(window),
       page_(platform.page, state, platform.events, platform.sleeper, repaint_, platform.messages,
             platform.exit),
-      settings_(platform.settingsFolder, platform.credentials, platform.messages), edits_(settings_),
+      settings_(platform.settings, platform.credentials, platform.messages), edits_(settings_),
       connection_(platform.socket, view, page_, settings_, state, platform.messages,
                   platform.sleeper),
       watch_(controls, state, platform.sound, platform.programFolder), login_(connection_, state),

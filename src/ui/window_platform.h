@@ -10,6 +10,7 @@
 #include "core/sound_player.h"
 #include "display/page_view.h"
 #include "settings/credential_store.h"
+#include "settings/settings_location.h"
 
 #include <chrono>
 #include <filesystem>
@@ -28,8 +29,8 @@ struct WindowPlatform {
     ProgramExit& exit;
     Sleeper& sleeper;
     EventPump& events;
-    std::filesystem::path programFolder;  // holds the page and sound files
-    std::filesystem::path settingsFolder; // holds the settings file (settings/settings_location.h)
+    std::filesystem::path programFolder; // holds the page and sound files
+    SettingsLocation settings;           // where the settings file lives, decided at start-up
     // How long after start-up the connection buttons wait before they are enabled.
     std::chrono::milliseconds connectButtonsDelay{3000};
 };

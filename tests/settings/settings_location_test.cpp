@@ -98,7 +98,7 @@ TEST(SettingsLocationTest, FirstWriteMakesTheMissingConfigurationFolderForItsOwn
     const fs::path folder = config / "velkor-client";
     FakeCredentialStore credentials;
     RecordingMessageBox messages;
-    IniSettings settings(folder, credentials, messages);
+    IniSettings settings(SettingsLocation{folder, false}, credentials, messages);
 
     // Reads of a file that is not there make nothing.
     EXPECT_EQ(settings.ReadIni("LOGIN", "Callsign"), "");
@@ -115,20 +115,34 @@ TEST(SettingsLocationTest, FirstWriteMakesTheMissingConfigurationFolderForItsOwn
     }
 }
 
-TEST(SettingsLocationTest, ConfigurationFolderThatCannotBeMadeGivesTheUsualMessage) {
-    TempFolder home;
-    std::ofstream(home.path() / ".config") << "a file where the folder should be";
-    const fs::path folder = home.path() / ".config" / "velkor-client";
-    FakeCredentialStore credentials;
-    RecordingMessageBox messages;
-    IniSettings settings(folder, credentials, messages);
+TEST(SettingsLocationTest, FolderThatIsNotMadeGivesTheUsualMessage) {
+    struct Case {
+        const char* name;
+        bool besideProgram;
+        fs::path folder; // under the scratch folder
+    };
+    const std::vector<Case> cases = {
+        // A file stands where the configuration folder should be.
+        {"configuration folder blocked", false, fs::path(".config") / "velkor-client"},
+        // The program's folder is never made again; its writes fail as they always did.
+        {"program folder gone", true, fs::path("program")},
+    };
+    for (const Case& c : cases) {
+        TempFolder scratch;
+        std::ofstream(scratch.path() / ".config") << "a file where the folder should be";
+        const fs::path folder = scratch.path() / c.folder;
+        FakeCredentialStore credentials;
+        RecordingMessageBox messages;
+        IniSettings settings(SettingsLocation{folder, c.besideProgram}, credentials, messages);
 
-    settings.WriteIni("LOGIN", "Callsign", "EA4ABC");
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text,
-              "Error updating LOGIN->Callsign in file " + (folder / "VelkorClient.ini").string());
-    EXPECT_EQ(messages.shown[0].title, "\xA1 Atenci\xF3n !");
-    EXPECT_TRUE(fs::is_regular_file(home.path() / ".config"));
+        settings.WriteIni("LOGIN", "Callsign", "EA4ABC");
+        ASSERT_EQ(messages.shown.size(), 1u) << c.name;
+        EXPECT_EQ(messages.shown[0].text, "Error updating LOGIN->Callsign in file " +
+                                              (folder / "VelkorClient.ini").string())
+            << c.name;
+        EXPECT_EQ(messages.shown[0].title, "\xA1 Atenci\xF3n !") << c.name;
+        EXPECT_FALSE(fs::exists(folder)) << c.name;
+    }
 }
 
 } // namespace

@@ -16,9 +16,9 @@ std::string FileText(const std::filesystem::path& path) {
 
 TEST_F(WindowTest, SettingsFolderServesEveryReadAndWriteAndThePageStaysInTheProgramFolder) {
     TempFolder home;
-    settingsFolder = home.path() / ".config" / "velkor-client";
-    std::filesystem::create_directories(settingsFolder);
-    const std::filesystem::path iniFile = settingsFolder / "VelkorClient.ini";
+    settings = {home.path() / ".config" / "velkor-client", false};
+    std::filesystem::create_directories(settings.folder);
+    const std::filesystem::path iniFile = settings.folder / "VelkorClient.ini";
     std::ofstream(iniFile, std::ios::binary)
         << "[LOGIN]\r\nCallsign=EA4ABC\r\n[SERVER]\r\nHost=127.0.0.1\r\nPort=7300\r\n";
     // A settings file left beside the program is not the one in use.

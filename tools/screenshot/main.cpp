@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     velkor::QtEventPump events;
     velkor::WPrincipal window(velkor::WindowPlatform{page, *browser, socket, credentials, sound,
                                                      messages, exit, sleeper, events, folder,
-                                                     folder});
+                                                     velkor::SettingsLocation{folder}});
     window.show();
 
     auto* connect = window.findChild<QPushButton*>("BConectar");
