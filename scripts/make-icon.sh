@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws the program's icon, resources/velkor-client.png: 32 x 32 pixels in 16 colours, a
 # speech bubble with an antenna mast sending waves. Run it again after changing the drawing.
+# The desktop icon theme gets the same drawing from resources/icons/ (scripts/make-theme-icons.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=resources/velkor-client.png

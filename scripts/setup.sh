@@ -16,6 +16,10 @@ packages=(
     iproute2
     # a display for the demo and the screenshot, fonts with Arial's metrics, pictures, sound
     xvfb xauth fontconfig fonts-liberation2 imagemagick sox
+    # a sans-serif font for the window's controls (without one Qt falls back to a monospace)
+    fonts-dejavu-core
+    # the Debian package and its checks; the icon's sizes (scripts/make-theme-icons.sh)
+    dpkg-dev file lintian appstream desktop-file-utils librsvg2-bin
 )
 
 missing=()

@@ -1,7 +1,9 @@
 // velkor-client: the one window of the chat client. main() wires the real platform pieces
-// into the window and runs it; the program folder is the executable's own folder.
+// into the window and runs it; the program folder is the executable's own folder, and the
+// settings folder is decided here, once.
 #include "platform/chat_log_file.h"
 #include "platform/dbus_notifier.h"
+#include "platform/folder_write_test.h"
 #include "platform/keychain_credential_store.h"
 #include "platform/process_exit.h"
 #include "platform/pulse_sound_player.h"
@@ -11,6 +13,7 @@
 #include "platform/qt_socket.h"
 #include "platform/system_clock.h"
 #include "platform/text_browser_view.h"
+#include "settings/settings_location.h"
 #include "ui/w_principal.h"
 #include "ui/window_platform.h"
 
@@ -22,9 +25,12 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
 
-    // The settings, the page file and the warning sound live beside the program.
+    // The page file and the warning sound live beside the program; the settings too, unless
+    // that folder is not the user's to write.
     const std::filesystem::path programFolder =
         QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    const velkor::SettingsLocation settings = velkor::ChooseSettingsLocation(
+        programFolder, velkor::FolderAcceptsNewFiles, velkor::ProcessEnvironment);
 
     auto* webBrowser = new QTextBrowser; // the window takes it in as WebBrowser1
     velkor::TextBrowserView page(*webBrowser);
@@ -36,11 +42,12 @@ int main(int argc, char** argv) {
     velkor::QtSleeper sleeper;
     velkor::QtEventPump events;
 
-    velkor::WindowPlatform platform{page,     *webBrowser, socket,  credentials, sound,
-                                    messages, exit,        sleeper, events,      programFolder};
+    velkor::WindowPlatform platform{page,     *webBrowser, socket,  credentials,   sound,
+                                    messages, exit,        sleeper, events,        programFolder,
+                                    settings};
     // The chat log goes beside the settings file.
     velkor::SystemClock clock;
-    velkor::ChatLogFile chatLog(programFolder, messages);
+    velkor::ChatLogFile chatLog(settings.folder, messages);
     platform.chatLog = &chatLog;
     platform.clock = &clock;
     velkor::DBusNotifier notifier;

@@ -23,13 +23,19 @@ bool IsPassword(const std::string& section, const std::string& key) {
 
 } // namespace
 
-IniSettings::IniSettings(std::filesystem::path programFolder, CredentialStore& credentials,
+IniSettings::IniSettings(std::filesystem::path settingsFolder, CredentialStore& credentials,
                          MessageBox& messages, FileSystemCalls fileCalls)
-    : programFolder_(std::move(programFolder)), credentials_(credentials), messages_(messages),
+    : settingsFolder_(std::move(settingsFolder)), credentials_(credentials), messages_(messages),
       fileCalls_(std::move(fileCalls)) {}
 
+IniSettings::IniSettings(const SettingsLocation& location, CredentialStore& credentials,
+                         MessageBox& messages, FileSystemCalls fileCalls)
+    : IniSettings(location.folder, credentials, messages, std::move(fileCalls)) {
+    makeMissingFolder_ = !location.besideProgram;
+}
+
 std::filesystem::path IniSettings::SettingsFilePath() const {
-    return programFolder_ / kSettingsFileName;
+    return settingsFolder_ / kSettingsFileName;
 }
 
 std::string IniSettings::ReadIni(const std::string& section, const std::string& key) {
@@ -101,6 +107,10 @@ bool IniSettings::WriteFileValue(const std::string& section, const std::string& 
     const std::string updated = WriteIniValue(file.content, section, key, value);
     if (file.status == FileReadStatus::Read && updated == file.content) {
         return true;
+    }
+    if (makeMissingFolder_ && file.status == FileReadStatus::Missing &&
+        !CreateSettingsFolder(path.parent_path())) {
+        return false;
     }
     return ReplaceFileContent(path, updated, fileCalls_);
 }

@@ -1,10 +1,12 @@
-// ReadIni and WriteIni over VelkorClient.ini in the program folder, with the password routed to
-// the credential store. Names and values are Windows-1252 bytes and reach the file as they are.
+// ReadIni and WriteIni over VelkorClient.ini in the settings folder (settings_location.h), with
+// the password routed to the credential store. Names and values are Windows-1252 bytes and reach
+// the file as they are.
 #pragma once
 
 #include "core/message_box.h"
 #include "settings/credential_store.h"
 #include "settings/settings_file.h"
+#include "settings/settings_location.h"
 #include "settings/settings_store.h"
 
 #include <filesystem>
@@ -22,14 +24,18 @@ namespace velkor {
 // the file is taken out. The password is never shown or logged.
 class IniSettings final : public SettingsStore {
 public:
-    IniSettings(std::filesystem::path programFolder, CredentialStore& credentials,
+    IniSettings(std::filesystem::path settingsFolder, CredentialStore& credentials,
+                MessageBox& messages, FileSystemCalls fileCalls = FileSystemCalls::Real());
+    // The settings where start-up put them; a folder of their own in the user's configuration
+    // folder is made by the first write (the program's folder never is).
+    IniSettings(const SettingsLocation& location, CredentialStore& credentials,
                 MessageBox& messages, FileSystemCalls fileCalls = FileSystemCalls::Real());
 
     std::string ReadIni(const std::string& section, const std::string& key) override;
     void WriteIni(const std::string& section, const std::string& key,
                   const std::string& value) override;
 
-    // The program folder, the separator and "VelkorClient.ini".
+    // The settings folder, the separator and "VelkorClient.ini".
     std::filesystem::path SettingsFilePath() const;
 
 private:
@@ -42,10 +48,11 @@ private:
     bool RemovePasswordFromFile() const;
     void ShowWriteFailure(const std::string& section, const std::string& key);
 
-    std::filesystem::path programFolder_;
+    std::filesystem::path settingsFolder_;
     CredentialStore& credentials_;
     MessageBox& messages_;
     FileSystemCalls fileCalls_;
+    bool makeMissingFolder_ = false;
 };
 
 } // namespace velkor

@@ -22,7 +22,7 @@ WindowLogic::WindowLogic(const WindowPlatform& platform, ProgramState& state, QW
     : state_(state), controls_(controls), repaint_(window),
       page_(platform.page, state, platform.events, platform.sleeper, repaint_, platform.messages,
             platform.exit),
-      settings_(platform.programFolder, platform.credentials, platform.messages), edits_(settings_),
+      settings_(platform.settings, platform.credentials, platform.messages), edits_(settings_),
       socket_(platform.socket, ChatLogIfOn(settings_, platform.chatLog), platform.clock,
               [&view] { return view.Password(); }),
       connection_(socket_, view, page_, settings_, state, platform.messages, platform.sleeper),

@@ -1,5 +1,6 @@
-// What the main window needs from the platform: the adapters that its logic works through,
-// and the program's folder. main() passes the real ones; tests pass fakes where they suit.
+// What the main window needs from the platform: the adapters that its logic works through, the
+// program's folder and the settings folder. main() passes the real ones; tests pass fakes where
+// they suit.
 #pragma once
 
 #include "connection/socket.h"
@@ -12,6 +13,7 @@
 #include "core/sound_player.h"
 #include "display/page_view.h"
 #include "settings/credential_store.h"
+#include "settings/settings_location.h"
 
 #include <chrono>
 #include <filesystem>
@@ -30,7 +32,8 @@ struct WindowPlatform {
     ProgramExit& exit;
     Sleeper& sleeper;
     EventPump& events;
-    std::filesystem::path programFolder; // holds the settings, page and sound files
+    std::filesystem::path programFolder; // holds the page and sound files
+    SettingsLocation settings;           // where the settings file lives, decided at start-up
     // How long after start-up the connection buttons wait before they are enabled.
     std::chrono::milliseconds connectButtonsDelay{3000};
     // The chat log and the clock that stamps its lines; no log without both (or with the

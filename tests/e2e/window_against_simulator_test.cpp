@@ -75,9 +75,9 @@ TEST(WindowAgainstSimulator, LogsInShowsColouredTrafficSendsAPickedCommandAndDis
     test::RecordingProgramExit exit;
     QtSleeper sleeper;
     QtEventPump events;
-    auto window = std::make_unique<WPrincipal>(
-        WindowPlatform{page, *browser, socket, credentials, sound, messages, exit, sleeper, events,
-                       folder.path(), std::chrono::milliseconds(50)});
+    auto window = std::make_unique<WPrincipal>(WindowPlatform{
+        page, *browser, socket, credentials, sound, messages, exit, sleeper, events, folder.path(),
+        SettingsLocation{folder.path()}, std::chrono::milliseconds(50)});
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

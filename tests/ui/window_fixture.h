@@ -87,9 +87,9 @@ protected:
     WPrincipal&
     Start(std::chrono::milliseconds connectButtonsDelay = std::chrono::milliseconds(1)) {
         auto* browser = new QTextBrowser; // WPrincipal takes it in as its child
-        WindowPlatform platform{
-            page,    *browser, socket,        credentials,        sound, messages, exit,
-            sleeper, pump,     folder.path(), connectButtonsDelay};
+        WindowPlatform platform{page,  *browser,      socket,   credentials,
+                                sound, messages,      exit,     sleeper,
+                                pump,  folder.path(), settings, connectButtonsDelay};
         window = std::make_unique<WPrincipal>(platform);
         return *window;
     }
@@ -108,6 +108,7 @@ protected:
     }
 
     TempFolder folder;
+    SettingsLocation settings{folder.path()}; // a test may move it before Start()
     RecordingPageView page;
     FakeSocket socket; // every send succeeds unless sendFailure is set
     FakeCredentialStore credentials;

@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
     velkor::QtSleeper sleeper;
     velkor::QtEventPump events;
     velkor::WPrincipal window(velkor::WindowPlatform{page, *browser, socket, credentials, sound,
-                                                     messages, exit, sleeper, events, folder});
+                                                     messages, exit, sleeper, events, folder,
+                                                     velkor::SettingsLocation{folder}});
     window.show();
 
     auto* connect = window.findChild<QPushButton*>("BConectar");

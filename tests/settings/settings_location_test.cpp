@@ -1,0 +1,149 @@
+// Where the settings file lives (program folder or the user's configuration folder) and the
+// first write into a configuration folder that is not there yet.
+#include "settings/ini_settings.h"
+#include "settings/settings_location.h"
+#include "support/fakes.h"
+#include "support/settings_fakes.h"
+#include "support/temp_folder.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace velkor {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FakeCredentialStore;
+using test::RecordingMessageBox;
+using test::TempFolder;
+
+const fs::path kProgram = "/usr/lib/velkor-client";
+
+struct LocationCase {
+    const char* name;
+    bool programFolderWritable;
+    std::map<std::string, std::string> environment;
+    fs::path folder;
+    bool besideProgram;
+};
+
+TEST(SettingsLocationTest, ProgramFolderWhileWritableElseTheUsersConfigurationFolder) {
+    const std::vector<LocationCase> cases = {
+        {"writable folder, whatever the environment",
+         true,
+         {{"XDG_CONFIG_HOME", "/home/ann/cfg"}, {"HOME", "/home/ann"}},
+         kProgram,
+         true},
+        {"XDG_CONFIG_HOME first",
+         false,
+         {{"XDG_CONFIG_HOME", "/home/ann/cfg"}, {"HOME", "/home/ann"}},
+         "/home/ann/cfg/velkor-client",
+         false},
+        {"HOME/.config when XDG_CONFIG_HOME is unset",
+         false,
+         {{"HOME", "/home/ann"}},
+         "/home/ann/.config/velkor-client",
+         false},
+        {"an empty XDG_CONFIG_HOME counts as unset",
+         false,
+         {{"XDG_CONFIG_HOME", ""}, {"HOME", "/home/ann"}},
+         "/home/ann/.config/velkor-client",
+         false},
+        {"a relative XDG_CONFIG_HOME is ignored",
+         false,
+         {{"XDG_CONFIG_HOME", "cfg"}, {"HOME", "/home/ann"}},
+         "/home/ann/.config/velkor-client",
+         false},
+        {"no usable home: the program folder, whose writes then report their failure",
+         false,
+         {{"XDG_CONFIG_HOME", "cfg"}, {"HOME", "ann"}},
+         kProgram,
+         true},
+        {"nothing set at all", false, {}, kProgram, true},
+    };
+    for (const LocationCase& c : cases) {
+        std::vector<fs::path> asked;
+        const SettingsLocation location = ChooseSettingsLocation(
+            kProgram,
+            [&](const fs::path& folder) {
+                asked.push_back(folder);
+                return c.programFolderWritable;
+            },
+            [&](const char* name) -> std::optional<std::string> {
+                const auto found = c.environment.find(name);
+                if (found == c.environment.end()) {
+                    return std::nullopt;
+                }
+                return found->second;
+            });
+        EXPECT_EQ(location.folder, c.folder) << c.name;
+        EXPECT_EQ(location.besideProgram, c.besideProgram) << c.name;
+        // Only the program folder is tried, and only once.
+        EXPECT_EQ(asked, std::vector<fs::path>{kProgram}) << c.name;
+    }
+}
+
+std::string FileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(SettingsLocationTest, FirstWriteMakesTheMissingConfigurationFolderForItsOwnerOnly) {
+    TempFolder home;
+    const fs::path config = home.path() / ".config";
+    const fs::path folder = config / "velkor-client";
+    FakeCredentialStore credentials;
+    RecordingMessageBox messages;
+    IniSettings settings(SettingsLocation{folder, false}, credentials, messages);
+
+    // Reads of a file that is not there make nothing.
+    EXPECT_EQ(settings.ReadIni("LOGIN", "Callsign"), "");
+    EXPECT_FALSE(fs::exists(config));
+
+    settings.WriteIni("LOGIN", "Callsign", "EA4ABC");
+    settings.WriteIni("WATCH_TEXTS", "Text1", " spaced ");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(FileText(folder / "VelkorClient.ini"),
+              "[LOGIN]\r\nCallsign=EA4ABC\r\n[WATCH_TEXTS]\r\nText1=\" spaced \"\r\n");
+    EXPECT_EQ(settings.ReadIni("WATCH_TEXTS", "Text1"), " spaced ");
+    for (const fs::path& made : {config, folder}) {
+        EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all) << made;
+    }
+}
+
+TEST(SettingsLocationTest, FolderThatIsNotMadeGivesTheUsualMessage) {
+    struct Case {
+        const char* name;
+        bool besideProgram;
+        fs::path folder; // under the scratch folder
+    };
+    const std::vector<Case> cases = {
+        // A file stands where the configuration folder should be.
+        {"configuration folder blocked", false, fs::path(".config") / "velkor-client"},
+        // The program's folder is never made again; its writes fail as they always did.
+        {"program folder gone", true, fs::path("program")},
+    };
+    for (const Case& c : cases) {
+        TempFolder scratch;
+        std::ofstream(scratch.path() / ".config") << "a file where the folder should be";
+        const fs::path folder = scratch.path() / c.folder;
+        FakeCredentialStore credentials;
+        RecordingMessageBox messages;
+        IniSettings settings(SettingsLocation{folder, c.besideProgram}, credentials, messages);
+
+        settings.WriteIni("LOGIN", "Callsign", "EA4ABC");
+        ASSERT_EQ(messages.shown.size(), 1u) << c.name;
+        EXPECT_EQ(messages.shown[0].text, "Error updating LOGIN->Callsign in file " +
+                                              (folder / "VelkorClient.ini").string())
+            << c.name;
+        EXPECT_EQ(messages.shown[0].title, "\xA1 Atenci\xF3n !") << c.name;
+        EXPECT_FALSE(fs::exists(folder)) << c.name;
+    }
+}
+
+} // namespace
+} // namespace velkor
