@@ -150,6 +150,7 @@ int RunWindow(int port, const QString& marker, bool pieces) {
     QtEventPump events;
     WPrincipal window(WindowPlatform{page, *browser, socket, quiet, quiet, quiet, quiet, sleeper,
                                      events, folder.path().toStdString(),
+                                     SettingsLocation{folder.path().toStdString()},
                                      std::chrono::milliseconds(1)});
     wholeView.SetPageText([&window] { return window.PageText(); });
     window.resize(900, 700);

@@ -80,6 +80,7 @@ protected:
                                 sleeper,
                                 pump,
                                 folder.path(),
+                                SettingsLocation{folder.path()},
                                 std::chrono::milliseconds(1)};
         platform.notifier = &notifier;
         window = std::make_unique<WPrincipal>(platform);

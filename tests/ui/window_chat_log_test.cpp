@@ -28,6 +28,7 @@ protected:
                                 sleeper,
                                 pump,
                                 folder.path(),
+                                SettingsLocation{folder.path()},
                                 std::chrono::milliseconds(1)};
         platform.chatLog = &log;
         platform.clock = &clock;
