@@ -6,14 +6,21 @@
 #     for 150 s; resident memory after 20 s (10,000 lines) and at the end; leak check at exit.
 # Usage: bench/long_run.sh [CHUNKS] [SECONDS] [RATE]   (defaults 100000 150 500)
 # Builds into build-sanitize/ (scripts/build-sanitized.sh); exit status 1 on a leak or a
-# growth of more than 10 %.
+# growth of more than 10 %. ASan's own bookkeeping (shadow memory, a quarantine of freed
+# blocks) makes resident memory much larger there: LONG_RUN_PLAIN=1 runs the ordinary build
+# in build/ instead, for memory figures without it (and without the leak check).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 chunks=${1:-100000}
 seconds=${2:-150}
 rate=${3:-500}
-build_dir=${SANITIZE_BUILD_DIR:-build-sanitize}
-scripts/build-sanitized.sh velkor-replay velkor-soak velkor-chat-sim >/dev/null
+if [ -n "${LONG_RUN_PLAIN:-}" ]; then
+    build_dir=${BUILD_DIR:-build}
+    scripts/build.sh "$build_dir" velkor-replay velkor-soak velkor-chat-sim >/dev/null
+else
+    build_dir=${SANITIZE_BUILD_DIR:-build-sanitize}
+    scripts/build-sanitized.sh velkor-replay velkor-soak velkor-chat-sim >/dev/null
+fi
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS=suppressions=$(pwd)/scripts/lsan-suppressions.txt:print_suppressions=0
 work=$(mktemp -d /tmp/velkor-long-run.XXXXXX)
