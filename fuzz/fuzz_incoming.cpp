@@ -13,8 +13,7 @@
 #include "core/upper_case.h"
 #include "core/watch_values.h"
 #include "display/chat_page.h"
-#include "display/model_page_view.h"
-#include "display/page_model.h"
+#include "display/plain_page_view.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -96,21 +95,20 @@ private:
     LineSink& page_;
 };
 
-// The chat page over the display layer's model view: the one place that knows how a page is
+// The chat page over the display layer's plain view: the one place that knows how a page is
 // made and read back.
 class PageUnderTest {
 public:
     explicit PageUnderTest(const ProgramState& state)
         : page(view, state, events, sleep, repaint, messages, exit) {}
-    std::string Text() { return view.ReadBody().html; }
+    std::string Text() const { return page.Text(); }
 
     TaskQueue events;
     NoSleep sleep;
     NoRepaint repaint;
     FailingMessages messages;
     FailingExit exit;
-    PageModel model;
-    ModelPageView view{model, events};
+    PlainPageView view{events};
     ChatPage page;
 };
 

@@ -122,11 +122,11 @@ TEST(WindowFaults, AOneMebibyteLineWithoutLineEndLeavesTheWindowAnswering) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return client.Status().empty(); }, kWaitMs))
         << client.Status();
 
-    // The page is cut back to its bound (at most one long chunk over it), and the process does
-    // not keep the line's size many times over.
+    // The page is cut back to its bound, and the process does not keep the line's size many
+    // times over.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return client.browser->toPlainText().contains("Q1TST Op> still here"); }, kWaitMs));
-    EXPECT_LT(client.page.ReadBody().html.size(), 1024u * 1024u + 32'000u);
+    EXPECT_LT(client.window->PageText().size(), 31'000u);
     EXPECT_LT(ResidentKiB() - residentBefore, 400 * 1024) << "KiB grown";
     EXPECT_TRUE(client.messages.shown.empty());
     EXPECT_EQ(client.exit.count, 0);
