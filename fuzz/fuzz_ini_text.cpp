@@ -48,8 +48,11 @@ std::string Value(FuzzedDataProvider& input) {
     return value;
 }
 
-// The lines of a text without their line ends.
+// The lines of a text without their line ends, after the byte-order mark if there is one.
 std::vector<std::string_view> Lines(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
     std::vector<std::string_view> lines;
     while (!text.empty()) {
         const std::size_t newline = text.find('\n');
