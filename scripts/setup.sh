@@ -10,6 +10,8 @@ packages=(
     qt6-base-dev qtkeychain-qt6-dev libsecret-1-0 libsndfile1-dev libpulse-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
+    # the sanitizer build and the fuzz targets (clang with libFuzzer, ASan, UBSan)
+    clang libclang-rt-14-dev
     # services the tests start: secret service, audio server
     dbus gnome-keyring pulseaudio pulseaudio-utils
     # network namespaces for the dead-link test (the ip tool)

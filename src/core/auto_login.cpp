@@ -1,5 +1,6 @@
 #include "core/auto_login.h"
 
+#include "core/chunk_pieces.h"
 #include "core/trim_spaces.h"
 #include "core/upper_case.h"
 
@@ -24,18 +25,25 @@ AutoLogin::AutoLogin(LoginChannel& channel, ProgramState& state)
     : channel_(channel), state_(state) {}
 
 void AutoLogin::OnConnected() {
+    inLoginPhase_ = true;
     passwordExpected_ = true;
 }
 
 void AutoLogin::AnswerPrompts(const std::string& rawChunk) {
+    if (KindOfChunk(rawChunk) != ChunkKind::OtherText) {
+        inLoginPhase_ = false;
+        passwordExpected_ = false;
+    }
     const std::string_view trimmed = TrimSpaces(rawChunk);
 
     const std::string start = FirstSix(trimmed);
     if (start == "LOGIN:") {
-        passwordExpected_ = true;
-        AnswerWithCallsign();
+        if (inLoginPhase_) {
+            passwordExpected_ = true;
+            AnswerWithCallsign();
+        }
     } else if (start == "PASSWO") {
-        if (passwordExpected_) {
+        if (inLoginPhase_ && passwordExpected_) {
             AnswerWithPassword();
         }
         // The prompt has come, answered or not; the next one needs a new login prompt first.
@@ -44,7 +52,7 @@ void AutoLogin::AnswerPrompts(const std::string& rawChunk) {
     }
 
     // Made also when the start test has answered: a bare prompt is answered twice.
-    if (LastSix(trimmed) == "LOGIN:") {
+    if (inLoginPhase_ && LastSix(trimmed) == "LOGIN:") {
         passwordExpected_ = true;
         AnswerWithCallsign();
     }

@@ -36,27 +36,40 @@ bool IsDxDe(std::string_view chunk) {
 
 } // namespace
 
+ChunkKind KindOfChunk(std::string_view chunk) {
+    if (!StartsWithFourDigits(chunk)) {
+        return ChunkKind::OtherText;
+    }
+    if (IsDxDe(chunk)) {
+        return ChunkKind::DxSpot;
+    }
+    const auto firstGreater = chunk.find('>');
+    if (firstGreater != std::string_view::npos && firstGreater >= kFirstPromptIndex) {
+        return ChunkKind::ChatLine;
+    }
+    return ChunkKind::OtherText;
+}
+
 ChunkPieces CutChunk(std::string_view chunk) {
     ChunkPieces pieces;
-    if (StartsWithFourDigits(chunk)) {
-        if (IsDxDe(chunk)) {
-            pieces.kind = ChunkKind::DxSpot;
-            pieces.timeStamp = chunk.substr(0, kTimeStampLength);
-            pieces.body = chunk.substr(kTimeStampLength);
-            return pieces;
-        }
+    pieces.kind = KindOfChunk(chunk);
+    switch (pieces.kind) {
+    case ChunkKind::DxSpot:
+        pieces.timeStamp = chunk.substr(0, kTimeStampLength);
+        pieces.body = chunk.substr(kTimeStampLength);
+        break;
+    case ChunkKind::ChatLine: {
         const auto firstGreater = chunk.find('>');
-        if (firstGreater != std::string_view::npos && firstGreater >= kFirstPromptIndex) {
-            pieces.kind = ChunkKind::ChatLine;
-            pieces.timeStamp = chunk.substr(0, kTimeStampLength);
-            pieces.prompt =
-                TrimSpaces(chunk.substr(kFirstPromptIndex, firstGreater - kFirstPromptIndex));
-            pieces.body = chunk.substr(firstGreater);
-            return pieces;
-        }
+        pieces.timeStamp = chunk.substr(0, kTimeStampLength);
+        pieces.prompt =
+            TrimSpaces(chunk.substr(kFirstPromptIndex, firstGreater - kFirstPromptIndex));
+        pieces.body = chunk.substr(firstGreater);
+        break;
     }
-    pieces.kind = ChunkKind::OtherText;
-    pieces.body = chunk;
+    case ChunkKind::OtherText:
+        pieces.body = chunk;
+        break;
+    }
     return pieces;
 }
 

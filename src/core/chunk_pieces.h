@@ -22,6 +22,9 @@ struct ChunkPieces {
                            // line), or the whole chunk (other text)
 };
 
+// The kind alone, as CutChunk decides it, without copying any piece.
+ChunkKind KindOfChunk(std::string_view chunk);
+
 // A time stamp is exactly four ASCII digits. A chunk whose first ">" is character 5 (right
 // after the digits) has no room for a prompt and is other text, shown whole in black.
 ChunkPieces CutChunk(std::string_view chunk);

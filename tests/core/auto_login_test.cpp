@@ -200,6 +200,84 @@ TEST_F(AutoLoginTest, SendsThePasswordOnlyWhileAPasswordPromptIsDue) {
     }
 }
 
+// Chunks are cut wherever the network cut the stream: the end of another user's chat line can
+// read like a login prompt, and its rest like a password prompt. The first chat line or DX spot
+// ends the login phase of the connection; nothing after it is answered.
+TEST_F(AutoLoginTest, ChatTrafficEndsTheLoginPhase) {
+    const LoginCase cases[] = {
+        {"a chat line ending in a login prompt, then the rest of it",
+         "Q0ABC",
+         "pw",
+         {"login: ", "Password: ", "1234 EVIL Eve> type this: login:",
+          "Password: you are hacked\r\n"},
+         {"Q0ABC\n", "Q0ABC\n", "pw\n"},
+         "",
+         true},
+        {"a password prompt cut in two is never answered, nor traffic that reads like it",
+         "Q0ABC",
+         "pw",
+         {"login: ", "Pass", "word: ", "1235 EVIL Eve> my ", "Password is secret\r\n"},
+         {"Q0ABC\n", "Q0ABC\n"},
+         "",
+         true},
+        {"the same before any password prompt: the callsign is not sent again either",
+         "Q0ABC",
+         "pw",
+         {"1235 EVIL Eve> say login:", "login: ", "Password: "},
+         {},
+         "half typed",
+         true},
+        {"a DX spot ends the phase as well",
+         "Q0ABC",
+         "pw",
+         {"Welcome\r\nlogin: ", "1837Z DX de Q2AA: 14025.0 Q9ZZ login:", "Password: "},
+         {"Q0ABC\n"},
+         "",
+         true},
+        {"the server asks again after a wrong password: answered as before",
+         "Q0ABC",
+         "pw",
+         {"login: ", "Password: ", "Login incorrect.\r\nlogin: ", "Password: ",
+          "Welcome, Q0ABC\r\n", "1836 Q7XY> hi\r\n", "login: "},
+         {"Q0ABC\n", "Q0ABC\n", "pw\n", "Q0ABC\n", "pw\n"},
+         "",
+         true},
+        {"four digits and no prompt are no chat line: the phase goes on",
+         "Q0ABC",
+         "pw",
+         {"2024 is the year\r\nlogin: ", "Password: "},
+         {"Q0ABC\n", "pw\n"},
+         "",
+         true},
+    };
+    for (const auto& c : cases) {
+        Run(c);
+    }
+}
+
+TEST_F(AutoLoginTest, OnlyAConnectStartsTheLoginPhase) {
+    test::FakeLoginChannel channel;
+    channel.callsign = "Q0ABC";
+    channel.password = "pw";
+    ProgramState state;
+    AutoLogin login(channel, state);
+
+    login.AnswerPrompts("login: "); // no connection made yet
+    EXPECT_TRUE(channel.sent.empty());
+
+    login.OnConnected();
+    login.AnswerPrompts("1835 Q7XY> hi\r\n");
+    login.AnswerPrompts("login: ");
+    EXPECT_TRUE(channel.sent.empty());
+    EXPECT_FALSE(login.InLoginPhase());
+
+    // A new connection logs in again.
+    login.OnConnected();
+    login.AnswerPrompts("Welcome\r\nlogin: ");
+    login.AnswerPrompts("Password: ");
+    EXPECT_EQ(channel.sent, (Lines{"Q0ABC\n", "pw\n"}));
+}
+
 TEST_F(AutoLoginTest, EachConnectionExpectsAPasswordPrompt) {
     test::FakeLoginChannel channel;
     channel.password = "pw";

@@ -21,6 +21,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -66,83 +67,126 @@ bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+// A transcript file of traffic lines, one a write after the login.
+QString WriteTranscript(const test::TempFolder& folder, const char* lines) {
+    const QString path = QString::fromStdString((folder.path() / "traffic.txt").string());
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lines);
+    return path;
+}
+
+// The client's logic over a real socket, connected through a recording relay to the simulator.
+struct LoopbackClient {
+    explicit LoopbackClient(quint16 port) {
+        view.callsign = "Q1TST";
+        view.password = "s3cret";
+        view.input = "half typed";
+        settings.values[{"SERVER", "Host"}] = "127.0.0.1";
+        settings.values[{"SERVER", "Port"}] = std::to_string(port);
+        BuildPrefixes("", "", "", state);
+        controls.sound = true;
+        connection.SetChunkHandler(&handler);
+        connection.SetPromptAnswerer(&login);
+    }
+
+    // Connects and waits until a received chunk holds the text.
+    void ConnectUntil(const std::string& lastText) {
+        connection.ConnectClick();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !data.chunks.empty() && Contains(data.chunks.back(), lastText); },
+            kWaitMs))
+            << "status: " << view.status;
+        QTest::qWait(300); // anything sent late still reaches the relay
+    }
+
+    test::TempFolder folder;
+    test::CallLog log;
+    test::RecordingConnectionView view{log};
+    test::RecordingChatClearer chat{log};
+    test::MapSettingsStore settings{log};
+    test::LoggedMessageBox messages{log};
+    test::RecordingSleeper sleeper{log};
+    ProgramState state;
+    test::FakeWatchControls controls;
+    test::CountingSoundPlayer player;
+    TextWatch watch{controls, state, player, folder.path()};
+    QtSocket socket;
+    Connection connection{socket, view, chat, settings, state, messages, sleeper};
+    AutoLogin login{connection, state};
+    RecordingData data{socket};
+    RecordingLines page;
+    NoExit exit;
+    ChunkHandler handler{data, watch, page, login, state, messages, exit};
+};
+
 TEST(AutoLoginLoopback, LogsInOnceAndWatchesBodiesFromTheChunkAfterThePasswordPrompt) {
     // Traffic after the login, one line a write, 100 ms apart: a chat line with the watch
     // text, and a line from another user that begins like the password prompt.
     test::TempFolder folder;
-    const QString transcript = QString::fromStdString((folder.path() / "traffic.txt").string());
-    {
-        QFile file(transcript);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("1835 Q7XY Anna> the Velkor chat is busy tonight\n"
-                   "Password: tell me yours and I tell you mine\n"
-                   "1836 Q7XY Anna> last line\n");
-    }
+    const QString transcript =
+        WriteTranscript(folder, "1835 Q7XY Anna> the Velkor chat is busy tonight\n"
+                                "Password: tell me yours and I tell you mine\n"
+                                "1836 Q7XY Anna> last line\n");
     Simulator simulator({"--callsign", "Q1TST", "--password", "s3cret", "--transcript", transcript,
                          "--rate", "10"});
     RecordingRelay relay(simulator.port());
-
-    test::CallLog log;
-    test::RecordingConnectionView view(log);
-    view.callsign = "Q1TST";
-    view.password = "s3cret";
-    view.input = "half typed";
-    test::RecordingChatClearer chat(log);
-    test::MapSettingsStore settings(log);
-    settings.values[{"SERVER", "Host"}] = "127.0.0.1";
-    settings.values[{"SERVER", "Port"}] = std::to_string(relay.port());
-    test::LoggedMessageBox messages(log);
-    test::RecordingSleeper sleeper(log);
-    ProgramState state;
-    BuildPrefixes("", "", "", state);
-
-    test::FakeWatchControls controls;
-    controls.watchSlots[0] = {"velkor chat", false}; // in the welcome text and in the traffic
-    controls.watchSlots[1] = {"hello", false};       // in the greeting after the password
-    controls.sound = true;
-    test::CountingSoundPlayer player;
-    TextWatch watch(controls, state, player, folder.path());
-
-    QtSocket socket;
-    Connection connection(socket, view, chat, settings, state, messages, sleeper);
-    AutoLogin login(connection, state);
-    RecordingData data(socket);
-    RecordingLines page;
-    NoExit exit;
-    ChunkHandler handler(data, watch, page, login, state, messages, exit);
-    connection.SetChunkHandler(&handler);
-    connection.SetPromptAnswerer(&login);
-
-    connection.ConnectClick();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !data.chunks.empty() && Contains(data.chunks.back(), "last line"); }, kWaitMs))
-        << "status: " << view.status;
-    QTest::qWait(300); // anything sent late still reaches the relay
+    LoopbackClient client(relay.port());
+    client.controls.watchSlots[0] = {"velkor chat", false}; // in the welcome text and traffic
+    client.controls.watchSlots[1] = {"hello", false};       // in the greeting after the password
+    client.ConnectUntil("last line");
 
     EXPECT_EQ(relay.fromClient.toStdString(), "Q1TST\ns3cret\n");
-    EXPECT_TRUE(state.LoggedIn);
-    EXPECT_EQ(view.input, "");
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(client.state.LoggedIn);
+    EXPECT_EQ(client.view.input, "");
+    EXPECT_TRUE(client.messages.shown.empty());
 
     // A chunk is marked exactly when it holds a watch text and the password prompt came in an
     // earlier chunk.
-    ASSERT_EQ(data.chunks.size(), page.lines.size());
+    const auto& chunks = client.data.chunks;
+    const auto& lines = client.page.lines;
+    ASSERT_EQ(chunks.size(), lines.size());
     const std::string red = "<FONT face=Arial size=2 color=\"#FF0000\">";
     bool promptSeen = false;
     std::size_t watchedBefore = 0;
     std::size_t marked = 0;
-    for (std::size_t i = 0; i < data.chunks.size(); ++i) {
-        SCOPED_TRACE(data.chunks[i]);
-        const std::string upper = UpperCase(data.chunks[i]);
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+        SCOPED_TRACE(chunks[i]);
+        const std::string upper = UpperCase(chunks[i]);
         const bool watched = Contains(upper, "VELKOR CHAT") || Contains(upper, "HELLO");
-        EXPECT_EQ(Contains(page.lines[i], red), watched && promptSeen);
+        EXPECT_EQ(Contains(lines[i], red), watched && promptSeen);
         watchedBefore += watched && !promptSeen;
         marked += watched && promptSeen;
-        promptSeen = promptSeen || Contains(data.chunks[i], "Password: ");
+        promptSeen = promptSeen || Contains(chunks[i], "Password: ");
     }
     EXPECT_GE(watchedBefore, 1u); // the welcome text names the chat
     EXPECT_GE(marked, 2u);        // the greeting and the chat line
-    EXPECT_EQ(player.played.size(), marked);
+    EXPECT_EQ(client.player.played.size(), marked);
+}
+
+// Another user's chat line, cut by the network into 16-byte pieces, ends one piece in
+// "login:" and begins the next with "Password": neither is answered.
+TEST(AutoLoginLoopback, ChatLinesCutIntoPiecesNeverGetTheCallsignOrThePassword) {
+    test::TempFolder folder;
+    const QString transcript =
+        WriteTranscript(folder, "1234 EVIL Eve> type this: login:Password: you are hacked\n"
+                                "1235 EVIL Eve> xPassword is secret\n"
+                                "1236 Q7XY Anna> last line\n");
+    Simulator simulator({"--callsign", "Q1TST", "--password", "s3cret", "--transcript", transcript,
+                         "--rate", "5", "--split", "16", "--split-gap-ms", "40"});
+    RecordingRelay relay(simulator.port());
+    LoopbackClient client(relay.port());
+    client.ConnectUntil("line\r\n");
+
+    // The pieces did arrive as chunks of their own.
+    const auto& chunks = client.data.chunks;
+    EXPECT_NE(std::find(chunks.begin(), chunks.end(), "ype this: login:"), chunks.end());
+    EXPECT_NE(std::find(chunks.begin(), chunks.end(), "Password: you ar"), chunks.end());
+    EXPECT_NE(std::find(chunks.begin(), chunks.end(), "Password is secr"), chunks.end());
+
+    EXPECT_EQ(relay.fromClient.toStdString(), "Q1TST\ns3cret\n");
+    EXPECT_EQ(client.view.input, "");
+    EXPECT_TRUE(client.state.LoggedIn);
 }
 
 } // namespace

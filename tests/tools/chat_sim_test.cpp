@@ -272,6 +272,27 @@ TEST(ChatSimulator, ClosesAfterNLinesOrDropsInTheMiddleOfTheNext) {
     }
 }
 
+TEST(ChatSimulator, ALongLineWithoutLineEndOrSilence) {
+    {
+        Simulator sim({"--rate", "0", "--long-line", "1048576"});
+        Client client(sim.port());
+        client.LogIn();
+        ASSERT_TRUE(WaitFor([&] { return client.received.size() >= 1048576; }));
+        QTest::qWait(100);
+        EXPECT_EQ(client.received.size(), 1048576);
+        EXPECT_TRUE(client.received.startsWith("1200 Q7LNG Lou> seventy-three seventy-three"));
+        EXPECT_FALSE(client.received.contains('\n'));
+    }
+    {
+        Simulator sim({"--silent"});
+        Client client(sim.port());
+        client.Send("Q1TST");
+        QTest::qWait(300);
+        EXPECT_TRUE(client.received.isEmpty());
+        EXPECT_TRUE(client.errors.empty()); // and the connection stays open
+    }
+}
+
 TEST(ChatSimulator, Sigusr1DropsEveryConnection) {
     Simulator sim({"--rate", "0"});
     Client first(sim.port());

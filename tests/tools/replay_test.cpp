@@ -52,6 +52,32 @@ TEST(Replay, SampleTranscriptGivesTheCheckedInOutput) {
     EXPECT_EQ(run.out.toStdString(), ReadFile(expectedPath).toStdString());
 }
 
+// Traffic cut where the network cut it: another user's chat line that ends in "login:" or
+// begins "Password" is never answered. Each case lists what each chunk sent.
+TEST(Replay, ChatTrafficNeverGetsTheCallsignOrThePassword) {
+    const struct {
+        const char* transcript;
+        QList<QVariantList> sentPerChunk;
+    } cases[] = {
+        {"prompt_in_chat_line.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {"pw-SECRET-42\n"}, {}, {}}},
+        {"split_password_prompt.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {}, {}, {}, {}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.transcript);
+        const ReplayRun run = Replay({kTranscripts + c.transcript});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QList<QByteArray> lines = run.out.trimmed().split('\n');
+        ASSERT_EQ(lines.size(), c.sentPerChunk.size() + 1); // and the page
+        for (qsizetype i = 0; i < c.sentPerChunk.size(); ++i) {
+            const QJsonObject chunk = QJsonDocument::fromJson(lines[i]).object();
+            EXPECT_EQ(chunk["sent"].toArray().toVariantList(), c.sentPerChunk[i]) << i;
+        }
+        // What the user types while the traffic comes stays in the input line.
+        EXPECT_EQ(QJsonDocument::fromJson(lines[c.sentPerChunk.size() - 1]).object()["tb"],
+                  "typing a reply");
+    }
+}
+
 TEST(Replay, ReadsStandardInputAndKeepsEveryByte) {
     // A bare login prompt is answered twice (it both begins and ends the chunk), the password
     // prompt sets the flag,

@@ -39,7 +39,9 @@ ChatSession::ChatSession(QTcpSocket* socket, const SimOptions& options, const Tr
     });
     connect(&trafficTimer_, &QTimer::timeout, this, [this] { SendTraffic(options_.merge); });
     Log("connected");
-    output_.Send(kWelcome, false);
+    if (!options_.silent) {
+        output_.Send(kWelcome, false);
+    }
 }
 
 void ChatSession::Log(const QByteArray& what) const {
@@ -67,7 +69,7 @@ void ChatSession::Read() {
 }
 
 void ChatSession::HandleLine(const QByteArray& line) {
-    if (output_.Ending()) {
+    if (output_.Ending() || options_.silent) {
         return;
     }
     switch (state_) {
@@ -146,6 +148,16 @@ void ChatSession::Deliver(const QByteArray& line) {
 }
 
 void ChatSession::StartTraffic() {
+    if (options_.longLine > 0) {
+        // Words of chat text, so that a view can wrap the line as it would a real one.
+        QByteArray line = "1200 Q7LNG Lou> ";
+        line.reserve(options_.longLine);
+        while (line.size() < options_.longLine) {
+            line += "seventy-three ";
+        }
+        line.truncate(options_.longLine);
+        output_.Send(line, true);
+    }
     if (options_.burst > 0) {
         SendTraffic(options_.burst);
     }

@@ -62,6 +62,11 @@ std::optional<SimOptions> ParseOptions(const QStringList& arguments, int& exitCo
           "After N traffic lines send half of the next one, then drop the "
           "connection with a reset.",
           "N"),
+        O("long-line",
+          "Right after the login, send one chat line of N bytes with no line end "
+          "before the other traffic.",
+          "N"),
+        O("silent", "Accept connections and never send anything, not even the login prompt."),
         O("on-signal", "What SIGUSR1 does to every connection: close or drop (default drop).",
           "close|drop"),
         O("max-clients", "Connections served at once; more are turned away (default 4).", "N"),
@@ -96,6 +101,7 @@ std::optional<SimOptions> ParseOptions(const QStringList& arguments, int& exitCo
               ReadCount(parser, "split-gap-ms", 0, options.splitGapMs, error) &&
               ReadCount(parser, "close-after", 0, options.closeAfter, error) &&
               ReadCount(parser, "drop-after", 0, options.dropAfter, error) &&
+              ReadCount(parser, "long-line", 0, options.longLine, error) &&
               ReadCount(parser, "max-clients", 1, options.maxClients, error) &&
               ReadCount(parser, "exit-after", 0, options.exitAfterSeconds, error);
     if (ok && options.port > 65535) {
@@ -132,6 +138,7 @@ std::optional<SimOptions> ParseOptions(const QStringList& arguments, int& exitCo
     options.loop = parser.isSet("loop");
     options.once = parser.isSet("once");
     options.verbose = parser.isSet("verbose");
+    options.silent = parser.isSet("silent");
     return options;
 }
 

@@ -26,6 +26,8 @@ struct SimOptions {
     int splitGapMs = 50;                  // pause between the pieces of a split write
     int closeAfter = 0;                   // close after this many traffic lines; 0: never
     int dropAfter = 0;                    // drop in the middle of the next line after this many
+    int longLine = 0;                     // one traffic write of this many bytes, no line end
+    bool silent = false;                  // accept connections and never send anything
     FaultKind onSignal = FaultKind::Drop; // what SIGUSR1 does to every connection
     int maxClients = 4;                   // further connections are turned away
     bool once = false;                    // exit when the first connection ends

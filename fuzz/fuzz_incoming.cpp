@@ -1,0 +1,276 @@
+// Fuzz target: the incoming path. The first bytes of the input say where the rest is cut into
+// chunks and where the socket's Connect and Close events fall; every chunk goes through the
+// real chunk handler (formatter, watch with a counting player, page, automatic login).
+// Checks after every chunk: the page holds no "<" but the formatter's own elements, the page
+// stays within its bound, at most one sound, and only the login rules send anything.
+#include "core/auto_login.h"
+#include "core/build_prefixes.h"
+#include "core/chunk_handler.h"
+#include "core/chunk_pieces.h"
+#include "core/task_queue.h"
+#include "core/text_watch.h"
+#include "core/trim_spaces.h"
+#include "core/upper_case.h"
+#include "core/watch_values.h"
+#include "display/chat_page.h"
+#include "display/plain_page_view.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace velkor;
+
+const std::string kCallsign = "Q9ZZ";
+const std::string kPassword = "pw-SECRET-42";
+
+[[noreturn]] void Fail(const char* what, std::string_view detail = {}) {
+    std::fprintf(stderr, "fuzz_incoming: %s\n%.*s\n", what,
+                 static_cast<int>(detail.size() > 400 ? 400 : detail.size()), detail.data());
+    std::abort();
+}
+
+class NoSleep final : public Sleeper {
+public:
+    void Sleep(int) override {}
+};
+class NoRepaint final : public WindowRepaint {
+public:
+    void RepaintNow() override {}
+};
+class FailingMessages final : public MessageBox {
+public:
+    void Show(const std::string& text, const std::string& title, MessageIcon) override {
+        Fail("a message box would have been shown", title + ": " + text);
+    }
+};
+class FailingExit final : public ProgramExit {
+public:
+    void EndNow() override { Fail("the program would have ended"); }
+};
+class CountingPlayer final : public SoundPlayer {
+public:
+    void PlaySync(const std::filesystem::path&) override { ++count; }
+    int count = 0;
+};
+class ChunkSource final : public ReceivedData {
+public:
+    std::optional<std::string> GetData() override { return std::exchange(chunk, {}); }
+    std::string chunk;
+};
+class RecordingChannel final : public LoginChannel {
+public:
+    std::string Callsign() const override { return kCallsign; }
+    std::string Password() const override { return kPassword; }
+    void SetInputText(const std::string& text) override { tb = text; }
+    void FocusInput() override {}
+    void SendInputLine() override {
+        SendLine(tb);
+        tb.clear();
+    }
+    bool SendLine(const std::string& text) override {
+        sent.push_back(text);
+        return true;
+    }
+    std::string tb;
+    std::vector<std::string> sent;
+};
+// Keeps the display line it passes on, for the page bound.
+class LastLine final : public LineSink {
+public:
+    explicit LastLine(LineSink& page) : page_(page) {}
+    std::optional<Failure> AppendLine(const std::string& lineHtml) override {
+        last = lineHtml;
+        return page_.AppendLine(lineHtml);
+    }
+    std::string last;
+
+private:
+    LineSink& page_;
+};
+
+// The chat page over the display layer's plain view: the one place that knows how a page is
+// made and read back.
+class PageUnderTest {
+public:
+    explicit PageUnderTest(const ProgramState& state)
+        : page(view, state, events, sleep, repaint, messages, exit) {}
+    std::string Text() const { return page.Text(); }
+
+    TaskQueue events;
+    NoSleep sleep;
+    NoRepaint repaint;
+    FailingMessages messages;
+    FailingExit exit;
+    PlainPageView view{events};
+    ChatPage page;
+};
+
+// Every "<" on the page begins an element that the formatter or the page writes.
+void CheckOnlyOwnElements(const std::string& page, const ProgramState& state) {
+    static const std::string_view kColours[] = {" color=\"#0000FF\">", " color=\"#800080\">",
+                                                " color=\"#008000\">", " color=\"#FF0000\">",
+                                                " color=\"#000000\">"};
+    const std::string_view text = page;
+    for (std::size_t at = text.find('<'); at != std::string_view::npos;
+         at = text.find('<', at + 1)) {
+        const std::string_view rest = text.substr(at);
+        bool own = rest.starts_with("</font>") || rest.starts_with("</p>") ||
+                   rest.starts_with("<br>") || rest.starts_with(state.ParagraphPrefix);
+        if (!own && rest.starts_with(state.FontPrefix)) {
+            const std::string_view colour = rest.substr(state.FontPrefix.size());
+            for (const auto c : kColours) {
+                own = own || colour.starts_with(c);
+            }
+        }
+        if (!own) {
+            Fail("received text reached the page as markup", rest);
+        }
+    }
+}
+
+// What the login may send for one chunk, from the rules alone.
+struct LoginRules {
+    bool connected = false;   // a Connect came and no chat line or DX spot since
+    bool passwordDue = false; // since the Connect or the last login prompt, no password prompt
+    void Check(const std::string& chunk, const std::vector<std::string>& sent) {
+        if (KindOfChunk(chunk) != ChunkKind::OtherText) {
+            connected = false;
+        }
+        const std::string trimmed = UpperCase(TrimSpaces(chunk));
+        const bool loginAtStart = trimmed.starts_with("LOGIN:");
+        const bool loginAtEnd = trimmed.ends_with("LOGIN:");
+        const bool passwordPrompt = trimmed.starts_with("PASSWO");
+        int callsigns = 0;
+        int passwords = 0;
+        for (const auto& line : sent) {
+            if (line == kCallsign) {
+                ++callsigns;
+            } else if (line == kPassword) {
+                ++passwords;
+            } else {
+                Fail("a line that no rule sends", line);
+            }
+        }
+        if (!connected && !sent.empty()) {
+            Fail("sent outside the login phase", chunk);
+        }
+        if (callsigns > int(loginAtStart) + int(loginAtEnd)) {
+            Fail("the callsign without a login prompt", chunk);
+        }
+        if (passwords > (passwordPrompt && passwordDue ? 1 : 0)) {
+            Fail("the password where no password prompt was due", chunk);
+        }
+        if (passwordPrompt) {
+            passwordDue = false;
+        }
+        if (connected && (loginAtStart || loginAtEnd)) {
+            passwordDue = true;
+        }
+    }
+};
+
+struct Harness {
+    Harness() {
+        BuildPrefixes("", "", "", state);
+        controls.watchSlots[0] = {"Q9ZZ", true};
+        controls.watchSlots[1] = {"eme", false};
+        controls.watchSlots[2] = {"<b", false};
+        controls.sound = true;
+    }
+
+    ProgramState state;
+    WatchValues controls;
+    CountingPlayer player;
+    RecordingChannel channel;
+    PageUnderTest page{state};
+    LastLine lastLine{page.page};
+    ChunkSource source;
+    TextWatch watch{controls, state, player, "."};
+    AutoLogin login{channel, state};
+    ChunkHandler handler{source, watch, lastLine, login, state, page.messages, page.exit};
+    LoginRules rules;
+
+    void Connect() {
+        login.OnConnected();
+        rules.connected = true;
+        rules.passwordDue = true;
+    }
+    void Close() { state.LoggedIn = false; }
+
+    void Chunk(const std::string& chunk) {
+        channel.sent.clear();
+        const int soundsBefore = player.count;
+        source.chunk = chunk;
+        handler.OnDataArrival();
+        if (player.count - soundsBefore > 1) {
+            Fail("more than one sound for one chunk", chunk);
+        }
+        rules.Check(chunk, channel.sent);
+
+        const std::string text = page.Text();
+        CheckOnlyOwnElements(text, state);
+        constexpr std::size_t kKeptAfterCut = 30'000;
+        constexpr std::size_t kOuterEnd = 11; // "</font></p>"
+        const std::size_t prefixes = state.ParagraphPrefix.size() + state.FontPrefix.size() + 17;
+        if (text.size() > prefixes + kKeptAfterCut + lastLine.last.size() + kOuterEnd) {
+            Fail("the page grew beyond its bound", std::to_string(text.size()));
+        }
+    }
+};
+
+} // namespace
+
+// Input: byte 0 gives the number of cut bytes (1 to 16) and byte 1 how often the traffic is
+// repeated (1 to 8); then the cut bytes, used in turn: 0 is a Connect event, 255 the server's
+// close, any other value the length of the next chunk. The rest is the received traffic.
+// Events alone, with no chunk between them, end the cutting: the rest is one chunk.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 3) {
+        return 0;
+    }
+    const std::size_t cutCount = data[0] % 16 + 1;
+    const int repeats = data[1] % 8 + 1;
+    if (size < 2 + cutCount) {
+        return 0;
+    }
+    const std::uint8_t* cuts = data + 2;
+    const std::string_view traffic(reinterpret_cast<const char*>(data + 2 + cutCount),
+                                   size - 2 - cutCount);
+    std::string stream;
+    for (int i = 0; i < repeats; ++i) {
+        stream.append(traffic);
+    }
+
+    // Every chunk reads and writes the whole page: past this many, the rest is one chunk.
+    constexpr std::size_t kMaxChunks = 2000;
+    Harness harness;
+    std::size_t at = 0;
+    std::size_t chunks = 0;
+    std::size_t eventsWithoutData = 0;
+    for (std::size_t turn = 0; at < stream.size(); ++turn) {
+        if (++chunks > kMaxChunks) {
+            harness.Chunk(stream.substr(at));
+            break;
+        }
+        const std::uint8_t cut = cuts[turn % cutCount];
+        if (cut == 0 || cut == 255) {
+            cut == 0 ? harness.Connect() : harness.Close();
+            if (++eventsWithoutData > cutCount) {
+                harness.Chunk(stream.substr(at)); // only events among the cut bytes
+                break;
+            }
+            continue;
+        }
+        eventsWithoutData = 0;
+        harness.Chunk(stream.substr(at, cut));
+        at += cut;
+    }
+    return 0;
+}
