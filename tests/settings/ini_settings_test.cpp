@@ -276,6 +276,47 @@ TEST_F(IniSettingsTest, ThePasswordMovesFromTheFileToTheStore) {
     }
 }
 
+TEST_F(IniSettingsTest, ALineBreakInASectionKeyOrValueIsRefusedAndTheFileKeepsItsBytes) {
+    const std::string oldText = "[LOGIN]\r\nCallsign=EA4ABC\r\n[WATCH_TEXTS]\r\nText1=old\r\n";
+    struct Case {
+        std::string section, key, value;
+    };
+    std::vector<Case> cases;
+    for (const std::string lineBreak : {"\r", "\n", "\r\n"}) {
+        cases.push_back({"WATCH" + lineBreak + "_TEXTS", "Text1", "x"});
+        cases.push_back({"WATCH_TEXTS", "Te" + lineBreak + "xt1", "x"});
+        cases.push_back(
+            {"WATCH_TEXTS", "Text1", "x" + lineBreak + "[SERVER]" + lineBreak + "Host=elsewhere"});
+        cases.push_back({"WATCH_TEXTS", "Text1", lineBreak}); // nothing before the break
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.section + " " + c.key + " " + c.value));
+        for (const bool fileThere : {true, false}) {
+            fs::remove(IniPath());
+            if (fileThere) {
+                PutFile(IniPath(), oldText);
+            }
+            RecordingMessageBox caseMessages;
+            IniSettings settings(folder.path(), credentials, caseMessages);
+            settings.WriteIni(c.section, c.key, c.value);
+
+            ASSERT_EQ(caseMessages.shown.size(), 1u);
+            EXPECT_EQ(caseMessages.shown[0].text, ExpectedFailure(c.section, c.key, IniPath()));
+            EXPECT_EQ(caseMessages.shown[0].title, kTitle);
+            if (fileThere) {
+                EXPECT_EQ(FileText(IniPath()), oldText);
+            } else {
+                EXPECT_FALSE(fs::exists(IniPath()));
+            }
+        }
+    }
+    // The store takes any text: a password with a line break is no file entry.
+    IniSettings settings(folder.path(), credentials, messages);
+    settings.WriteIni("LOGIN", "Password", "pass\r\nword");
+    EXPECT_EQ(credentials.stored, "pass\r\nword");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(IniSettingsTest, APasswordWriteGoesToTheStoreOnly) {
     const std::string password = "Zq9-secret";
     IniSettings settings(folder.path(), credentials, messages);
