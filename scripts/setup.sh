@@ -14,6 +14,8 @@ packages=(
     dbus gnome-keyring pulseaudio pulseaudio-utils
     # a display for the demo and the screenshot, fonts with Arial's metrics, pictures, sound
     xvfb xauth fontconfig fonts-liberation2 imagemagick sox
+    # a window manager for the test of the layout once a window has its frame
+    openbox
 )
 
 missing=()

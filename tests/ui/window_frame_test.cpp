@@ -1,6 +1,6 @@
-// The window and its frame: the layout follows the outer size once the frame is known (the
-// offscreen platform, like a window manager, frames a window only when it is shown), and the
-// window cannot be made smaller than the size at which its controls still fit.
+// The window and its frame: the layout follows the outer size once a window manager has framed
+// the shown window (openbox on a display of the test's own), and the window cannot be made
+// smaller than the size at which its controls still fit.
 #include "ui/minimum_size.h"
 #include "ui/twips.h"
 #include "window_fixture.h"
@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFile>
+#include <QProcess>
 #include <QPushButton>
 
 namespace velkor::test {
@@ -57,21 +59,80 @@ protected:
     QSize Outer() const { return window->frameGeometry().size(); }
 };
 
-TEST_F(WindowFrameTest, TheLayoutFollowsTheOuterSizeOnceTheFrameIsKnown) {
-    Start();
-    ShowActive(); // no resize after the first: only the frame has come
-    const QSize frame = Outer() - window->size();
-    ASSERT_FALSE(frame.isNull()) << "the platform gives this window no frame";
+// Checks that the controls stand where the layout puts them for the window's outer size now.
+void ExpectLaidOutForTheOuterSize(const QWidget& window) {
+    const int w = PixelsToTwips(window.frameGeometry().width());
+    const int h = PixelsToTwips(window.frameGeometry().height());
+    const auto at = [&](const char* name) {
+        return window.findChild<QWidget*>(QString::fromLatin1(name))->geometry();
+    };
+    EXPECT_EQ(at("BConectar").x(), TwipsToPixels(static_cast<float>(w - 1700)));
+    EXPECT_EQ(at("Frame4").x(), TwipsToPixels(static_cast<float>(w - 1800)));
+    EXPECT_EQ(at("LEstado").y(), TwipsToPixels(static_cast<float>(h - 780)));
+    EXPECT_EQ(at("Label1").y(), TwipsToPixels(static_cast<float>(h - 1130)));
+    EXPECT_EQ(at("tb").y(), TwipsToPixels(static_cast<float>(h - 1230)));
+    EXPECT_EQ(at("BEnviar").y(), TwipsToPixels(static_cast<float>(h - 1230)));
+    EXPECT_EQ(at("WebBrowser1").height(), TwipsToPixels(static_cast<float>(h - 1430)));
+    EXPECT_EQ(Overlapping(window), std::vector<std::string>{});
+}
 
-    const int w = PixelsToTwips(Outer().width());
-    const int h = PixelsToTwips(Outer().height());
-    EXPECT_EQ(Control("BConectar")->x(), TwipsToPixels(static_cast<float>(w - 1700)));
-    EXPECT_EQ(Control("Frame4")->x(), TwipsToPixels(static_cast<float>(w - 1800)));
-    EXPECT_EQ(Control("LEstado")->y(), TwipsToPixels(static_cast<float>(h - 780)));
-    EXPECT_EQ(Control("tb")->y(), TwipsToPixels(static_cast<float>(h - 1230)));
-    EXPECT_EQ(Control("BEnviar")->y(), TwipsToPixels(static_cast<float>(h - 1230)));
-    EXPECT_EQ(Control("WebBrowser1")->height(), TwipsToPixels(static_cast<float>(h - 1430)));
-    EXPECT_EQ(Overlapping(*window), std::vector<std::string>{});
+// Run by WindowManagerTest in a process of its own, on the X display it made.
+TEST_F(WindowFrameTest, UnderAWindowManagerTheLayoutFollowsOnceTheFrameIsThere) {
+    if (qgetenv("VELKOR_WINDOW_MANAGER_CHILD") != "1") {
+        GTEST_SKIP() << "runs inside WindowManagerTest";
+    }
+    Start();
+    window->show();
+    // The window manager frames the window after it is shown; the client area keeps its size.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Outer().height() > window->height() + 10; }, 10000))
+        << "no frame came";
+    QTest::qWait(200); // let the frame's events through
+    EXPECT_EQ(window->size(), QSize(716, 514));
+    ExpectLaidOutForTheOuterSize(*window);
+    const PixelSize minimum = MinimumOuterSize();
+    EXPECT_EQ(window->minimumSize() + (Outer() - window->size()),
+              QSize(minimum.width, minimum.height));
+}
+
+TEST(WindowManagerTest, TheLayoutFollowsTheFrameThatOpenboxGivesTheWindow) {
+    if (qgetenv("VELKOR_WINDOW_MANAGER_CHILD") == "1") {
+        GTEST_SKIP();
+    }
+    QProcess xvfb;
+    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(xvfb.waitForStarted()) << "Xvfb is missing";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return xvfb.canReadLine(); }, 10000));
+    const QString display = ":" + QString::fromLatin1(xvfb.readLine()).trimmed();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    // Openbox runs its start-up command once it manages the display.
+    const TempFolder folder;
+    const QString ready = QString::fromStdString((folder.path() / "ready").string());
+    QProcess windowManager;
+    windowManager.setProcessEnvironment(environment);
+    windowManager.setProcessChannelMode(QProcess::MergedChannels);
+    windowManager.start("openbox", {"--sm-disable", "--startup", "touch " + ready});
+    ASSERT_TRUE(windowManager.waitForStarted()) << "openbox is missing";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(ready); }, 20000))
+        << windowManager.readAll().toStdString();
+
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("VELKOR_WINDOW_MANAGER_CHILD", "1");
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=WindowFrameTest.UnderAWindowManager*"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+
+    windowManager.terminate();
+    windowManager.waitForFinished();
+    xvfb.terminate();
+    xvfb.waitForFinished();
 }
 
 TEST_F(WindowFrameTest, TheWindowGoesNoSmallerThanItsControlsNeed) {
