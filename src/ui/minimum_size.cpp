@@ -20,34 +20,37 @@ struct TwipsPlace {
 
 // The window's own controls at their places from the control table, before any layout.
 constexpr TwipsPlace kStartPlaces[] = {
-    {"WebBrowser1", 75, 120, 8685, 6315}, {"BConectar", 8955, 75, 1236, 288},
+    {"WebBrowser1", 75, 120, 8685, 6315},    {"BConectar", 8955, 75, 1236, 288},
     {"BDDesconectar", 8952, 405, 1236, 288}, {"Frame1", 8868, 720, 1695, 552},
-    {"Frame2", 8868, 1308, 1695, 552},    {"Frame3", 8868, 2016, 1770, 3360},
-    {"Frame4", 8895, 5835, 1770, 675},    {"CBIrAFin", 8865, 5490, 1830, 240},
-    {"Label1", 60, 6615, 480, 180},       {"tb", 600, 6552, 8070, 300},
-    {"BEnviar", 9036, 6564, 1236, 324},   {"LEstado", 30, 6960, 10170, 270},
+    {"Frame2", 8868, 1308, 1695, 552},       {"Frame3", 8868, 2016, 1770, 3360},
+    {"Frame4", 8895, 5835, 1770, 675},       {"CBIrAFin", 8865, 5490, 1830, 240},
+    {"Label1", 60, 6615, 480, 180},          {"tb", 600, 6552, 8070, 300},
+    {"BEnviar", 9036, 6564, 1236, 324},      {"LEstado", 30, 6960, 10170, 270},
 };
 
-void Apply(const HorizontalLayout& h, const std::string& name, TwipsPlace& place) {
-    if (name == "BConectar") place.left = h.conectarLeft;
-    if (name == "BDDesconectar") place.left = h.desconectarLeft;
-    if (name == "BEnviar") place.left = h.enviarLeft;
-    if (name == "WebBrowser1") place.width = h.webBrowserWidth;
-    if (name == "tb") place.width = h.tbWidth;
-    if (name == "LEstado") place.width = h.estadoWidth;
-    if (name == "Frame1") place.left = h.frame1Left;
-    if (name == "Frame2") place.left = h.frame2Left;
-    if (name == "Frame3") place.left = h.frame3Left;
-    if (name == "Frame4") place.left = h.frame4Left;
-    if (name == "CBIrAFin") place.left = h.irAFinLeft;
-}
-
-void Apply(const VerticalLayout& v, const std::string& name, TwipsPlace& place) {
-    if (name == "LEstado") place.top = v.estadoTop;
-    if (name == "Label1") place.top = v.label1Top;
-    if (name == "tb") place.top = v.tbTop;
-    if (name == "BEnviar") place.top = v.enviarTop;
-    if (name == "WebBrowser1") place.height = v.webBrowserHeight;
+void Apply(const HorizontalLayout& h, const VerticalLayout& v, TwipsPlace& place) {
+    const std::string name = place.name;
+    const auto set = [&name](const char* control, float& field, float value) {
+        if (name == control) {
+            field = value;
+        }
+    };
+    set("BConectar", place.left, h.conectarLeft);
+    set("BDDesconectar", place.left, h.desconectarLeft);
+    set("BEnviar", place.left, h.enviarLeft);
+    set("WebBrowser1", place.width, h.webBrowserWidth);
+    set("tb", place.width, h.tbWidth);
+    set("LEstado", place.width, h.estadoWidth);
+    set("Frame1", place.left, h.frame1Left);
+    set("Frame2", place.left, h.frame2Left);
+    set("Frame3", place.left, h.frame3Left);
+    set("Frame4", place.left, h.frame4Left);
+    set("CBIrAFin", place.left, h.irAFinLeft);
+    set("LEstado", place.top, v.estadoTop);
+    set("Label1", place.top, v.label1Top);
+    set("tb", place.top, v.tbTop);
+    set("BEnviar", place.top, v.enviarTop);
+    set("WebBrowser1", place.height, v.webBrowserHeight);
 }
 
 bool Overlap(const PixelBox& a, const PixelBox& b) {
@@ -65,11 +68,10 @@ std::vector<PlacedControl> PlaceWindowControls(int outerWidth, int outerHeight) 
     }
     std::vector<PlacedControl> placed;
     for (TwipsPlace place : kStartPlaces) {
-        Apply(*layout.horizontal, place.name, place);
-        Apply(*layout.vertical, place.name, place);
-        placed.push_back({place.name,
-                          {Pixels(place.left), Pixels(place.top), Pixels(place.width),
-                           Pixels(place.height)}});
+        Apply(*layout.horizontal, *layout.vertical, place);
+        placed.push_back(
+            {place.name,
+             {Pixels(place.left), Pixels(place.top), Pixels(place.width), Pixels(place.height)}});
     }
     return placed;
 }

@@ -25,12 +25,12 @@ QString KeepFirstLine(const QString& before, const QString& after) {
     // What came in sits between the part both texts start with and the part both end with;
     // the two parts must not overlap in `before`.
     qsizetype prefix = 0;
-    while (prefix < before.size() && prefix < after.size() && before.at(prefix) == after.at(prefix)) {
+    while (prefix < before.size() && prefix < after.size() &&
+           before.at(prefix) == after.at(prefix)) {
         ++prefix;
     }
     qsizetype suffix = 0;
-    const qsizetype suffixLimit =
-        std::min(before.size() - prefix, after.size() - lineBreak - 1);
+    const qsizetype suffixLimit = std::min(before.size() - prefix, after.size() - lineBreak - 1);
     while (suffix < suffixLimit &&
            before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix)) {
         ++suffix;

@@ -129,8 +129,7 @@ TEST(WindowAgainstSimulator, LogsInShowsColouredTrafficSendsAPickedCommandAndDis
     ASSERT_TRUE(QTest::qWaitFor([&] { return !picker->view()->isVisible(); }, kWaitMs));
     EXPECT_EQ(input->text(), "/DX qrg callsign [info]");
     QTest::keyClick(picker, Qt::Key_Down); // Set Ann
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return relay.fromClient.endsWith("/Set Ann\n"); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return relay.fromClient.endsWith("/Set Ann\n"); }, kWaitMs));
     EXPECT_TRUE(relay.fromClient.endsWith("/Help\n/Set Ann\n")) << relay.fromClient.toStdString();
 
     QTest::mouseClick(disconnect, Qt::LeftButton);

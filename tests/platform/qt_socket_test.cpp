@@ -7,12 +7,12 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
-#include <string>
-#include <arpa/inet.h>
 #include <netinet/in.h>
+#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
@@ -215,7 +215,8 @@ TEST_F(QtSocketTest, AConnectionLostByAnErrorRaisesTheErrorAndNoClose) {
     ASSERT_EQ(::dup2(refused, fd), fd);
     ::close(refused);
 
-    ASSERT_TRUE(WaitFor([&] { return events.log.size() >= 2; })) << ::testing::PrintToString(events.log);
+    ASSERT_TRUE(WaitFor([&] { return events.log.size() >= 2; }))
+        << ::testing::PrintToString(events.log);
     QTest::qWait(50); // a Close would come right behind the error
     ASSERT_EQ(events.log.size(), 2u) << ::testing::PrintToString(events.log);
     EXPECT_EQ(events.log[0], "connect");

@@ -193,7 +193,8 @@ TEST_F(IniSettingsTest, AReadOnlySettingsFileIsNotReplaced) {
     const fs::path iniPath = programFolder / "VelkorClient.ini";
     const std::string oldText = "[LOGIN]\r\nCallsign=EA4ABC\r\n";
     PutFile(iniPath, oldText);
-    fs::permissions(iniPath, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(iniPath,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
     const bool refused = AsOrdinaryUser(programFolder, [&] {
         RecordingMessageBox childMessages;

@@ -21,9 +21,9 @@ TEST(KeepFirstLine, CutsWhatCameInAtItsFirstLineBreak) {
         {"", "\nabc", ""},
         {"abc", "abc\r", "abc"},
         {"abcdef", "abcx\nydef", "abcxdef"}, // pasted in the middle
-        {"ab", "ab\nb", "ab"},              // the end of the paste looks like the old end
-        {"ab", "xy\rz", "xy"},              // all replaced
-        {"abc", "abcd", "abcd"},            // no break: as it is
+        {"ab", "ab\nb", "ab"},               // the end of the paste looks like the old end
+        {"ab", "xy\rz", "xy"},               // all replaced
+        {"abc", "abcd", "abcd"},             // no break: as it is
     };
     for (const Case& c : cases) {
         EXPECT_EQ(KeepFirstLine(c.before, c.after), c.kept) << c.after;

@@ -5,10 +5,10 @@
 #include "ui/twips.h"
 #include "window_fixture.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 
