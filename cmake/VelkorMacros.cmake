@@ -1,7 +1,14 @@
 # One static library per layer folder; its sources are the folder's .cpp files, so adding a
 # unit means adding its files, not editing a list.
+# Warnings as errors only where asked for (the test script and CI): a compiler's false positive
+# must not stop a user's own build.
+option(VELKOR_WERROR "Treat compiler warnings as errors" OFF)
+
 function(velkor_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    if(VELKOR_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
 endfunction()
 
 function(velkor_add_layer target)

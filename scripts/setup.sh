@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     # build
     cmake ninja-build g++ pkg-config
+    # a second compiler: CI builds a Release with it too
+    clang
     # libraries
     qt6-base-dev qtkeychain-qt6-dev libsecret-1-0 libsndfile1-dev libpulse-dev
     # tests and benchmarks
@@ -22,6 +24,8 @@ packages=(
     fonts-dejavu-core
     # the Debian package and its checks; the icon's sizes (scripts/make-theme-icons.sh)
     dpkg-dev file lintian appstream desktop-file-utils librsvg2-bin
+    # a window manager for the test of the layout once a window has its frame
+    openbox
 )
 
 missing=()

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
-scripts/build.sh "$build_dir"
+VELKOR_WERROR=ON scripts/build.sh "$build_dir" # our own build stays free of warnings
 scripts/with-test-services.sh ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" "$@"
 if [ -z "${VELKOR_SKIP_SANITIZERS:-}" ]; then
     scripts/test-sanitized.sh

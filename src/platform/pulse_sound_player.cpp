@@ -1,10 +1,10 @@
 #include "platform/pulse_sound_player.h"
 
+#include "platform/pulse_connection.h"
+
+#include <algorithm>
 #include <memory>
-#include <pulse/context.h>
-#include <pulse/error.h>
-#include <pulse/mainloop.h>
-#include <pulse/simple.h>
+#include <pulse/stream.h>
 #include <sndfile.h>
 #include <vector>
 
@@ -16,63 +16,46 @@ struct SndfileCloser {
 };
 using SoundFile = std::unique_ptr<SNDFILE, SndfileCloser>;
 
-struct SimpleCloser {
-    void operator()(pa_simple* stream) const { pa_simple_free(stream); }
+// Closed while the connection's lock is held.
+struct StreamCloser {
+    void operator()(pa_stream* stream) const {
+        pa_stream_set_state_callback(stream, nullptr, nullptr);
+        pa_stream_set_write_callback(stream, nullptr, nullptr);
+        pa_stream_disconnect(stream);
+        pa_stream_unref(stream);
+    }
 };
-using SimpleStream = std::unique_ptr<pa_simple, SimpleCloser>;
+using Stream = std::unique_ptr<pa_stream, StreamCloser>;
 
-struct MainloopCloser {
-    void operator()(pa_mainloop* loop) const { pa_mainloop_free(loop); }
-};
-struct ContextCloser {
-    void operator()(pa_context* context) const {
-        pa_context_disconnect(context);
-        pa_context_unref(context);
-    }
+void WakeOnStateChange(pa_stream* /*stream*/, void* userdata) {
+    static_cast<PulseConnection*>(userdata)->Wake();
+}
+
+void WakeOnWritable(pa_stream* /*stream*/, std::size_t /*bytes*/, void* userdata) {
+    static_cast<PulseConnection*>(userdata)->Wake();
+}
+
+struct Drain {
+    PulseConnection* connection;
+    bool done = false;
 };
 
-// pa_simple_new waits for the server without a limit of its own: a server that takes the
-// connection and never answers would hold the window for as long as libpulse's protocol
-// timeout (tens of seconds). So the server is first asked, with a bounded wait, whether it
-// answers at all; autospawn is off, since starting a server is not ours to do.
-bool ServerAnswers(std::chrono::milliseconds wait) {
-    std::unique_ptr<pa_mainloop, MainloopCloser> loop(pa_mainloop_new());
-    if (!loop) {
-        return false;
-    }
-    std::unique_ptr<pa_context, ContextCloser> context(
-        pa_context_new(pa_mainloop_get_api(loop.get()), "velkor-client"));
-    if (!context) {
-        return false;
-    }
-    if (pa_context_connect(context.get(), nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-        return false;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        const pa_context_state_t state = pa_context_get_state(context.get());
-        if (state == PA_CONTEXT_READY) {
-            return true;
-        }
-        if (!PA_CONTEXT_IS_GOOD(state)) {
-            return false;
-        }
-        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            return false;
-        }
-        if (pa_mainloop_prepare(loop.get(), static_cast<int>(left.count())) < 0 ||
-            pa_mainloop_poll(loop.get()) < 0 || pa_mainloop_dispatch(loop.get()) < 0) {
-            return false;
-        }
-    }
+void DrainDone(pa_stream* /*stream*/, int /*success*/, void* userdata) {
+    auto* drain = static_cast<Drain*>(userdata);
+    drain->done = true;
+    drain->connection->Wake();
+}
+
+bool StreamGood(pa_stream* stream) {
+    return PA_STREAM_IS_GOOD(pa_stream_get_state(stream));
 }
 
 } // namespace
 
 PulseSoundPlayer::PulseSoundPlayer(std::chrono::milliseconds serverWait)
-    : serverWait_(serverWait) {}
+    : serverWait_(serverWait), connection_(std::make_unique<PulseConnection>()) {}
+
+PulseSoundPlayer::~PulseSoundPlayer() = default;
 
 void PulseSoundPlayer::PlaySync(const std::filesystem::path& wavFile) {
     SF_INFO info{};
@@ -94,25 +77,72 @@ void PulseSoundPlayer::PlaySync(const std::filesystem::path& wavFile) {
     constexpr sf_count_t kBlockFrames = 4096;
     std::vector<float> block(static_cast<std::size_t>(kBlockFrames * info.channels));
     sf_count_t frames = sf_readf_float(file.get(), block.data(), kBlockFrames);
-    if (frames <= 0 || !ServerAnswers(serverWait_)) {
+    if (frames <= 0) {
         return;
     }
 
-    int error = 0;
-    SimpleStream stream(pa_simple_new(nullptr, "velkor-client", PA_STREAM_PLAYBACK, nullptr,
-                                      "warning", &spec, nullptr, nullptr, &error));
+    PulseConnection& connection = *connection_;
+    const PulseConnection::Lock lock(connection);
+    const auto start = std::chrono::steady_clock::now();
+    pa_context* context = connection.ReadyContext(start + serverWait_);
+    if (context == nullptr) {
+        return;
+    }
+    Stream stream(pa_stream_new(context, "warning", &spec, nullptr));
     if (!stream) {
         return;
     }
+    pa_stream_set_state_callback(stream.get(), WakeOnStateChange, &connection);
+    pa_stream_set_write_callback(stream.get(), WakeOnWritable, &connection);
+    if (pa_stream_connect_playback(stream.get(), nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr,
+                                   nullptr) < 0) {
+        return;
+    }
+    const auto ready = [&] { return pa_stream_get_state(stream.get()) != PA_STREAM_CREATING; };
+    if (!connection.WaitUntil(ready, std::chrono::steady_clock::now() + serverWait_) ||
+        pa_stream_get_state(stream.get()) != PA_STREAM_READY) {
+        return;
+    }
+
+    // A server that stops answering half-way is left after the sound's length and the bound,
+    // with room for a sink that has to wake up first.
+    const auto soundLength = std::chrono::microseconds(info.frames * 1'000'000 / info.samplerate);
+    const auto playDeadline =
+        std::chrono::steady_clock::now() + soundLength + serverWait_ + std::chrono::seconds(2);
     while (frames > 0) {
-        const auto bytes = static_cast<std::size_t>(frames * info.channels) * sizeof(float);
-        if (pa_simple_write(stream.get(), block.data(), bytes, &error) < 0) {
-            return;
+        const auto* data = reinterpret_cast<const char*>(block.data());
+        std::size_t left = static_cast<std::size_t>(frames * info.channels) * sizeof(float);
+        while (left > 0) {
+            std::size_t writable = 0;
+            const auto hasRoom = [&] {
+                writable = pa_stream_writable_size(stream.get());
+                return (writable > 0 && writable != static_cast<std::size_t>(-1)) ||
+                       !StreamGood(stream.get());
+            };
+            if (!connection.WaitUntil(hasRoom, playDeadline) || !StreamGood(stream.get())) {
+                return;
+            }
+            const std::size_t bytes = std::min(left, writable);
+            if (pa_stream_write(stream.get(), data, bytes, nullptr, 0, PA_SEEK_RELATIVE) < 0) {
+                return;
+            }
+            data += bytes;
+            left -= bytes;
         }
         frames = sf_readf_float(file.get(), block.data(), kBlockFrames);
     }
+
     // Returns once the server has played everything written.
-    pa_simple_drain(stream.get(), &error);
+    Drain drain{&connection};
+    pa_operation* operation = pa_stream_drain(stream.get(), DrainDone, &drain);
+    if (operation == nullptr) {
+        return;
+    }
+    connection.WaitUntil([&] { return drain.done || !StreamGood(stream.get()); }, playDeadline);
+    if (!drain.done) {
+        pa_operation_cancel(operation);
+    }
+    pa_operation_unref(operation);
 }
 
 } // namespace velkor

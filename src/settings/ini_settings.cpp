@@ -17,6 +17,10 @@ bool SameName(const std::string& a, const std::string& b) {
     return UpperCase(a) == UpperCase(b);
 }
 
+bool HasLineBreak(const std::string& text) {
+    return text.find_first_of("\r\n") != std::string::npos;
+}
+
 bool IsPassword(const std::string& section, const std::string& key) {
     return SameName(section, settings_keys::kLogin) && SameName(key, settings_keys::kPassword);
 }
@@ -51,7 +55,10 @@ void IniSettings::WriteIni(const std::string& section, const std::string& key,
         WritePassword(value);
         return;
     }
-    if (!WriteFileValue(section, key, value)) {
+    // A line break would end the entry early and turn the rest into entries or sections of
+    // its own at the next read: such a write is refused and the file stays as it is.
+    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) ||
+        !WriteFileValue(section, key, value)) {
         ShowWriteFailure(section, key);
     }
 }

@@ -16,7 +16,8 @@ namespace velkor {
 
 // Nothing is kept between calls: every read sees the file as it is now, and every write reads
 // it afresh and changes its one entry, so a hand edit made while the client runs survives.
-// A failed write shows the "¡ Atención !" message box and returns.
+// A failed write shows the "¡ Atención !" message box and returns; so does a section, key or
+// value holding a CR or LF, which is never written (the password alone may hold any text).
 //
 // LOGIN/Password never goes to the file. A password still found there while the store holds
 // none is moved into the store and taken out of the file; if the store cannot take it, the

@@ -7,8 +7,12 @@
 #include "ui/chat_view_palette.h"
 #include "ui/command_picker.h"
 #include "ui/find_bar.h"
+#include "ui/frame_watcher.h"
 #include "ui/input_history_filter.h"
 #include "ui/layout.h"
+#include "ui/minimum_size.h"
+#include "ui/one_line_validator.h"
+#include "ui/picker_key_filter.h"
 #include "ui/twips.h"
 #include "ui/window_logic.h"
 
@@ -102,6 +106,7 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QString& tool
     box->setObjectName(name);
     box->setGeometry(place);
     Describe(box, toolTip, toolTip);
+    new OneLineValidator(*box); // owned by the box
     return box;
 }
 
@@ -128,6 +133,9 @@ WPrincipal::WPrincipal(const WindowPlatform& platform) : platform_(platform) {
         UpperCase(logic_->ReadIni(keys::kBehaviour, keys::kNotifications)) != keys::kFlagOff;
     alerter_ = new BackgroundAlerter(*this, notify ? platform_.notifier : nullptr);
     logic_->SetWatchAlert(alerter_);
+    // The frame is known only once a window manager has framed the shown window.
+    new FrameWatcher(*this, [this] { FrameChanged(); }); // owned by the window
+    SetMinimumSize();
 }
 
 WPrincipal::~WPrincipal() = default;
@@ -209,6 +217,7 @@ void WPrincipal::CreateControls() {
     Comando->setGeometry(TwipsRect(105, 240, 1530, 315));
     Describe(Comando, QStringLiteral("Choose a chat command"),
              QStringLiteral("Choose a chat command"));
+    new PickerKeyFilter(*Comando); // owned by the picker
 
     CBIrAFin = MakeCheckBox(this, QStringLiteral("CBIrAFin"), QStringLiteral("Autom. alignment"),
                             QStringLiteral("Tick this box to automatically align to the bottom"),
@@ -369,6 +378,23 @@ void WPrincipal::LayOut() {
         BEnviar->move(BEnviar->x(), TwipsToPixels(v.enviarTop));
         WebBrowser1->resize(WebBrowser1->width(), TwipsToPixels(v.webBrowserHeight));
     }
+}
+
+void WPrincipal::FrameChanged() {
+    LayOut();
+    SetMinimumSize();
+}
+
+void WPrincipal::SetMinimumSize() {
+    // The smallest outer size is fixed; the client area's is that less the frame. Until the
+    // window has a frame that is not known, and a guess could change its size at start.
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isNull()) {
+        return;
+    }
+    const PixelSize outer = MinimumOuterSize();
+    setMinimumSize(std::max(0, outer.width - frame.width()),
+                   std::max(0, outer.height - frame.height()));
 }
 
 void WPrincipal::Timer1Tick() {

@@ -71,6 +71,8 @@ private:
     void WireEvents();
     void Load();
     void LayOut();
+    void FrameChanged(); // lays out again and sets the minimum size once the frame is known
+    void SetMinimumSize();
     void Timer1Tick();
     void ComandoClick(int index);
     void DefaultKeyPressed();

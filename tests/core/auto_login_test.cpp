@@ -297,9 +297,9 @@ TEST_F(AutoLoginTest, EachConnectionExpectsAPasswordPrompt) {
 
 TEST_F(AutoLoginTest, AFailedSendIsNoReasonToStop) {
     test::FakeLoginChannel channel;
-    channel.callsign = "Q0ABC";
-    channel.password = "pw";
-    channel.input = "half typed";
+    channel.callsign = std::string("Q0ABC");
+    channel.password = std::string("pw");
+    channel.input = std::string("half typed");
     channel.sendWorks = false;
     ProgramState state;
     AutoLogin login(channel, state);

@@ -168,20 +168,18 @@ TEST_F(ChatPageTest, AppendLinePassesTheViewsFailuresOn) {
 }
 
 TEST_F(ChatPageTest, ClearChatOnAnotherFailureWarnsOnceAndEnds) {
-    const struct {
-        Failure failure;
-        std::string text;
-    } cases[] = {
-        {{5, "Invalid procedure call"}, "Error 5\r\nInvalid procedure call"},
-        {{-2147467259, "Unspecified error"}, "Error-2147467259\r\nUnspecified error"},
+    // Pairs of a failure and the warning's text.
+    const std::pair<Failure, std::string> cases[] = {
+        {Failure{5, "Invalid procedure call"}, "Error 5\r\nInvalid procedure call"},
+        {Failure{-2147467259, "Unspecified error"}, "Error-2147467259\r\nUnspecified error"},
     };
     for (const auto& c : cases) {
         messages.shown.clear();
         exit.count = 0;
-        view.clearFailures = {ViewFailure{false, c.failure}};
+        view.clearFailures = {ViewFailure{false, c.first}};
         page.ClearChat();
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].text, c.text);
+        EXPECT_EQ(messages.shown[0].text, c.second);
         EXPECT_EQ(messages.shown[0].title, "Warning!");
         EXPECT_EQ(messages.shown[0].icon, MessageIcon::None);
         EXPECT_EQ(exit.count, 1);

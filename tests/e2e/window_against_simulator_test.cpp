@@ -13,6 +13,7 @@
 #include "ui/w_principal.h"
 #include "ui/window_platform.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -116,6 +117,20 @@ TEST(WindowAgainstSimulator, LogsInShowsColouredTrafficSendsAPickedCommandAndDis
         << relay.fromClient.toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return status->text().isEmpty(); }, kWaitMs))
         << status->text().toStdString();
+
+    // Return in the opened list picks "DX spot": its template waits in the input line and
+    // nothing goes out; the next pick's line follows "/Help" directly.
+    auto* input = window->findChild<QLineEdit*>("tb");
+    picker->setFocus();
+    picker->showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->view()->isVisible(); }, kWaitMs));
+    picker->view()->setCurrentIndex(picker->model()->index(picker->findText("DX spot"), 0));
+    QTest::keyClick(picker->view(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !picker->view()->isVisible(); }, kWaitMs));
+    EXPECT_EQ(input->text(), "/DX qrg callsign [info]");
+    QTest::keyClick(picker, Qt::Key_Down); // Set Ann
+    ASSERT_TRUE(QTest::qWaitFor([&] { return relay.fromClient.endsWith("/Set Ann\n"); }, kWaitMs));
+    EXPECT_TRUE(relay.fromClient.endsWith("/Help\n/Set Ann\n")) << relay.fromClient.toStdString();
 
     QTest::mouseClick(disconnect, Qt::LeftButton);
     EXPECT_EQ(status->text(), "Disconnected");

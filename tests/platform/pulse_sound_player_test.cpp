@@ -137,6 +137,73 @@ TEST(PulseSoundPlayer, ReturnsAtOnceWithoutASoundServer) {
     EXPECT_LT(TimePlay(file).count(), 0.2);
 }
 
+// Runs pactl against the test services' own server (not a PULSE_SERVER set for the player).
+std::string Pactl(const std::string& arguments) {
+    const std::string command = "env -u PULSE_SERVER pactl " + arguments + " 2>/dev/null";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
+            output += buffer;
+        }
+        pclose(pipe);
+    }
+    return output;
+}
+
+TEST(PulseSoundPlayer, KeepsOneConnectionAndOpensItAgainAfterTheServerDroppedIt) {
+    // A second door into the test services' server, which the test opens and closes.
+    test::TempFolder folder;
+    const auto socketPath = folder.path() / "door";
+    const auto file = folder.path() / "tone.wav";
+    WriteTone(file, SF_FORMAT_PCM_16, 22050, 1, 0.3);
+    const auto openDoor = [&] {
+        const std::string module =
+            Pactl("load-module module-native-protocol-unix auth-anonymous=1 socket=" +
+                  socketPath.string());
+        EXPECT_FALSE(module.empty()) << "the audio server did not open the door";
+        return module.substr(0, module.find('\n'));
+    };
+    // Our clients that came in through the door (other tests may play at the same time).
+    const auto clients = [&](const std::string& module) {
+        const std::string list = Pactl("list clients") + "Client #";
+        std::size_t count = 0;
+        for (auto at = list.find("Client #"), next = list.find("Client #", at + 1);
+             next != std::string::npos; at = next, next = list.find("Client #", at + 1)) {
+            const std::string client = list.substr(at, next - at);
+            if (client.find("Owner Module: " + module + "\n") != std::string::npos &&
+                client.find("\"velkor-client\"") != std::string::npos) {
+                ++count;
+            }
+        }
+        return count;
+    };
+    const auto timedPlay = [&](PulseSoundPlayer& player) {
+        const auto start = std::chrono::steady_clock::now();
+        player.PlaySync(file);
+        return Seconds(std::chrono::steady_clock::now() - start).count();
+    };
+
+    PulseServerOverride server("unix:" + socketPath.string());
+    PulseSoundPlayer noServerYet;
+    EXPECT_LT(timedPlay(noServerYet), 0.2);
+
+    std::string door = openDoor();
+    PulseSoundPlayer player;
+    for (int play = 0; play < 3; ++play) {
+        EXPECT_GE(timedPlay(player), 0.25) << "play " << play;
+        EXPECT_EQ(clients(door), 1u) << "play " << play; // the same connection, kept
+    }
+    EXPECT_GE(timedPlay(noServerYet), 0.25); // opened again after its failed start
+
+    // The server drops the connections: the next play opens a new one.
+    Pactl("unload-module " + door);
+    door = openDoor();
+    EXPECT_GE(timedPlay(player), 0.25);
+    EXPECT_EQ(clients(door), 1u); // a new one
+    Pactl("unload-module " + door);
+}
+
 TEST(PulseSoundPlayer, GivesUpOnAServerThatNeverAnswers) {
     // A socket that takes connections and never says a word: libpulse alone would wait for
     // its protocol timeout of 30 s.

@@ -7,11 +7,14 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 namespace velkor {
@@ -174,6 +177,60 @@ TEST_F(QtSocketTest, ServerCloseAndServerResetEachRaiseOneCloseAndNoError) {
         QTest::qWait(0);
         EXPECT_THAT(events.log, ElementsAre("connect", "close"));
     }
+}
+
+// The descriptor of this process's TCP socket from localPort to remotePort on 127.0.0.1.
+int DescriptorOf(quint16 localPort, quint16 remotePort) {
+    for (int fd = 3; fd < 1024; ++fd) {
+        sockaddr_in local{};
+        sockaddr_in remote{};
+        socklen_t size = sizeof local;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &size) != 0 ||
+            local.sin_family != AF_INET) {
+            continue;
+        }
+        size = sizeof remote;
+        if (::getpeername(fd, reinterpret_cast<sockaddr*>(&remote), &size) == 0 &&
+            ntohs(local.sin_port) == localPort && ntohs(remote.sin_port) == remotePort) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+TEST_F(QtSocketTest, AConnectionLostByAnErrorRaisesTheErrorAndNoClose) {
+    ConnectToServer();
+    // A read error on an open connection: the socket's descriptor is swapped for one that
+    // holds a pending error (a datagram socket that was refused), which the next read reports.
+    const int fd = DescriptorOf(server.peer(0).peerPort(), server.port());
+    ASSERT_GE(fd, 0);
+    const int refused = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(refused, 0);
+    sockaddr_in nobody{};
+    nobody.sin_family = AF_INET;
+    nobody.sin_port = htons(FreePort());
+    nobody.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(refused, reinterpret_cast<sockaddr*>(&nobody), sizeof nobody), 0);
+    ASSERT_EQ(::send(refused, "x", 1, 0), 1);
+    ASSERT_EQ(::dup2(refused, fd), fd);
+    ::close(refused);
+
+    ASSERT_TRUE(WaitFor([&] { return events.log.size() >= 2; }))
+        << ::testing::PrintToString(events.log);
+    QTest::qWait(50); // a Close would come right behind the error
+    ASSERT_EQ(events.log.size(), 2u) << ::testing::PrintToString(events.log);
+    EXPECT_EQ(events.log[0], "connect");
+    EXPECT_EQ(events.log[1].rfind("error:", 0), 0u) << events.log[1];
+    EXPECT_EQ(events.Count("close"), 0);
+
+    // The socket is free for a new connection, which reports its own close again.
+    events.log.clear();
+    ASSERT_FALSE(socket.Connect("127.0.0.1", server.port()).has_value());
+    ASSERT_TRUE(WaitFor([&] { return events.Count("connect") == 1; }));
+    ASSERT_TRUE(server.WaitForPeer(2));
+    server.peer(1).disconnectFromHost();
+    ASSERT_TRUE(WaitFor([&] { return events.Count("close") == 1; }));
+    EXPECT_THAT(events.log, ElementsAre("connect", "close"));
 }
 
 // The connection's handlers over the real socket.

@@ -13,6 +13,8 @@
 #include <iterator>
 #include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace velkor {
@@ -162,6 +164,51 @@ TEST_F(IniSettingsTest, AWriteThatFailsShowsOneMessageEachTimeAndKeepsWhatWasThe
     }
 }
 
+// Runs check as a user who is not root (root may write any file): in a child process with the
+// ids of "nobody" when this process is root, else here. Gives check's result.
+bool AsOrdinaryUser(const fs::path& folder, const std::function<bool()>& check) {
+    if (geteuid() != 0) {
+        return check();
+    }
+    constexpr uid_t kNobody = 65534;
+    // nobody must reach the folder and own it, as a user owns the program's folder.
+    fs::permissions(folder.parent_path(), fs::perms::owner_all | fs::perms::others_exec);
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        EXPECT_EQ(::chown(entry.path().c_str(), kNobody, kNobody), 0);
+    }
+    EXPECT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool ok = setgid(kNobody) == 0 && setuid(kNobody) == 0 && check();
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(IniSettingsTest, AReadOnlySettingsFileIsNotReplaced) {
+    const fs::path programFolder = folder.path() / "program";
+    fs::create_directory(programFolder);
+    const fs::path iniPath = programFolder / "VelkorClient.ini";
+    const std::string oldText = "[LOGIN]\r\nCallsign=EA4ABC\r\n";
+    PutFile(iniPath, oldText);
+    fs::permissions(iniPath,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    const bool refused = AsOrdinaryUser(programFolder, [&] {
+        RecordingMessageBox childMessages;
+        IniSettings settings(programFolder, credentials, childMessages);
+        settings.WriteIni("LOGIN", "Callsign", "EA4XYZ");
+        return childMessages.shown.size() == 1 &&
+               childMessages.shown[0].text == ExpectedFailure("LOGIN", "Callsign", iniPath) &&
+               !ReplaceFileContent(iniPath, "[LOGIN]\r\nCallsign=other\r\n");
+    });
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(FileText(iniPath), oldText);
+    EXPECT_EQ(FolderEntries(programFolder), std::vector<std::string>{"VelkorClient.ini"});
+}
+
 TEST_F(IniSettingsTest, AFailureInjectedAtAnyStepLeavesTheOldFileExactly) {
     const std::string oldText = "; hand made\n[LOGIN]\nCallsign=EA4ABC\n[WATCH_TEXTS]\n"
                                 "Text1=" +
@@ -274,6 +321,47 @@ TEST_F(IniSettingsTest, ThePasswordMovesFromTheFileToTheStore) {
             EXPECT_EQ(shown.title, kTitle);
         }
     }
+}
+
+TEST_F(IniSettingsTest, ALineBreakInASectionKeyOrValueIsRefusedAndTheFileKeepsItsBytes) {
+    const std::string oldText = "[LOGIN]\r\nCallsign=EA4ABC\r\n[WATCH_TEXTS]\r\nText1=old\r\n";
+    struct Case {
+        std::string section, key, value;
+    };
+    std::vector<Case> cases;
+    for (const std::string lineBreak : {"\r", "\n", "\r\n"}) {
+        cases.push_back({"WATCH" + lineBreak + "_TEXTS", "Text1", "x"});
+        cases.push_back({"WATCH_TEXTS", "Te" + lineBreak + "xt1", "x"});
+        cases.push_back(
+            {"WATCH_TEXTS", "Text1", "x" + lineBreak + "[SERVER]" + lineBreak + "Host=elsewhere"});
+        cases.push_back({"WATCH_TEXTS", "Text1", lineBreak}); // nothing before the break
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.section + " " + c.key + " " + c.value));
+        for (const bool fileThere : {true, false}) {
+            fs::remove(IniPath());
+            if (fileThere) {
+                PutFile(IniPath(), oldText);
+            }
+            RecordingMessageBox caseMessages;
+            IniSettings settings(folder.path(), credentials, caseMessages);
+            settings.WriteIni(c.section, c.key, c.value);
+
+            ASSERT_EQ(caseMessages.shown.size(), 1u);
+            EXPECT_EQ(caseMessages.shown[0].text, ExpectedFailure(c.section, c.key, IniPath()));
+            EXPECT_EQ(caseMessages.shown[0].title, kTitle);
+            if (fileThere) {
+                EXPECT_EQ(FileText(IniPath()), oldText);
+            } else {
+                EXPECT_FALSE(fs::exists(IniPath()));
+            }
+        }
+    }
+    // The store takes any text: a password with a line break is no file entry.
+    IniSettings settings(folder.path(), credentials, messages);
+    settings.WriteIni("LOGIN", "Password", "pass\r\nword");
+    EXPECT_EQ(credentials.stored, "pass\r\nword");
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(IniSettingsTest, APasswordWriteGoesToTheStoreOnly) {

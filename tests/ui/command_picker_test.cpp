@@ -50,7 +50,7 @@ TEST(CommandPicker, EveryListedEntryIsEitherATemplateOrSentAsItStands) {
     for (std::string_view entry : CommandEntries()) {
         const CommandPick pick = PickCommand(std::string(entry));
         if (pick.sendNow) {
-            EXPECT_EQ(pick.inputText, "/" + std::string(entry));
+            EXPECT_EQ(pick.inputText, std::string("/").append(entry));
         } else {
             ++templates;
         }

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWheelEvent>
+#include <functional>
 
 namespace velkor::test {
 namespace {
@@ -30,6 +32,15 @@ protected:
         const QRect item = list->visualRect(list->model()->index(index, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }));
+    }
+
+    // Opens the list and moves its highlight to the entry, without picking it.
+    void OpenAt(const QString& entry) {
+        comando->setFocus();
+        comando->showPopup();
+        QAbstractItemView* list = comando->view();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
+        list->setCurrentIndex(list->model()->index(comando->findText(entry), 0));
     }
 
     QComboBox* comando = nullptr;
@@ -84,6 +95,78 @@ TEST_F(PickerTest, TheArrowKeysOnTheClosedListPick) {
     EXPECT_EQ(socket.sent, std::vector<std::string>{"/Set Ann\n"});
     EXPECT_EQ(input->text(), "");
     EXPECT_EQ(QApplication::focusWidget(), input);
+}
+
+TEST_F(PickerTest, ReturnOrEnterInTheOpenedListPicksTheEntryAndNothingElse) {
+    struct Case {
+        Qt::Key key;
+        const char* entry;
+        std::vector<std::string> sent; // a send entry once, and no extra line
+        const char* input;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, "DX spot", {}, "/DX qrg callsign [info]"},
+        {Qt::Key_Enter, "Set QRA", {}, "/SET QRA YourLocator"},
+        {Qt::Key_Return, "Chat 50", {"/Chat 50\n"}, ""},
+        {Qt::Key_Enter, "Show User", {"/Show User\n"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        socket.sent.clear();
+        input->clear();
+        OpenAt(QString::fromLatin1(c.entry));
+        QTest::keyClick(comando->view(), c.key);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !comando->view()->isVisible(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(comando->currentText(), c.entry);
+        EXPECT_EQ(socket.sent, c.sent);
+        EXPECT_EQ(input->text(), c.input);
+    }
+}
+
+TEST_F(PickerTest, TheWheelLettersAndJumpKeysOnTheClosedListPickNothing) {
+    const QString shown = "DX spot";
+    struct Case {
+        const char* name;
+        std::function<void(QComboBox&)> act;
+    };
+    const auto wheel = [](QComboBox& box, int delta) {
+        const QPointF at = QRectF(box.rect()).center();
+        QWheelEvent event(at, box.mapToGlobal(at), {}, {0, delta}, Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&box, &event);
+    };
+    const Case cases[] = {
+        {"wheel down", [&](QComboBox& box) { wheel(box, -120); }},
+        {"wheel up", [&](QComboBox& box) { wheel(box, 120); }},
+        {"wheel without focus",
+         [&](QComboBox& box) {
+             input->setFocus();
+             wheel(box, -120);
+         }},
+        {"a callsign typed", [](QComboBox& box) { QTest::keyClicks(&box, "SM5QXT"); }},
+        {"Q", [](QComboBox& box) { QTest::keyClick(&box, Qt::Key_Q); }},
+        {"Home", [](QComboBox& box) { QTest::keyClick(&box, Qt::Key_Home); }},
+        {"End", [](QComboBox& box) { QTest::keyClick(&box, Qt::Key_End); }},
+        {"Page Up", [](QComboBox& box) { QTest::keyClick(&box, Qt::Key_PageUp); }},
+        {"Page Down", [](QComboBox& box) { QTest::keyClick(&box, Qt::Key_PageDown); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        comando->setCurrentIndex(comando->findText(shown));
+        input->setText("/DX 144300 SM5QXT");
+        comando->setFocus();
+        c.act(*comando);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(comando->currentText(), shown);
+        EXPECT_EQ(input->text(), "/DX 144300 SM5QXT");
+        EXPECT_TRUE(socket.sent.empty());
+    }
+
+    // Tab still leaves the list for the next control.
+    comando->setFocus();
+    QTest::keyClick(comando, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Control("CBSound"));
 }
 
 TEST_F(PickerTest, AFailedSendKeepsTheCommandLine) {

@@ -145,6 +145,9 @@ TEST_F(WindowStartTest, LaysTheControlsOutOnTheOuterSize) {
             << p.control;
     }
 
+    // Below the window's minimum size (which a window manager may ignore) the layout's own
+    // guards still hold.
+    window->setMinimumSize(0, 0);
     // 2010 twips wide: the input line's width would be negative; it shows none, and the rest
     // follows. 1995 wide (at most 2000): the horizontal half leaves everything where it was.
     ResizeOuter(*window, 2010, 9000);

@@ -19,7 +19,10 @@ using velkor::replay::ReplaySession;
 std::string OutcomeLine(const ChunkOutcome& outcome) {
     std::string sent = "[";
     for (std::size_t i = 0; i < outcome.sent.size(); ++i) {
-        sent += (i > 0 ? "," : "") + JsonString(outcome.sent[i]);
+        if (i > 0) {
+            sent += ',';
+        }
+        sent += JsonString(outcome.sent[i]);
     }
     sent += "]";
     return "{\"line_html\":" + JsonString(outcome.lineHtml) + ",\"sent\":" + sent +
