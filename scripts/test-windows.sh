@@ -38,8 +38,7 @@ fi
 
 cmake -S . -B "$build_dir/velkor" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKOR_QT_FREE_ONLY=ON \
-    -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" -DGMock_DIR="$gtest_prefix/lib/cmake/GMock" \
-    >/dev/null
+    -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" >/dev/null
 cmake --build "$build_dir/velkor" -j "$(nproc)"
 
 # A Wine prefix of our own, no window system, and no offers to install Mono or Gecko.
@@ -49,9 +48,10 @@ unset DISPLAY WAYLAND_DISPLAY
 # One Wine server for every test, started and warmed up before them: a server that each test
 # starts and stops by itself gave spurious "recvmsg" failures and hangs.
 mkdir -p "$WINEPREFIX"
-wineserver --persistent
 trap 'wineserver --kill' EXIT
-wineboot --init
-wine "$build_dir/velkor/bin/core_tests.exe" --gtest_list_tests >/dev/null
+wineserver --persistent
+# Wine's own services start here and stay for the tests: they must not hold the caller's output.
+wineboot --init >/dev/null 2>&1
+wine "$build_dir/velkor/bin/core_tests.exe" --gtest_list_tests >/dev/null 2>&1
 
 ctest --test-dir "$build_dir/velkor" --output-on-failure -j "$(nproc)" "$@"
