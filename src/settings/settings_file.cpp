@@ -1,34 +1,21 @@
 #include "settings/settings_file.h"
 
+#include "settings/settings_file_system.h"
+
 #include <cerrno>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <random>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
+#include <thread>
 
 namespace velkor {
 namespace {
 
-// A new, empty file beside the target, opened for writing; -1 when none can be made.
-int CreateTempFile(const std::filesystem::path& target, std::filesystem::path& tempPath) {
-    std::random_device random;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        tempPath = target;
-        tempPath += ".tmp-" + std::to_string(random() % 1000000000u);
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
-        }
-    }
-    return -1;
-}
+namespace os = settings_file_system;
 
 bool WriteAll(const FileSystemCalls& calls, int fd, std::string_view content) {
     while (!content.empty()) {
-        const ssize_t written = calls.write(fd, content.data(), content.size());
+        const std::ptrdiff_t written = calls.write(fd, content.data(), content.size());
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
@@ -43,14 +30,18 @@ bool WriteAll(const FileSystemCalls& calls, int fd, std::string_view content) {
     return true;
 }
 
-// After the rename the directory entry itself must reach the disk; a failure here cannot undo
-// the replacement and the content is already safe, so it is not reported.
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+// Another program reading the file can block its replacement for a moment on Windows; the
+// user's change is not lost to that. Any other failure counts at once.
+bool RenameOver(const FileSystemCalls& calls, const std::filesystem::path& from,
+                const std::filesystem::path& to) {
+    for (int attempt = 1;; ++attempt) {
+        if (calls.rename(from, to) == 0) {
+            return true;
+        }
+        if (errno != EBUSY || attempt == kReplaceTries) {
+            return false;
+        }
+        calls.pause(kReplaceRetryPause);
     }
 }
 
@@ -58,9 +49,10 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 FileSystemCalls FileSystemCalls::Real() {
     return FileSystemCalls{
-        [](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); },
-        [](int fd) { return ::fsync(fd); },
-        [](const char* from, const char* to) { return ::rename(from, to); },
+        os::Write,
+        os::Flush,
+        os::Rename,
+        [](std::chrono::milliseconds pause) { std::this_thread::sleep_for(pause); },
     };
 }
 
@@ -88,28 +80,24 @@ bool ReplaceFileContent(const std::filesystem::path& path, std::string_view cont
                         const FileSystemCalls& calls) {
     // A file the user made read-only stays as it is, as a write in place would leave it; the
     // rename alone would not stop at its permissions.
-    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) {
+    if (os::IsReadOnly(path)) {
         return false;
     }
     std::filesystem::path tempPath;
-    const int fd = CreateTempFile(path, tempPath);
+    const int fd = os::CreateFileBeside(path, tempPath);
     if (fd < 0) {
         return false;
     }
-    struct stat old {};
-    bool ok = true;
-    if (::stat(path.c_str(), &old) == 0) {
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-    }
+    bool ok = os::TakePermissionsOf(path, fd);
     ok = ok && WriteAll(calls, fd, content);
-    ok = ok && calls.fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && calls.rename(tempPath.c_str(), path.c_str()) == 0;
+    ok = ok && calls.flush(fd) == 0;
+    ok = os::Close(fd) && ok;
+    ok = ok && RenameOver(calls, tempPath, path);
     if (!ok) {
-        ::unlink(tempPath.c_str());
+        os::Remove(tempPath);
         return false;
     }
-    SyncFolder(path.parent_path());
+    os::SyncFolder(path.parent_path());
     return true;
 }
 

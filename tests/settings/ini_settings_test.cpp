@@ -5,17 +5,24 @@
 #include "support/settings_fakes.h"
 #include "support/temp_folder.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <csignal>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace velkor {
 namespace {
@@ -78,6 +85,9 @@ TEST_F(IniSettingsTest, FirstEditCreatesTheFileAndHandEditsSurvive) {
 }
 
 TEST_F(IniSettingsTest, ANewFileKeepsTheOldOnesPermissions) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no owner-only permissions: a file is read-only or not";
+#endif
     PutFile(IniPath(), "[LOGIN]\r\nCallsign=A\r\n");
     fs::permissions(IniPath(), fs::perms::owner_read | fs::perms::owner_write);
     IniSettings settings(folder.path(), credentials, messages);
@@ -86,28 +96,31 @@ TEST_F(IniSettingsTest, ANewFileKeepsTheOldOnesPermissions) {
               fs::perms::owner_read | fs::perms::owner_write);
 }
 
-// Sets a file size limit for this process, the way a full disk stops a write half-way; root
-// cannot write past it either.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+constexpr bool kOnWindows =
+#ifdef _WIN32
+    true;
+#else
+    false;
+#endif
 
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
+// Calls whose writes stop where a file reaches limit bytes, the way a full disk stops them
+// half-way: what fits is written, then the write fails.
+FileSystemCalls WithFileSizeLimit(std::size_t limit) {
+    FileSystemCalls calls = FileSystemCalls::Real();
+    calls.write = [real = calls.write, limit](int fd, const void* data, std::size_t size) {
+#ifdef _WIN32
+        const auto offset = static_cast<std::size_t>(_lseeki64(fd, 0, SEEK_CUR));
+#else
+        const auto offset = static_cast<std::size_t>(lseek(fd, 0, SEEK_CUR));
+#endif
+        if (offset >= limit) {
+            errno = ENOSPC;
+            return std::ptrdiff_t{-1};
+        }
+        return real(fd, data, std::min(size, limit - offset));
+    };
+    return calls;
+}
 
 TEST_F(IniSettingsTest, AWriteThatFailsShowsOneMessageEachTimeAndKeepsWhatWasThere) {
     const std::string oldText = "[LOGIN]\r\nCallsign=EA4ABC\r\n[WATCH_TEXTS]\r\nText3=old text\r\n";
@@ -115,6 +128,7 @@ TEST_F(IniSettingsTest, AWriteThatFailsShowsOneMessageEachTimeAndKeepsWhatWasThe
         const char* name;
         // Makes the failure; gives the program folder to use.
         std::function<fs::path(const fs::path& scratch)> arrange;
+        FileSystemCalls calls = FileSystemCalls::Real();
     };
     const std::vector<Case> cases = {
         {"program folder is a file",
@@ -133,7 +147,8 @@ TEST_F(IniSettingsTest, AWriteThatFailsShowsOneMessageEachTimeAndKeepsWhatWasThe
              fs::create_directory(scratch / "program");
              PutFile(scratch / "program" / "VelkorClient.ini", oldText);
              return scratch / "program";
-         }},
+         },
+         WithFileSizeLimit(oldText.size() / 2)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,13 +157,10 @@ TEST_F(IniSettingsTest, AWriteThatFailsShowsOneMessageEachTimeAndKeepsWhatWasThe
         const fs::path iniPath = programFolder / "VelkorClient.ini";
         const bool hadFile = fs::is_regular_file(iniPath);
         RecordingMessageBox caseMessages;
-        IniSettings settings(programFolder, credentials, caseMessages);
-        {
-            const FileSizeLimit limit(hadFile ? oldText.size() / 2 : RLIM_INFINITY);
-            settings.WriteIni("WATCH_TEXTS", "Text3", "n");
-            settings.WriteIni("WATCH_TEXTS", "Text3", "ne");
-            settings.WriteIni("WATCH_TEXTS", "Text3", "new");
-        }
+        IniSettings settings(programFolder, credentials, caseMessages, c.calls);
+        settings.WriteIni("WATCH_TEXTS", "Text3", "n");
+        settings.WriteIni("WATCH_TEXTS", "Text3", "ne");
+        settings.WriteIni("WATCH_TEXTS", "Text3", "new");
         ASSERT_EQ(caseMessages.shown.size(), 3u);
         for (const test::ShownMessage& shown : caseMessages.shown) {
             EXPECT_EQ(shown.text, ExpectedFailure("WATCH_TEXTS", "Text3", iniPath));
@@ -164,6 +176,7 @@ TEST_F(IniSettingsTest, AWriteThatFailsShowsOneMessageEachTimeAndKeepsWhatWasThe
     }
 }
 
+#ifndef _WIN32 // owner-only permissions and user ids are POSIX's
 // Runs check as a user who is not root (root may write any file): in a child process with the
 // ids of "nobody" when this process is root, else here. Gives check's result.
 bool AsOrdinaryUser(const fs::path& folder, const std::function<bool()>& check) {
@@ -209,6 +222,8 @@ TEST_F(IniSettingsTest, AReadOnlySettingsFileIsNotReplaced) {
     EXPECT_EQ(FolderEntries(programFolder), std::vector<std::string>{"VelkorClient.ini"});
 }
 
+#endif
+
 TEST_F(IniSettingsTest, AFailureInjectedAtAnyStepLeavesTheOldFileExactly) {
     const std::string oldText = "; hand made\n[LOGIN]\nCallsign=EA4ABC\n[WATCH_TEXTS]\n"
                                 "Text1=" +
@@ -227,19 +242,19 @@ TEST_F(IniSettingsTest, AFailureInjectedAtAnyStepLeavesTheOldFileExactly) {
                      return real(fd, data, size / 2);
                  }
                  errno = ENOSPC;
-                 return ssize_t{-1};
+                 return std::ptrdiff_t{-1};
              };
          }},
         {"flush to disk fails",
          [](FileSystemCalls& calls) {
-             calls.fsync = [](int) {
+             calls.flush = [](int) {
                  errno = EIO;
                  return -1;
              };
          }},
         {"rename fails",
          [](FileSystemCalls& calls) {
-             calls.rename = [](const char*, const char*) {
+             calls.rename = [](const fs::path&, const fs::path&) {
                  errno = EXDEV;
                  return -1;
              };
@@ -258,6 +273,136 @@ TEST_F(IniSettingsTest, AFailureInjectedAtAnyStepLeavesTheOldFileExactly) {
         EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"VelkorClient.ini"});
         ASSERT_EQ(caseMessages.shown.size(), 1u);
         EXPECT_EQ(caseMessages.shown[0].text, ExpectedFailure("WATCH_TEXTS", "Text1", IniPath()));
+    }
+}
+
+#ifndef _WIN32
+// Sets a file size limit for this process, the way a full disk stops a write half-way; root
+// cannot write past it either.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+#endif
+
+TEST_F(IniSettingsTest, ARealFileSizeLimitStopsTheWriteHalfWay) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no file size limit for a process; the injected limit above "
+                    "runs there";
+#else
+    const std::string oldText = "[LOGIN]\r\nCallsign=EA4ABC\r\n[WATCH_TEXTS]\r\nText3=old text\r\n";
+    PutFile(IniPath(), oldText);
+    IniSettings settings(folder.path(), credentials, messages);
+    {
+        const FileSizeLimit limit(oldText.size() / 2);
+        settings.WriteIni("WATCH_TEXTS", "Text3", "ne");
+        settings.WriteIni("WATCH_TEXTS", "Text3", "new");
+    }
+    EXPECT_EQ(FileText(IniPath()), oldText);
+    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"VelkorClient.ini"});
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, ExpectedFailure("WATCH_TEXTS", "Text3", IniPath()));
+#endif
+}
+
+TEST_F(IniSettingsTest, AReplaceThatAnotherProgramBlocksIsTriedAgainForAMoment) {
+    const std::string oldText = "[LOGIN]\r\nCallsign=OLD\r\n";
+    struct Case {
+        const char* name;
+        int failingTries; // the first tries of the rename fail with this errno
+        int error;
+        bool replaced;
+        int expectedTries;
+    };
+    const std::vector<Case> cases = {
+        {"blocked once", 1, EBUSY, true, 2},
+        {"blocked until the last try", kReplaceTries - 1, EBUSY, true, kReplaceTries},
+        {"blocked throughout", 1000, EBUSY, false, kReplaceTries},
+        {"another failure is final at once", 1000, EXDEV, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PutFile(IniPath(), oldText);
+        int tries = 0;
+        std::chrono::milliseconds paused{0};
+        int pauses = 0;
+        FileSystemCalls calls = FileSystemCalls::Real();
+        calls.rename = [&, real = calls.rename](const fs::path& from, const fs::path& to) {
+            if (++tries <= c.failingTries) {
+                errno = c.error;
+                return -1;
+            }
+            return real(from, to);
+        };
+        calls.pause = [&](std::chrono::milliseconds pause) {
+            paused += pause;
+            ++pauses;
+        };
+        RecordingMessageBox caseMessages;
+        IniSettings settings(folder.path(), credentials, caseMessages, calls);
+        settings.WriteIni("LOGIN", "Callsign", "NEW");
+
+        EXPECT_EQ(FileText(IniPath()), c.replaced ? "[LOGIN]\r\nCallsign=NEW\r\n" : oldText);
+        EXPECT_EQ(caseMessages.shown.size(), c.replaced ? 0u : 1u);
+        EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"VelkorClient.ini"});
+        EXPECT_EQ(tries, c.expectedTries);
+        // A pause before every new try, and the user's wait stays short.
+        EXPECT_EQ(pauses, tries - 1);
+        EXPECT_LE(paused, std::chrono::milliseconds(250));
+    }
+}
+
+TEST_F(IniSettingsTest, AFileThatAnotherHandleHoldsOpenIsReplacedOnceItIsLetGo) {
+    // On Windows an open file without delete sharing (as a stream opens it, and as a virus
+    // scanner may) cannot be replaced; on POSIX the rename goes through at once.
+    const std::string oldText = "[LOGIN]\r\nCallsign=OLD\r\n";
+    const std::string newText = "[LOGIN]\r\nCallsign=NEW\r\n";
+    struct Case {
+        const char* name;
+        bool letGoAfterFirstTry;
+    };
+    for (const Case& c :
+         {Case{"let go after the first try", true}, Case{"held throughout", false}}) {
+        SCOPED_TRACE(c.name);
+        PutFile(IniPath(), oldText);
+        std::ifstream reader(IniPath(), std::ios::binary);
+        ASSERT_TRUE(reader.is_open());
+        int tries = 0;
+        FileSystemCalls calls = FileSystemCalls::Real();
+        calls.rename = [&, real = calls.rename](const fs::path& from, const fs::path& to) {
+            ++tries;
+            const int result = real(from, to);
+            if (c.letGoAfterFirstTry) {
+                reader.close();
+            }
+            return result;
+        };
+        RecordingMessageBox caseMessages;
+        IniSettings settings(folder.path(), credentials, caseMessages, calls);
+        settings.WriteIni("LOGIN", "Callsign", "NEW");
+        reader.close();
+
+        const bool blocked = kOnWindows && !c.letGoAfterFirstTry;
+        EXPECT_EQ(FileText(IniPath()), blocked ? oldText : newText);
+        EXPECT_EQ(caseMessages.shown.size(), blocked ? 1u : 0u);
+        EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"VelkorClient.ini"});
+        EXPECT_EQ(tries, !kOnWindows ? 1 : (blocked ? kReplaceTries : 2));
     }
 }
 

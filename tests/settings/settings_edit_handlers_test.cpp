@@ -88,8 +88,12 @@ TEST(SettingsEditHandlers, TypingACallsignIntoNoFileWritesEachKeystroke) {
     SettingsEditHandlers handlers(settings);
 
     handlers.OnCallsignChanged("E");
-    std::ifstream first(folder.path() / "VelkorClient.ini", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), "[LOGIN]\r\nCallsign=E\r\n");
+    {
+        // Closed before the next keystroke: on Windows an open file cannot be replaced.
+        std::ifstream first(folder.path() / "VelkorClient.ini", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}),
+                  "[LOGIN]\r\nCallsign=E\r\n");
+    }
     handlers.OnCallsignChanged("EA");
     handlers.OnCallsignChanged("EA4");
     handlers.OnPasswordChanged("secret");

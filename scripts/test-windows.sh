@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Cross-builds the Qt-free layers (core, display, settings, connection) and their tests for
+# 64-bit Windows with MinGW-w64, and runs the tests under Wine. Installs the cross compiler and
+# Wine when they are missing (Debian packages, about 1.1 GB; root needed for that), which is
+# why scripts/setup.sh does not. Extra arguments go to ctest (for example -R IniSettings).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build_dir=$root/${WINDOWS_BUILD_DIR:-build-windows}
+toolchain=$root/cmake/mingw-w64-x86_64.cmake
+
+packages=(cmake ninja-build googletest g++-mingw-w64-x86-64-posix wine wine64)
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "test-windows: installing these packages needs root: ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "test-windows: installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get -o DPkg::Lock::Timeout=600 update -qq
+    apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# GoogleTest from Debian's sources, built once for Windows.
+gtest_prefix=$build_dir/googletest-install
+if [ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
+    cmake -S /usr/src/googletest -B "$build_dir/googletest" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$gtest_prefix" -DBUILD_GMOCK=ON >/dev/null
+    cmake --build "$build_dir/googletest" -j "$(nproc)" --target install >/dev/null
+fi
+
+cmake -S . -B "$build_dir/velkor" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKOR_QT_FREE_ONLY=ON \
+    -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" >/dev/null
+cmake --build "$build_dir/velkor" -j "$(nproc)"
+
+# A Wine prefix of our own, no window system, and no offers to install Mono or Gecko.
+export WINEPREFIX=$build_dir/wine-prefix WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+# One Wine server for every test, started and warmed up before them: a server that each test
+# starts and stops by itself gave spurious "recvmsg" failures and hangs.
+mkdir -p "$WINEPREFIX"
+trap 'wineserver --kill' EXIT
+wineserver --persistent
+# Wine's own services start here and stay for the tests: they must not hold the caller's output.
+wineboot --init >/dev/null 2>&1
+wine "$build_dir/velkor/bin/core_tests.exe" --gtest_list_tests >/dev/null 2>&1
+
+ctest --test-dir "$build_dir/velkor" --output-on-failure -j "$(nproc)" "$@"
