@@ -56,7 +56,8 @@ public:
         EXPECT_TRUE(credentials.WritePassword("s3cret"));
         window = std::make_unique<WPrincipal>(
             WindowPlatform{page, *browser, socket, credentials, sound, messages, exit, sleeper,
-                           events, folder.path(), std::chrono::milliseconds(50)});
+                           events, folder.path(), SettingsLocation{folder.path()},
+                           std::chrono::milliseconds(50)});
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));

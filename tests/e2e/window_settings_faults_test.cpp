@@ -76,7 +76,8 @@ struct Window {
     explicit Window(const std::filesystem::path& folder) {
         window = std::make_unique<WPrincipal>(
             WindowPlatform{page, *browser, socket, credentials, sound, messages, exit, sleeper,
-                           events, folder, std::chrono::milliseconds(50)});
+                           events, folder, SettingsLocation{folder},
+                           std::chrono::milliseconds(50)});
         window->show();
         QTest::qWait(200);
     }

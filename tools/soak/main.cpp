@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
     velkor::QtEventPump events;
     velkor::WPrincipal window(velkor::WindowPlatform{page, *browser, socket, credentials, sound,
                                                      messages, exit, sleeper, events, folder,
+                                                     velkor::SettingsLocation{folder},
                                                      std::chrono::milliseconds(100)});
     window.show();
     auto* connect = window.findChild<QPushButton*>("BConectar");
