@@ -119,6 +119,11 @@ TEST(WindowManagerTest, TheLayoutFollowsTheFrameThatOpenboxGivesTheWindow) {
 
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("VELKOR_WINDOW_MANAGER_CHILD", "1");
+    // libxkbcommon-x11, which Qt's X11 platform loads, hands strndup a length past the end of
+    // its buffer; AddressSanitizer's strndup reports that. It is not ours to fix.
+    const QString sanitizer = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS",
+                       (sanitizer.isEmpty() ? "" : sanitizer + ":") + "intercept_strndup=0");
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
