@@ -55,7 +55,7 @@ run_one() { # burst design -> one line of figures
         [ -n "$port" ] && break
         sleep 0.1
     done
-    "$build_dir/bench/velkor-burst-bench" --port "$port" --marker "$marker" --design "$design"
+    "$build_dir/bin/velkor-burst-bench" --port "$port" --marker "$marker" --design "$design"
     kill "$sim" 2>/dev/null || true
     wait "$sim" 2>/dev/null || true
 }
