@@ -32,6 +32,10 @@ struct LocationCase {
 };
 
 TEST(SettingsLocationTest, ProgramFolderWhileWritableElseTheUsersConfigurationFolder) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the user's configuration folder follows the XDG rules of Linux desktops; "
+                    "on Windows the system gives the per-user folder";
+#endif
     const std::vector<LocationCase> cases = {
         {"writable folder, whatever the environment",
          true,
@@ -93,6 +97,9 @@ std::string FileText(const fs::path& path) {
 }
 
 TEST(SettingsLocationTest, FirstWriteMakesTheMissingConfigurationFolderForItsOwnerOnly) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no owner-only permission bits";
+#endif
     TempFolder home;
     const fs::path config = home.path() / ".config";
     const fs::path folder = config / "velkor-client";
