@@ -69,21 +69,8 @@ protected:
         }
         ASSERT_TRUE(service.Register());
         WriteSettings("[WATCH_TEXTS]\r\nText1=Q0ABC\r\nPrompt1=ON\r\nText2=tropo\r\n" + behaviour);
-        auto* browser = new QTextBrowser;
-        WindowPlatform platform{page,
-                                *browser,
-                                socket,
-                                credentials,
-                                sound,
-                                messages,
-                                exit,
-                                sleeper,
-                                pump,
-                                folder.path(),
-                                SettingsLocation{folder.path()},
-                                std::chrono::milliseconds(1)};
-        platform.notifier = &notifier;
-        window = std::make_unique<WPrincipal>(platform);
+        Start(std::chrono::milliseconds(1),
+              [this](WindowPlatform& platform) { platform.notifier = &notifier; });
         // Shown, with another window of the desktop in front of it.
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

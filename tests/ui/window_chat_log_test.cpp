@@ -17,22 +17,10 @@ public:
 class WindowChatLogTest : public WindowTest {
 protected:
     void StartWithLog() {
-        auto* browser = new QTextBrowser;
-        WindowPlatform platform{page,
-                                *browser,
-                                socket,
-                                credentials,
-                                sound,
-                                messages,
-                                exit,
-                                sleeper,
-                                pump,
-                                folder.path(),
-                                SettingsLocation{folder.path()},
-                                std::chrono::milliseconds(1)};
-        platform.chatLog = &log;
-        platform.clock = &clock;
-        window = std::make_unique<WPrincipal>(platform);
+        Start(std::chrono::milliseconds(1), [this](WindowPlatform& platform) {
+            platform.chatLog = &log;
+            platform.clock = &clock;
+        });
     }
 
     void Receive(const std::string& bytes) {

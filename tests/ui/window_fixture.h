@@ -17,6 +17,7 @@
 #include <QTextBrowser>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -83,13 +84,17 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    // Starts the window; a shorter delay keeps tests that do not time Timer1 quick.
-    WPrincipal&
-    Start(std::chrono::milliseconds connectButtonsDelay = std::chrono::milliseconds(1)) {
+    // Starts the window; a shorter delay keeps tests that do not time Timer1 quick. extras
+    // adds the optional platform pieces (chat log, notifier) a test needs.
+    WPrincipal& Start(std::chrono::milliseconds connectButtonsDelay = std::chrono::milliseconds(1),
+                      const std::function<void(WindowPlatform&)>& extras = {}) {
         auto* browser = new QTextBrowser; // WPrincipal takes it in as its child
         WindowPlatform platform{page,  *browser,      socket,   credentials,
                                 sound, messages,      exit,     sleeper,
                                 pump,  folder.path(), settings, connectButtonsDelay};
+        if (extras) {
+            extras(platform);
+        }
         window = std::make_unique<WPrincipal>(platform);
         return *window;
     }
