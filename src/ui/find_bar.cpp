@@ -36,7 +36,6 @@ FindBar::FindBar(QTextBrowser& view) : QFrame(&view), view_(view) {
     field_->setAccessibleName(QStringLiteral("Find in the chat"));
     field_->setToolTip(QStringLiteral(
         "Enter or F3: next match; Shift+Enter or Shift+F3: previous; Escape: close"));
-    field_->setClearButtonEnabled(true);
     label->setBuddy(field_);
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("FindCount"));
@@ -68,6 +67,9 @@ void FindBar::Open() {
         current_ = QTextCursor();
         // The search starts at the top of what the view shows.
         const int top = view_.cursorForPosition(QPoint(0, 0)).position();
+        // The clear button's icon is looked up in the icon theme, which takes a noticeable
+        // part of start-up: it is added when the bar is first opened.
+        field_->setClearButtonEnabled(true);
         Place();
         show();
         raise();
