@@ -1,12 +1,12 @@
 // AppendLine over the page model (no HTML engine) on a page near 30,000 characters, against a
 // plain copy of 30,000 characters.
 #include "core/build_prefixes.h"
-#include "core/event_loop.h"
-#include "core/message_box.h"
-#include "core/program_exit.h"
-#include "core/task_queue.h"
-#include "display/chat_page.h"
-#include "display/plain_page_view.h"
+#include "ports/plain_controls.h"
+#include "ports/plain_page_view.h"
+#include "ports/recording_ports.h"
+#include "ports/recording_socket.h"
+#include "ports/task_queue.h"
+#include "session/session.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -20,23 +20,26 @@ const std::string kLine = "<FONT face=Arial size=2 color=\"#0000FF\">1835 </font
                           "<FONT face=Arial size=2 color=\"#000000\">&gt; good morning to all "
                           "on the chat, 14.025 is quiet here<br></font>";
 
-struct Quiet final : Sleeper, WindowRepaint, MessageBox, ProgramExit {
-    void Sleep(int) override {}
-    void RepaintNow() override {}
-    void Show(const std::string&, const std::string&, MessageIcon) override {}
-    void EndNow() override {}
-};
-
+// The session's chat page over the plain view, with the recording stand-ins.
 struct Page {
     Page() {
-        BuildPrefixes("", "", "", state);
+        BuildPrefixes("", "", "", session.State());
         page.ClearChat();
     }
-    ProgramState state;
-    TaskQueue events;
-    Quiet quiet;
-    PlainPageView view{events};
-    ChatPage page{view, state, events, quiet, quiet, quiet, quiet};
+    ports::RecordingSocket socket;
+    ports::TaskQueue events;
+    ports::PlainPageView view{events};
+    ports::MemoryCredentialStore credentials;
+    ports::CountingSoundPlayer sound;
+    ports::RecordingMessageBox messages;
+    ports::RecordingSleeper sleeper;
+    ports::RecordingProgramExit exit;
+    ports::RecordingWindowRepaint repaint;
+    ports::PlainControls controls;
+    Session session{SessionPorts{socket, view, credentials, sound, messages, sleeper, exit, events,
+                                 ".", SettingsLocation{"."}},
+                    SessionWindow{controls, controls, repaint}};
+    ChatPage& page = session.Page();
 };
 
 // The page is filled to just under 30,000 characters; each append of an empty display line

@@ -7,11 +7,11 @@
 #include "core/event_loop.h"
 #include "core/message_box.h"
 #include "core/program_exit.h"
-#include "core/task_queue.h"
 #include "display/chat_page.h"
-#include "display/plain_page_view.h"
 #include "platform/chat_log_file.h"
 #include "platform/system_clock.h"
+#include "ports/plain_page_view.h"
+#include "ports/task_queue.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -48,9 +48,9 @@ struct Handling {
         }
     }
     ProgramState state;
-    TaskQueue events;
+    ports::TaskQueue events;
     Quiet quiet;
-    PlainPageView view{events};
+    ports::PlainPageView view{events};
     ChatPage page{view, state, events, quiet, quiet, quiet, quiet};
     NoWatch watch;
     NoPromptAnswerer login;

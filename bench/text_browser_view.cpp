@@ -8,9 +8,9 @@
 #include "core/format_chunk.h"
 #include "core/message_box.h"
 #include "core/program_exit.h"
-#include "core/task_queue.h"
 #include "display/chat_page.h"
-#include "display/plain_page_view.h"
+#include "ports/plain_page_view.h"
+#include "ports/task_queue.h"
 
 #include <QApplication>
 #include <QTextBrowser>
@@ -63,8 +63,8 @@ void Run(benchmark::State& state, bool wholePagePerLine) {
         browser.show();
         Quiet quiet;
         TextBrowserView view(browser);
-        TaskQueue modelEvents;
-        PlainPageView modelView(modelEvents);
+        ports::TaskQueue modelEvents;
+        ports::PlainPageView modelView(modelEvents);
         PageView& pageView = wholePagePerLine ? static_cast<PageView&>(modelView) : view;
         ChatPage page(pageView, program, quiet, quiet, quiet, quiet, quiet);
         if (!wholePagePerLine) {

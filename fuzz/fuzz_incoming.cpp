@@ -7,13 +7,13 @@
 #include "core/build_prefixes.h"
 #include "core/chunk_handler.h"
 #include "core/chunk_pieces.h"
-#include "core/task_queue.h"
 #include "core/text_watch.h"
 #include "core/trim_spaces.h"
 #include "core/upper_case.h"
-#include "core/watch_values.h"
 #include "display/chat_page.h"
-#include "display/plain_page_view.h"
+#include "ports/plain_page_view.h"
+#include "ports/task_queue.h"
+#include "ports/watch_values.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -103,12 +103,12 @@ public:
         : page(view, state, events, sleep, repaint, messages, exit) {}
     std::string Text() const { return page.Text(); }
 
-    TaskQueue events;
+    ports::TaskQueue events;
     NoSleep sleep;
     NoRepaint repaint;
     FailingMessages messages;
     FailingExit exit;
-    PlainPageView view{events};
+    ports::PlainPageView view{events};
     ChatPage page;
 };
 
@@ -186,7 +186,7 @@ struct Harness {
     }
 
     ProgramState state;
-    WatchValues controls;
+    ports::WatchValues controls;
     CountingPlayer player;
     RecordingChannel channel;
     PageUnderTest page{state};

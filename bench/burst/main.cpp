@@ -5,12 +5,10 @@
 // loop as a 10 ms timer sees it. bench/burst.sh runs it for every burst and design.
 //
 //   velkor-burst-bench --port P --marker TEXT --design pieces|whole|count
-#include "platform/qt_event_pump.h"
-#include "platform/qt_sleeper.h"
-#include "platform/qt_socket.h"
-#include "platform/text_browser_view.h"
+#include "ports/observed_socket.h"
+#include "ports/recording_ports.h"
+#include "ui/desktop_platform.h"
 #include "ui/w_principal.h"
-#include "ui/window_platform.h"
 #include "whole_render_view.h"
 
 #include <QApplication>
@@ -90,39 +88,8 @@ private:
     double cpuAtStart_ = 0;
 };
 
-// The real socket, noting when the first traffic after the password reaches the client.
-class TimedSocket final : public Socket {
-public:
-    explicit TimedSocket(Measure& measure) : measure_(measure) {}
-    void SetEvents(SocketEvents* events) override { socket_.SetEvents(events); }
-    std::optional<Failure> Connect(const std::string& host, std::int32_t port) override {
-        return socket_.Connect(host, port);
-    }
-    std::optional<Failure> SendData(const std::string& bytes) override {
-        if (bytes == "pw\n") {
-            passwordSent_ = true;
-        }
-        return socket_.SendData(bytes);
-    }
-    void Close() override { socket_.Close(); }
-    std::optional<std::string> GetData() override {
-        auto data = socket_.GetData();
-        if (passwordSent_ && data && !data->empty()) {
-            measure_.FirstByte();
-        }
-        return data;
-    }
-
-private:
-    QtSocket socket_;
-    Measure& measure_;
-    bool passwordSent_ = false;
-};
-
-struct Quiet final : CredentialStore, SoundPlayer, MessageBox, ProgramExit {
-    StoredPassword ReadPassword() override { return {true, "pw"}; }
-    bool WritePassword(const std::string&) override { return true; }
-    void PlaySync(const std::filesystem::path&) override {}
+// Messages go to stderr, and an end of the program ends the benchmark.
+struct Loud final : MessageBox, ProgramExit {
     void Show(const std::string& text, const std::string&, MessageIcon) override {
         std::fprintf(stderr, "message: %s\n", text.c_str());
     }
@@ -140,18 +107,31 @@ int RunWindow(int port, const QString& marker, bool pieces) {
         << port << "\r\n";
 
     Measure measure;
-    auto* browser = new QTextBrowser; // the window takes it in as WebBrowser1
-    TextBrowserView piecesView(*browser);
+    const std::filesystem::path folderPath = folder.path().toStdString();
+    DesktopPlatform desktop(folderPath, SettingsLocation{folderPath});
+    QTextBrowser* browser = &desktop.WebBrowser(); // the window takes it in as WebBrowser1
     bench::WholeRenderView wholeView(*browser, {});
-    PageView& page = pieces ? static_cast<PageView&>(piecesView) : wholeView;
-    TimedSocket socket(measure);
-    Quiet quiet;
-    QtSleeper sleeper;
-    QtEventPump events;
-    WPrincipal window(WindowPlatform{page, *browser, socket, quiet, quiet, quiet, quiet, sleeper,
-                                     events, folder.path().toStdString(),
-                                     SettingsLocation{folder.path().toStdString()},
-                                     std::chrono::milliseconds(1)});
+    // The real socket, noting when the first traffic after the password reaches the client.
+    ports::ObservedSocket socket(desktop.RealSocket());
+    bool passwordSent = false;
+    socket.onSend = [&passwordSent](const std::string& bytes) {
+        passwordSent = passwordSent || bytes == "pw\n";
+    };
+    socket.onRead = [&](const std::optional<std::string>& data) {
+        if (passwordSent && data && !data->empty()) {
+            measure.FirstByte();
+        }
+    };
+    ports::MemoryCredentialStore credentials("pw");
+    ports::CountingSoundPlayer sound;
+    Loud loud;
+    WPrincipal window(desktop.Platform({.socket = &socket,
+                                        .page = pieces ? nullptr : &wholeView,
+                                        .credentials = &credentials,
+                                        .sound = &sound,
+                                        .messages = &loud,
+                                        .exit = &loud,
+                                        .connectButtonsDelay = std::chrono::milliseconds(1)}));
     wholeView.SetPageText([&window] { return window.PageText(); });
     window.resize(900, 700);
     window.show();

@@ -1,25 +1,13 @@
-// velkor-client: the one window of the chat client. main() wires the real platform pieces
-// into the window and runs it; the program folder is the executable's own folder, and the
-// settings folder is decided here, once.
-#include "platform/chat_log_file.h"
-#include "platform/dbus_notifier.h"
+// velkor-client: the one window of the chat client. main() makes the real platform and runs
+// the window on it; the program folder is the executable's own folder, and the settings
+// folder is decided here, once.
 #include "platform/folder_write_test.h"
-#include "platform/keychain_credential_store.h"
-#include "platform/process_exit.h"
-#include "platform/pulse_sound_player.h"
-#include "platform/qt_event_pump.h"
-#include "platform/qt_message_box.h"
-#include "platform/qt_sleeper.h"
-#include "platform/qt_socket.h"
-#include "platform/system_clock.h"
-#include "platform/text_browser_view.h"
 #include "settings/settings_location.h"
+#include "ui/desktop_platform.h"
 #include "ui/w_principal.h"
-#include "ui/window_platform.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QTextBrowser>
 #include <filesystem>
 
 int main(int argc, char** argv) {
@@ -32,28 +20,8 @@ int main(int argc, char** argv) {
     const velkor::SettingsLocation settings = velkor::ChooseSettingsLocation(
         programFolder, velkor::FolderAcceptsNewFiles, velkor::ProcessEnvironment);
 
-    auto* webBrowser = new QTextBrowser; // the window takes it in as WebBrowser1
-    velkor::TextBrowserView page(*webBrowser);
-    velkor::QtSocket socket;
-    velkor::KeychainCredentialStore credentials;
-    velkor::PulseSoundPlayer sound;
-    velkor::QtMessageBox messages;
-    velkor::ProcessExit exit;
-    velkor::QtSleeper sleeper;
-    velkor::QtEventPump events;
-
-    velkor::WindowPlatform platform{page,     *webBrowser, socket,  credentials,   sound,
-                                    messages, exit,        sleeper, events,        programFolder,
-                                    settings};
-    // The chat log goes beside the settings file.
-    velkor::SystemClock clock;
-    velkor::ChatLogFile chatLog(settings.folder, messages);
-    platform.chatLog = &chatLog;
-    platform.clock = &clock;
-    velkor::DBusNotifier notifier;
-    platform.notifier = &notifier;
-
-    velkor::WPrincipal window(platform);
+    velkor::DesktopPlatform desktop(programFolder, settings);
+    velkor::WPrincipal window(desktop.Platform({.chatLog = true, .notifications = true}));
     window.show();
     return QApplication::exec();
 }

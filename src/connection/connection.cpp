@@ -11,9 +11,9 @@ namespace keys = settings_keys;
 
 Connection::Connection(Socket& socket, ConnectionView& view, ChatClearer& chat,
                        SettingsStore& settings, ProgramState& state, MessageBox& messages,
-                       Sleeper& sleeper)
+                       Sleeper& sleeper, ConnectionEvents& events)
     : socket_(socket), view_(view), chat_(chat), settings_(settings), state_(state),
-      messages_(messages), sleeper_(sleeper) {
+      messages_(messages), sleeper_(sleeper), events_(events) {
     socket_.SetEvents(this);
 }
 
@@ -58,6 +58,10 @@ void Connection::DisconnectClick() {
     view_.ShowPasswordFrame();
 }
 
+void Connection::Close() {
+    socket_.Close();
+}
+
 bool Connection::SendLine(const std::string& text) {
     if (auto failure = socket_.SendData(text + '\n')) {
         ShowFailure(*failure);
@@ -79,9 +83,7 @@ void Connection::OnConnect() {
     view_.HidePasswordFrame();
     view_.FocusInput();
     view_.StartAlignmentTimer();
-    if (promptAnswerer_ != nullptr) {
-        promptAnswerer_->OnConnected();
-    }
+    events_.OnConnected();
 }
 
 void Connection::OnClose() {
@@ -93,9 +95,7 @@ void Connection::OnClose() {
 }
 
 void Connection::OnDataArrival() {
-    if (chunkHandler_ != nullptr) {
-        chunkHandler_->OnDataArrival();
-    }
+    events_.OnDataArrival();
 }
 
 void Connection::OnError(int number, const std::string& description) {

@@ -2,15 +2,14 @@
 // socket's event handlers, and every text of the status line.
 #pragma once
 
+#include "connection/connection_events.h"
 #include "connection/connection_view.h"
 #include "connection/socket.h"
-#include "core/chunk_handler.h"
 #include "core/event_loop.h"
 #include "core/login_channel.h"
 #include "core/message_box.h"
 #include "core/program_state.h"
-#include "core/prompt_answerer.h"
-#include "display/chat_page.h"
+#include "display/chat_clearer.h"
 #include "settings/settings_store.h"
 
 #include <string>
@@ -25,19 +24,19 @@ inline constexpr int kConnectWaitMilliseconds = 1000;
 // socket must outlive it.
 class Connection final : public SocketEvents, public LoginChannel {
 public:
+    // events hears of each new connection and each arrival of data; it is called only from
+    // the socket's events, so it may be an object built after this one.
     Connection(Socket& socket, ConnectionView& view, ChatClearer& chat, SettingsStore& settings,
-               ProgramState& state, MessageBox& messages, Sleeper& sleeper);
+               ProgramState& state, MessageBox& messages, Sleeper& sleeper,
+               ConnectionEvents& events);
     ~Connection() override;
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Received data goes to the chunk handler; without one it waits in the socket.
-    void SetChunkHandler(ChunkHandler* handler) { chunkHandler_ = handler; }
-    // Told of every new connection, after the Connect event's own steps.
-    void SetPromptAnswerer(PromptAnswerer* answerer) { promptAnswerer_ = answerer; }
-
     void ConnectClick();    // BConectar
     void DisconnectClick(); // BDDesconectar
+    // The window closes: the socket closes, and nothing else changes.
+    void Close();
 
     // LoginChannel: the login boxes and tb are the view's; the two sends are ours.
     std::string Callsign() const override { return view_.Callsign(); }
@@ -65,8 +64,7 @@ private:
     ProgramState& state_;
     MessageBox& messages_;
     Sleeper& sleeper_;
-    ChunkHandler* chunkHandler_ = nullptr;
-    PromptAnswerer* promptAnswerer_ = nullptr;
+    ConnectionEvents& events_;
 };
 
 } // namespace velkor

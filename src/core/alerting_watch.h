@@ -12,10 +12,8 @@ namespace velkor {
 
 class AlertingWatch final : public Watch {
 public:
-    explicit AlertingWatch(Watch& watch) : watch_(watch) {}
-
-    // Nothing is told while there is no alert.
-    void SetAlert(WatchAlert* alert) { alert_ = alert; }
+    // Without an alert nothing is told.
+    AlertingWatch(Watch& watch, WatchAlert* alert) : watch_(watch), alert_(alert) {}
 
     void BeginChunk() override;
     PromptHit FindPromptHit(const std::string& promptText) override;

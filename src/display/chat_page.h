@@ -8,6 +8,7 @@
 #include "core/message_box.h"
 #include "core/program_exit.h"
 #include "core/program_state.h"
+#include "display/chat_clearer.h"
 #include "display/page_model.h"
 #include "display/page_view.h"
 
@@ -16,13 +17,6 @@
 #include <string>
 
 namespace velkor {
-
-// What the connect click needs of the page.
-class ChatClearer {
-public:
-    virtual ~ChatClearer() = default;
-    virtual void ClearChat() = 0;
-};
 
 class ChatPage final : public LineSink, public ChatClearer {
 public:

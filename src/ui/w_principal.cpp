@@ -2,6 +2,7 @@
 
 #include "core/upper_case.h"
 #include "core/windows1252.h"
+#include "session/session.h"
 #include "settings/settings_keys.h"
 #include "ui/background_alerter.h"
 #include "ui/chat_view_palette.h"
@@ -14,7 +15,6 @@
 #include "ui/one_line_validator.h"
 #include "ui/picker_key_filter.h"
 #include "ui/twips.h"
-#include "ui/window_logic.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -124,15 +124,15 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& cap
 
 WPrincipal::WPrincipal(const WindowPlatform& platform) : platform_(platform) {
     InitUiResources();
-    logic_ = std::make_unique<WindowLogic>(platform_, state_, *this, *this, *this);
+    session_ = std::make_unique<Session>(platform_.ports,
+                                         SessionWindow{*this, *this, repaint_, this, nullptr});
     CreateControls();
     SetTabOrder();
     WireEvents();
     Load();
     const bool notify =
-        UpperCase(logic_->ReadIni(keys::kBehaviour, keys::kNotifications)) != keys::kFlagOff;
+        UpperCase(session_->ReadIni(keys::kBehaviour, keys::kNotifications)) != keys::kFlagOff;
     alerter_ = new BackgroundAlerter(*this, notify ? platform_.notifier : nullptr);
-    logic_->SetWatchAlert(alerter_);
     // The frame is known only once a window manager has framed the shown window.
     new FrameWatcher(*this, [this] { FrameChanged(); }); // owned by the window
     SetMinimumSize();
@@ -141,7 +141,13 @@ WPrincipal::WPrincipal(const WindowPlatform& platform) : platform_(platform) {
 WPrincipal::~WPrincipal() = default;
 
 std::string WPrincipal::PageText() const {
-    return logic_->PageText();
+    return session_->Page().Text();
+}
+
+void WPrincipal::WatchHit(const std::string& sender, const std::string& line) {
+    if (alerter_ != nullptr) { // made once the start-up sequence has run
+        alerter_->WatchHit(sender, line);
+    }
 }
 
 void WPrincipal::CreateControls() {
@@ -277,34 +283,35 @@ void WPrincipal::SetTabOrder() {
 }
 
 void WPrincipal::WireEvents() {
-    WindowLogic& logic = *logic_;
+    Connection& link = session_->Link();
+    SettingsEditHandlers& edits = session_->Edits();
 
-    connect(BConectar, &QPushButton::clicked, this, [&logic] { logic.ConnectClick(); });
-    connect(BDDesconectar, &QPushButton::clicked, this, [&logic] { logic.DisconnectClick(); });
+    connect(BConectar, &QPushButton::clicked, this, [&link] { link.ConnectClick(); });
+    connect(BDDesconectar, &QPushButton::clicked, this, [&link] { link.DisconnectClick(); });
     connect(BEnviar, &QPushButton::clicked, this, &WPrincipal::SendFromInputLine);
 
     // The edit handlers hear every change, the program's own fillings included.
     connect(TBIndicativo, &QLineEdit::textChanged, this,
-            [&logic](const QString& text) { logic.CallsignChanged(ToWindows1252(text)); });
+            [&edits](const QString& text) { edits.OnCallsignChanged(ToWindows1252(text)); });
     connect(TBPassword, &QLineEdit::textChanged, this,
-            [&logic](const QString& text) { logic.PasswordChanged(ToWindows1252(text)); });
+            [&edits](const QString& text) { edits.OnPasswordChanged(ToWindows1252(text)); });
     for (int n = 0; n < kWatchSlotCount; ++n) {
         connect(
             TBWatch1[static_cast<std::size_t>(n)], &QLineEdit::textChanged, this,
-            [&logic, n](const QString& text) { logic.WatchTextChanged(n, ToWindows1252(text)); });
+            [&edits, n](const QString& text) { edits.OnWatchTextChanged(n, ToWindows1252(text)); });
         connect(CBPrompt[static_cast<std::size_t>(n)], &QCheckBox::stateChanged, this,
-                [&logic, n](int state) { logic.PromptChanged(n, state); });
+                [&edits, n](int state) { edits.OnPromptClicked(n, state); });
     }
     connect(CBSound, &QCheckBox::stateChanged, this,
-            [&logic](int state) { logic.SoundChanged(state); });
+            [&edits](int state) { edits.OnSoundClicked(state); });
     connect(CBIrAFin, &QCheckBox::stateChanged, this,
-            [&logic](int state) { logic.AlignmentChanged(state); });
+            [&edits](int state) { edits.OnAlignmentClicked(state); });
 
     connect(Timer1, &QTimer::timeout, this, &WPrincipal::Timer1Tick);
-    connect(TimerAlineacion, &QTimer::timeout, this, [this, &logic] {
+    connect(TimerAlineacion, &QTimer::timeout, this, [this] {
         // While the find field is open the view stays at the match.
         if (!findBar_->IsOpen()) {
-            logic.ScrollTick(CBIrAFin->checkState() != Qt::Unchecked);
+            session_->Page().ScrollTick(CBIrAFin->checkState() != Qt::Unchecked);
         }
     });
 
@@ -330,14 +337,14 @@ void WPrincipal::WireEvents() {
 }
 
 void WPrincipal::Load() {
-    logic_->LoadPageFile(platform_.programFolder);
-    state_.LoggedIn = false;
-    TBIndicativo->setText(ToQString(logic_->ReadIni(keys::kLogin, keys::kCallsign)));
-    TBPassword->setText(ToQString(logic_->ReadIni(keys::kLogin, keys::kPassword)));
-    logic_->LoadWatchSettings();
-    logic_->BuildPrefixes();
-    CBIrAFin->setChecked(UpperCase(logic_->ReadIni(keys::kBehaviour, keys::kAutomaticAlignment)) ==
-                         keys::kFlagOn);
+    session_->LoadPageFile();
+    session_->State().LoggedIn = false;
+    TBIndicativo->setText(ToQString(session_->ReadIni(keys::kLogin, keys::kCallsign)));
+    TBPassword->setText(ToQString(session_->ReadIni(keys::kLogin, keys::kPassword)));
+    session_->LoadWatchSettings();
+    session_->BuildPrefixes();
+    CBIrAFin->setChecked(
+        UpperCase(session_->ReadIni(keys::kBehaviour, keys::kAutomaticAlignment)) == keys::kFlagOn);
     for (std::string_view entry : CommandEntries()) {
         Comando->addItem(QString::fromLatin1(entry.data(), static_cast<int>(entry.size())));
     }
@@ -404,7 +411,7 @@ void WPrincipal::Timer1Tick() {
 }
 
 void WPrincipal::closeEvent(QCloseEvent* event) {
-    logic_->CloseSocket();
+    session_->Link().Close();
     event->accept();
 }
 
@@ -412,7 +419,7 @@ void WPrincipal::ComandoClick(int index) {
     const CommandPick pick = PickCommand(ToWindows1252(Comando->itemText(index)));
     SetInputText(pick.inputText);
     if (pick.sendNow) {
-        logic_->SendInputLine();
+        session_->Link().SendInputLine();
     }
 }
 
@@ -427,7 +434,7 @@ void WPrincipal::DefaultKeyPressed() {
 
 void WPrincipal::SendFromInputLine() {
     const QString line = tb->text();
-    logic_->SendInputLine();
+    session_->Link().SendInputLine();
     // tb is emptied only when the send succeeded; a failed line stays there, out of the history.
     if (tb->text().isEmpty()) {
         inputHistory_->Sent(line);

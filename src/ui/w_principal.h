@@ -6,8 +6,9 @@
 #pragma once
 
 #include "connection/connection_view.h"
-#include "core/program_state.h"
+#include "core/watch_alert.h"
 #include "core/watch_controls.h"
+#include "platform/widget_repaint.h"
 #include "ui/window_platform.h"
 
 #include <QWidget>
@@ -29,13 +30,16 @@ namespace velkor {
 class BackgroundAlerter;
 class FindBar;
 class InputHistoryFilter;
-class WindowLogic;
+class Session;
 
-class WPrincipal final : public QWidget, public ConnectionView, public WatchControls {
+class WPrincipal final : public QWidget,
+                         public ConnectionView,
+                         public WatchControls,
+                         public WatchAlert {
     Q_OBJECT
 
 public:
-    // Creates the controls and the logic, and runs the start-up sequence; the window is not
+    // Creates the controls and the session, and runs the start-up sequence; the window is not
     // shown yet.
     explicit WPrincipal(const WindowPlatform& platform);
     ~WPrincipal() override;
@@ -61,6 +65,9 @@ public:
     void SetPromptTicked(int index, bool ticked) override;
     void SetSoundTicked(bool ticked) override;
 
+    // WatchAlert: a watch hit, for the background alerts.
+    void WatchHit(const std::string& sender, const std::string& line) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override; // Resize
     void closeEvent(QCloseEvent* event) override;   // Unload
@@ -79,8 +86,8 @@ private:
     void SendFromInputLine();
 
     const WindowPlatform platform_;
-    ProgramState state_;
-    std::unique_ptr<WindowLogic> logic_;
+    WidgetRepaint repaint_{*this};
+    std::unique_ptr<Session> session_;
 
     // The controls, owned by the window through Qt's parent links.
     QTextBrowser* WebBrowser1 = nullptr;

@@ -2,8 +2,8 @@
 // the two sends, and the socket events, each checked in the order the user would see them.
 #include "connection/connection.h"
 #include "core/chunk_handler.h"
+#include "ports/recording_socket.h"
 #include "support/connection_fakes.h"
-#include "support/fake_socket.h"
 #include "support/fakes.h"
 
 #include <gmock/gmock.h>
@@ -47,21 +47,22 @@ protected:
     }
 
     CallLog log;
-    test::FakeSocket socket{&log};
+    ports::RecordingSocket socket{&log};
     test::RecordingConnectionView view{log};
     test::RecordingChatClearer chat{log};
     test::MapSettingsStore settings{log};
     ProgramState state;
     test::LoggedMessageBox messages{log};
-    test::RecordingSleeper sleeper{log};
-    Connection connection{socket, view, chat, settings, state, messages, sleeper};
+    test::LoggedSleeper sleeper{log};
+    test::RelayedConnectionEvents events;
+    Connection connection{socket, view, chat, settings, state, messages, sleeper, events};
 };
 
 TEST_F(ConnectionTest, RegistersForTheSocketsEventsWhileItLives) {
     EXPECT_EQ(socket.events(), &connection);
     {
-        test::FakeSocket other;
-        Connection second(other, view, chat, settings, state, messages, sleeper);
+        ports::RecordingSocket other;
+        Connection second(other, view, chat, settings, state, messages, sleeper, events);
         EXPECT_EQ(other.events(), &second);
     }
 }
@@ -197,7 +198,7 @@ TEST_F(ConnectionTest, SendInputLineKeepsTheTextWhenTheSocketRefuses) {
 
 TEST_F(ConnectionTest, ConnectEventShowsTheConnectedLookThenTellsTheLogin) {
     LoggingPromptAnswerer answerer(log);
-    connection.SetPromptAnswerer(&answerer);
+    events.answerer = &answerer;
     view.passwordFrameShown = true;
 
     connection.OnConnect();
@@ -208,7 +209,7 @@ TEST_F(ConnectionTest, ConnectEventShowsTheConnectedLookThenTellsTheLogin) {
     EXPECT_TRUE(view.alignmentTimerStarted);
 
     log.clear();
-    connection.SetPromptAnswerer(nullptr);
+    events.answerer = nullptr;
     connection.OnConnect();
     EXPECT_THAT(log, ElementsAre("status:Connected", "hidePassword", "focus", "startTimer"));
 }
@@ -260,7 +261,7 @@ TEST_F(ConnectionTest, DataArrivalGoesThroughTheChunkHandler) {
     LoggingPromptAnswerer login(log);
     test::RecordingProgramExit exit;
     ChunkHandler chunks(socket, watch, page, login, state, messages, exit);
-    connection.SetChunkHandler(&chunks);
+    events.chunks = &chunks;
     socket.pendingData = "Password: ";
 
     connection.OnDataArrival();

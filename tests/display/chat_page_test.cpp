@@ -2,7 +2,7 @@
 // the scrolling tick.
 #include "core/build_prefixes.h"
 #include "display/chat_page.h"
-#include "display/plain_page_view.h"
+#include "ports/plain_page_view.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 
@@ -58,8 +58,8 @@ private:
 struct Collaborators {
     Collaborators() { BuildPrefixes("", "", "", state); }
     ProgramState state;
-    test::FakeEventPump events;
-    test::FakeSleeper sleeper;
+    test::TaskQueue events;
+    test::RecordingSleeper sleeper;
     test::RecordingWindowRepaint window;
     test::RecordingMessageBox messages;
     test::RecordingProgramExit exit;
@@ -204,7 +204,7 @@ TEST_F(ChatPageTest, LoadsThePageFileFromTheProgramFolder) {
 class ChatPageOverModelTest : public ::testing::Test, protected Collaborators {
 protected:
     static constexpr int kPassesToLoad = 4;
-    PlainPageView view{events, kPassesToLoad};
+    ports::PlainPageView view{events, kPassesToLoad};
     ChatPage page{view, state, events, sleeper, window, messages, exit};
     test::TempFolder folder;
 };

@@ -1,13 +1,14 @@
-// The automatic login and the body watch against velkor-chat-sim on loopback: the real
-// Connection, QtSocket, ChunkHandler, TextWatch and AutoLogin, with a recording relay between
-// the client and the simulator that keeps every byte the client sends.
-#include "connection/connection.h"
-#include "core/auto_login.h"
+// The automatic login and the body watch against velkor-chat-sim on loopback: the session of
+// the client (the real Connection, ChunkHandler, TextWatch and AutoLogin) over the real
+// QtSocket, with a recording relay between the client and the simulator that keeps every byte
+// the client sends.
 #include "core/build_prefixes.h"
-#include "core/chunk_handler.h"
-#include "core/text_watch.h"
 #include "core/upper_case.h"
 #include "platform/qt_socket.h"
+#include "ports/observed_socket.h"
+#include "ports/plain_page_view.h"
+#include "ports/task_queue.h"
+#include "session/session.h"
 #include "support/connection_fakes.h"
 #include "support/fake_watch_controls.h"
 #include "support/fakes.h"
@@ -22,6 +23,7 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -33,21 +35,6 @@ namespace {
 using test::kWaitMs;
 using test::RecordingRelay;
 using test::Simulator;
-
-// The socket's reads as the chunk handler takes them, kept in order.
-class RecordingData final : public ReceivedData {
-public:
-    explicit RecordingData(ReceivedData& data) : data_(data) {}
-    std::optional<std::string> GetData() override {
-        auto chunk = data_.GetData();
-        chunks.push_back(chunk.value_or(""));
-        return chunk;
-    }
-    std::vector<std::string> chunks;
-
-private:
-    ReceivedData& data_;
-};
 
 class RecordingLines final : public LineSink {
 public:
@@ -76,26 +63,27 @@ QString WriteTranscript(const test::TempFolder& folder, const char* lines) {
     return path;
 }
 
-// The client's logic over a real socket, connected through a recording relay to the simulator.
+// The client's session over a real socket, connected through a recording relay to the
+// simulator; the login boxes and the watch rows are plain values.
 struct LoopbackClient {
     explicit LoopbackClient(quint16 port) {
+        std::ofstream(folder.path() / "VelkorClient.ini", std::ios::binary)
+            << "[SERVER]\r\nHost=127.0.0.1\r\nPort=" << port << "\r\n";
+        data.onRead = [this](const std::optional<std::string>& chunk) {
+            chunks.push_back(chunk.value_or(""));
+        };
         view.callsign = "Q1TST";
         view.password = "s3cret";
         view.input = "half typed";
-        settings.values[{"SERVER", "Host"}] = "127.0.0.1";
-        settings.values[{"SERVER", "Port"}] = std::to_string(port);
         BuildPrefixes("", "", "", state);
         controls.sound = true;
-        connection.SetChunkHandler(&handler);
-        connection.SetPromptAnswerer(&login);
     }
 
     // Connects and waits until a received chunk holds the text.
     void ConnectUntil(const std::string& lastText) {
-        connection.ConnectClick();
+        session.Link().ConnectClick();
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !data.chunks.empty() && Contains(data.chunks.back(), lastText); },
-            kWaitMs))
+            [&] { return !chunks.empty() && Contains(chunks.back(), lastText); }, kWaitMs))
             << "status: " << view.status;
         QTest::qWait(300); // anything sent late still reaches the relay
     }
@@ -103,21 +91,23 @@ struct LoopbackClient {
     test::TempFolder folder;
     test::CallLog log;
     test::RecordingConnectionView view{log};
-    test::RecordingChatClearer chat{log};
-    test::MapSettingsStore settings{log};
-    test::LoggedMessageBox messages{log};
-    test::RecordingSleeper sleeper{log};
-    ProgramState state;
     test::FakeWatchControls controls;
     test::CountingSoundPlayer player;
-    TextWatch watch{controls, state, player, folder.path()};
     QtSocket socket;
-    Connection connection{socket, view, chat, settings, state, messages, sleeper};
-    AutoLogin login{connection, state};
-    RecordingData data{socket};
-    RecordingLines page;
+    ports::ObservedSocket data{socket}; // the socket's reads, kept in order in chunks
+    std::vector<std::string> chunks;
+    ports::TaskQueue events;
+    ports::PlainPageView pageView{events};
+    ports::MemoryCredentialStore credentials;
+    test::RecordingMessageBox messages;
+    test::RecordingSleeper sleeper;
     NoExit exit;
-    ChunkHandler handler{data, watch, page, login, state, messages, exit};
+    ports::RecordingWindowRepaint repaint;
+    RecordingLines page;
+    Session session{SessionPorts{data, pageView, credentials, player, messages, sleeper, exit,
+                                 events, folder.path(), SettingsLocation{folder.path()}},
+                    SessionWindow{view, controls, repaint, nullptr, &page}};
+    ProgramState& state = session.State();
 };
 
 TEST(AutoLoginLoopback, LogsInOnceAndWatchesBodiesFromTheChunkAfterThePasswordPrompt) {
@@ -143,7 +133,7 @@ TEST(AutoLoginLoopback, LogsInOnceAndWatchesBodiesFromTheChunkAfterThePasswordPr
 
     // A chunk is marked exactly when it holds a watch text and the password prompt came in an
     // earlier chunk.
-    const auto& chunks = client.data.chunks;
+    const auto& chunks = client.chunks;
     const auto& lines = client.page.lines;
     ASSERT_EQ(chunks.size(), lines.size());
     const std::string red = "<FONT face=Arial size=2 color=\"#FF0000\">";
@@ -179,7 +169,7 @@ TEST(AutoLoginLoopback, ChatLinesCutIntoPiecesNeverGetTheCallsignOrThePassword) 
     client.ConnectUntil("line\r\n");
 
     // The pieces did arrive as chunks of their own.
-    const auto& chunks = client.data.chunks;
+    const auto& chunks = client.chunks;
     EXPECT_NE(std::find(chunks.begin(), chunks.end(), "ype this: login:"), chunks.end());
     EXPECT_NE(std::find(chunks.begin(), chunks.end(), "Password: you ar"), chunks.end());
     EXPECT_NE(std::find(chunks.begin(), chunks.end(), "Password is secr"), chunks.end());

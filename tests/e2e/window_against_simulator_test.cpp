@@ -2,16 +2,11 @@
 // HTML view, settings file, secret service and sound, driven by clicks and keys. Only the
 // message box and the end of the program are fakes: either would stop the test.
 #include "platform/keychain_credential_store.h"
-#include "platform/pulse_sound_player.h"
-#include "platform/qt_event_pump.h"
-#include "platform/qt_sleeper.h"
-#include "platform/qt_socket.h"
-#include "platform/text_browser_view.h"
 #include "support/fakes.h"
 #include "support/loopback_peers.h"
 #include "support/temp_folder.h"
+#include "ui/desktop_platform.h"
 #include "ui/w_principal.h"
-#include "ui/window_platform.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -68,17 +63,15 @@ TEST(WindowAgainstSimulator, LogsInShowsColouredTrafficSendsAPickedCommandAndDis
     KeychainCredentialStore credentials("velkor-client-e2e-test");
     ASSERT_TRUE(credentials.WritePassword("s3cret"));
 
-    auto* browser = new QTextBrowser; // the window takes it in as WebBrowser1
-    TextBrowserView page(*browser);
-    QtSocket socket;
-    PulseSoundPlayer sound;
     test::RecordingMessageBox messages;
     test::RecordingProgramExit exit;
-    QtSleeper sleeper;
-    QtEventPump events;
-    auto window = std::make_unique<WPrincipal>(WindowPlatform{
-        page, *browser, socket, credentials, sound, messages, exit, sleeper, events, folder.path(),
-        SettingsLocation{folder.path()}, std::chrono::milliseconds(50)});
+    DesktopPlatform desktop(folder.path(), SettingsLocation{folder.path()});
+    QTextBrowser* browser = &desktop.WebBrowser(); // the window takes it in as WebBrowser1
+    auto window = std::make_unique<WPrincipal>(
+        desktop.Platform({.credentials = &credentials,
+                          .messages = &messages,
+                          .exit = &exit,
+                          .connectButtonsDelay = std::chrono::milliseconds(50)}));
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

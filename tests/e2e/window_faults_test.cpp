@@ -3,16 +3,11 @@
 // keeps answering (its event loop runs, a typed line goes out), the status line says what the
 // connection's events say, and the page and the process stay bounded.
 #include "platform/keychain_credential_store.h"
-#include "platform/pulse_sound_player.h"
-#include "platform/qt_event_pump.h"
-#include "platform/qt_sleeper.h"
-#include "platform/qt_socket.h"
-#include "platform/text_browser_view.h"
 #include "support/fakes.h"
 #include "support/loopback_peers.h"
 #include "support/temp_folder.h"
+#include "ui/desktop_platform.h"
 #include "ui/w_principal.h"
-#include "ui/window_platform.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -55,9 +50,10 @@ public:
             << "[LOGIN]\r\nCallsign=Q1TST\r\n[SERVER]\r\nHost=127.0.0.1\r\nPort=" << port << "\r\n";
         EXPECT_TRUE(credentials.WritePassword("s3cret"));
         window = std::make_unique<WPrincipal>(
-            WindowPlatform{page, *browser, socket, credentials, sound, messages, exit, sleeper,
-                           events, folder.path(), SettingsLocation{folder.path()},
-                           std::chrono::milliseconds(50)});
+            desktop.Platform({.credentials = &credentials,
+                              .messages = &messages,
+                              .exit = &exit,
+                              .connectButtonsDelay = std::chrono::milliseconds(50)}));
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -82,15 +78,11 @@ public:
     }
 
     test::TempFolder folder;
-    QTextBrowser* browser = new QTextBrowser; // the window takes it in as WebBrowser1
-    TextBrowserView page{*browser};
-    QtSocket socket;
+    DesktopPlatform desktop{folder.path(), SettingsLocation{folder.path()}};
+    QTextBrowser* browser = &desktop.WebBrowser(); // the window takes it in as WebBrowser1
     KeychainCredentialStore credentials{"velkor-client-e2e-test"};
-    PulseSoundPlayer sound;
     test::RecordingMessageBox messages;
     test::RecordingProgramExit exit;
-    QtSleeper sleeper;
-    QtEventPump events;
     std::unique_ptr<WPrincipal> window;
     QLabel* status = nullptr;
     QLineEdit* tb = nullptr;

@@ -3,15 +3,10 @@
 // same faults are injected into the settings file's writes in the settings tests), and with a
 // settings file of garbage or of 10 MiB.
 #include "platform/keychain_credential_store.h"
-#include "platform/pulse_sound_player.h"
-#include "platform/qt_event_pump.h"
-#include "platform/qt_sleeper.h"
-#include "platform/qt_socket.h"
-#include "platform/text_browser_view.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
+#include "ui/desktop_platform.h"
 #include "ui/w_principal.h"
-#include "ui/window_platform.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -73,23 +68,20 @@ private:
 
 // The window started from a folder; the test's own fakes only for the message box and the end.
 struct Window {
-    explicit Window(const std::filesystem::path& folder) {
+    explicit Window(const std::filesystem::path& folder)
+        : desktop(folder, SettingsLocation{folder}) {
         window = std::make_unique<WPrincipal>(
-            WindowPlatform{page, *browser, socket, credentials, sound, messages, exit, sleeper,
-                           events, folder, SettingsLocation{folder},
-                           std::chrono::milliseconds(50)});
+            desktop.Platform({.credentials = &credentials,
+                              .messages = &messages,
+                              .exit = &exit,
+                              .connectButtonsDelay = std::chrono::milliseconds(50)}));
         window->show();
         QTest::qWait(200);
     }
-    QTextBrowser* browser = new QTextBrowser;
-    TextBrowserView page{*browser};
-    QtSocket socket;
+    DesktopPlatform desktop;
     KeychainCredentialStore credentials{"velkor-client-e2e-test"};
-    PulseSoundPlayer sound;
     test::RecordingMessageBox messages;
     test::RecordingProgramExit exit;
-    QtSleeper sleeper;
-    QtEventPump events;
     std::unique_ptr<WPrincipal> window;
 };
 

@@ -255,8 +255,9 @@ protected:
     test::MapSettingsStore settings{log};
     ProgramState state;
     test::LoggedMessageBox messages{log};
-    test::RecordingSleeper sleeper{log};
-    Connection connection{socket, view, chat, settings, state, messages, sleeper};
+    test::LoggedSleeper sleeper{log};
+    test::RelayedConnectionEvents events;
+    Connection connection{socket, view, chat, settings, state, messages, sleeper, events};
 };
 
 TEST_F(LiveConnectionTest, ConnectShowsConnectedAndHidesThePasswordFrame) {

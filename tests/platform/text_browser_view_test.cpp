@@ -113,7 +113,7 @@ protected:
     QTextBrowser browser;
     TextBrowserView view{browser};
     QtEventPump events;
-    test::FakeSleeper sleeper;
+    test::RecordingSleeper sleeper;
     test::RecordingWindowRepaint window;
     test::RecordingMessageBox messages;
     test::RecordingProgramExit exit;

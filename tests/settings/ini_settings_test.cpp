@@ -28,7 +28,7 @@ namespace velkor {
 namespace {
 
 namespace fs = std::filesystem;
-using test::FakeCredentialStore;
+using test::MemoryCredentialStore;
 using test::RecordingMessageBox;
 
 const std::string kTitle = "\xA1 Atenci\xF3n !";
@@ -59,7 +59,7 @@ protected:
     }
 
     test::TempFolder folder;
-    FakeCredentialStore credentials;
+    MemoryCredentialStore credentials;
     RecordingMessageBox messages;
 };
 
@@ -447,7 +447,7 @@ TEST_F(IniSettingsTest, ThePasswordMovesFromTheFileToTheStore) {
         if (c.fileBefore) {
             PutFile(IniPath(), *c.fileBefore);
         }
-        FakeCredentialStore store;
+        MemoryCredentialStore store;
         store.stored = c.stored;
         store.readWorks = c.readWorks;
         store.writeWorks = c.writeWorks;

@@ -82,7 +82,7 @@ TEST(SettingsEditHandlers, EachChangeWritesItsOneEntry) {
 
 TEST(SettingsEditHandlers, TypingACallsignIntoNoFileWritesEachKeystroke) {
     test::TempFolder folder;
-    test::FakeCredentialStore credentials;
+    test::MemoryCredentialStore credentials;
     test::RecordingMessageBox messages;
     IniSettings settings(folder.path(), credentials, messages);
     SettingsEditHandlers handlers(settings);

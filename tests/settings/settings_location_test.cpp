@@ -17,7 +17,7 @@ namespace velkor {
 namespace {
 
 namespace fs = std::filesystem;
-using test::FakeCredentialStore;
+using test::MemoryCredentialStore;
 using test::RecordingMessageBox;
 using test::TempFolder;
 
@@ -103,7 +103,7 @@ TEST(SettingsLocationTest, FirstWriteMakesTheMissingConfigurationFolderForItsOwn
     TempFolder home;
     const fs::path config = home.path() / ".config";
     const fs::path folder = config / "velkor-client";
-    FakeCredentialStore credentials;
+    MemoryCredentialStore credentials;
     RecordingMessageBox messages;
     IniSettings settings(SettingsLocation{folder, false}, credentials, messages);
 
@@ -138,7 +138,7 @@ TEST(SettingsLocationTest, FolderThatIsNotMadeGivesTheUsualMessage) {
         TempFolder scratch;
         std::ofstream(scratch.path() / ".config") << "a file where the folder should be";
         const fs::path folder = scratch.path() / c.folder;
-        FakeCredentialStore credentials;
+        MemoryCredentialStore credentials;
         RecordingMessageBox messages;
         IniSettings settings(SettingsLocation{folder, c.besideProgram}, credentials, messages);
 

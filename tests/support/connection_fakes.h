@@ -2,9 +2,12 @@
 // message box, the sleep), all writing into one shared log so tests can check the order.
 #pragma once
 
+#include "connection/connection_events.h"
 #include "connection/connection_view.h"
+#include "core/chunk_handler.h"
 #include "core/event_loop.h"
 #include "core/message_box.h"
+#include "core/prompt_answerer.h"
 #include "display/chat_page.h"
 #include "settings/settings_store.h"
 
@@ -115,9 +118,9 @@ private:
 };
 
 // Records each pause instead of sleeping.
-class RecordingSleeper final : public Sleeper {
+class LoggedSleeper final : public Sleeper {
 public:
-    explicit RecordingSleeper(CallLog& log) : log_(log) {}
+    explicit LoggedSleeper(CallLog& log) : log_(log) {}
     void Sleep(int milliseconds) override {
         log_.push_back("sleep:" + std::to_string(milliseconds));
         pauses.push_back(milliseconds);
@@ -126,6 +129,25 @@ public:
 
 private:
     CallLog& log_;
+};
+
+// The connection's events handed on to a prompt answerer and a chunk handler, each of which a
+// test may set or leave out (received data then waits in the socket).
+class RelayedConnectionEvents final : public ConnectionEvents {
+public:
+    void OnConnected() override {
+        if (answerer != nullptr) {
+            answerer->OnConnected();
+        }
+    }
+    void OnDataArrival() override {
+        if (chunks != nullptr) {
+            chunks->OnDataArrival();
+        }
+    }
+
+    PromptAnswerer* answerer = nullptr;
+    ChunkHandler* chunks = nullptr;
 };
 
 } // namespace velkor::test

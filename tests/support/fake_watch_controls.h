@@ -1,10 +1,10 @@
 // The watch's nine slots and sound box without a window: plain values that a test sets.
 #pragma once
 
-#include "core/watch_values.h"
+#include "ports/watch_values.h"
 
 namespace velkor::test {
 
-using FakeWatchControls = WatchValues;
+using FakeWatchControls = ports::WatchValues;
 
 } // namespace velkor::test

@@ -1,12 +1,9 @@
-// Small recording fakes of the platform interfaces, for tests of the pure logic.
+// The recording stand-ins of the platform's adapters, and a watch whose answers a test sets.
 #pragma once
 
-#include "core/event_loop.h"
-#include "core/message_box.h"
-#include "core/program_exit.h"
-#include "core/sound_player.h"
-#include "core/task_queue.h"
 #include "core/watch.h"
+#include "ports/recording_ports.h"
+#include "ports/task_queue.h"
 
 #include <optional>
 #include <string>
@@ -14,48 +11,14 @@
 
 namespace velkor::test {
 
-struct ShownMessage {
-    std::string text;
-    std::string title;
-    MessageIcon icon = MessageIcon::None;
-};
-
-class RecordingMessageBox final : public MessageBox {
-public:
-    void Show(const std::string& text, const std::string& title, MessageIcon icon) override {
-        shown.push_back({text, title, icon});
-    }
-    std::vector<ShownMessage> shown;
-};
-
-class RecordingProgramExit final : public ProgramExit {
-public:
-    void EndNow() override { ++count; }
-    int count = 0;
-};
-
-// Never sleeps; keeps the pauses asked for.
-class FakeSleeper final : public Sleeper {
-public:
-    void Sleep(int milliseconds) override { pauses.push_back(milliseconds); }
-    std::vector<int> pauses;
-};
-
-// The event loop's passes: tasks posted meanwhile (a click, a load that ends) run on the next
-// pass; Passes() counts the passes.
-using FakeEventPump = TaskQueue;
-
-class RecordingWindowRepaint final : public WindowRepaint {
-public:
-    void RepaintNow() override { ++count; }
-    int count = 0;
-};
-
-class CountingSoundPlayer final : public SoundPlayer {
-public:
-    void PlaySync(const std::filesystem::path& wavFile) override { played.push_back(wavFile); }
-    std::vector<std::filesystem::path> played;
-};
+// The shared stand-ins of the platform's adapters, under the names the tests use.
+using ports::CountingSoundPlayer;
+using ports::RecordingMessageBox;
+using ports::RecordingProgramExit;
+using ports::RecordingSleeper;
+using ports::RecordingWindowRepaint;
+using ports::ShownMessage;
+using ports::TaskQueue;
 
 // A watch that gives the answers it is told and records what it was asked.
 class FakeWatch final : public Watch {

@@ -18,8 +18,8 @@ class WindowChatLogTest : public WindowTest {
 protected:
     void StartWithLog() {
         Start(std::chrono::milliseconds(1), [this](WindowPlatform& platform) {
-            platform.chatLog = &log;
-            platform.clock = &clock;
+            platform.ports.chatLog = &log;
+            platform.ports.clock = &clock;
         });
     }
 

@@ -18,9 +18,7 @@ TEST_F(WindowTest, TheChatViewShowsThePageFileAndThenTheChat) {
 
     auto* browser = new QTextBrowser; // the window takes it in as WebBrowser1
     TextBrowserView view(*browser);
-    WindowPlatform platform{view,  *browser,      socket,   credentials,
-                            sound, messages,      exit,     sleeper,
-                            pump,  folder.path(), settings, std::chrono::milliseconds(1)};
+    WindowPlatform platform{Ports(view), *browser, std::chrono::milliseconds(1)};
     window = std::make_unique<WPrincipal>(platform);
     ShowActive();
     ASSERT_EQ(Control<QTextBrowser>("WebBrowser1"), browser);

@@ -5,7 +5,7 @@
 
 #include "display/page_view.h"
 #include "platform/qt_event_pump.h"
-#include "support/fake_socket.h"
+#include "ports/recording_socket.h"
 #include "support/fakes.h"
 #include "support/settings_fakes.h"
 #include "support/temp_folder.h"
@@ -89,14 +89,18 @@ protected:
     WPrincipal& Start(std::chrono::milliseconds connectButtonsDelay = std::chrono::milliseconds(1),
                       const std::function<void(WindowPlatform&)>& extras = {}) {
         auto* browser = new QTextBrowser; // WPrincipal takes it in as its child
-        WindowPlatform platform{page,  *browser,      socket,   credentials,
-                                sound, messages,      exit,     sleeper,
-                                pump,  folder.path(), settings, connectButtonsDelay};
+        WindowPlatform platform{Ports(page), *browser, connectButtonsDelay};
         if (extras) {
             extras(platform);
         }
         window = std::make_unique<WPrincipal>(platform);
         return *window;
+    }
+
+    // The fixture's stand-ins, showing the chat in view.
+    SessionPorts Ports(PageView& view) {
+        return SessionPorts{socket,  view, credentials, sound,         messages,
+                            sleeper, exit, pump,        folder.path(), settings};
     }
 
     // Shows the window and makes it the active one, so that keys and focus work offscreen.
@@ -115,12 +119,12 @@ protected:
     TempFolder folder;
     SettingsLocation settings{folder.path()}; // a test may move it before Start()
     RecordingPageView page;
-    FakeSocket socket; // every send succeeds unless sendFailure is set
-    FakeCredentialStore credentials;
+    ports::RecordingSocket socket; // every send succeeds unless sendFailure is set
+    MemoryCredentialStore credentials;
     CountingSoundPlayer sound;
     RecordingMessageBox messages;
     RecordingProgramExit exit;
-    FakeSleeper sleeper;
+    RecordingSleeper sleeper;
     QtEventPump pump;
     std::unique_ptr<WPrincipal> window;
 };

@@ -61,8 +61,11 @@ bool Apply(const Record& record, ReplaySession& session) {
     if (record.connect) {
         session.Connected();
     }
-    if (record.close || record.disconnect) {
-        session.Disconnected();
+    if (record.close) {
+        session.Closed();
+    }
+    if (record.disconnect) {
+        session.DisconnectClicked();
     }
     if (record.chunk) {
         const auto outcome = session.Chunk(*record.chunk);

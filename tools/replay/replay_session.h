@@ -1,22 +1,16 @@
-// One replay: the real chunk handler, formatter, watch, automatic login and chat page (over the
-// page model), wired to plain controls instead of a window. The records of a transcript are
-// applied to it one by one.
+// One replay: the session of the chat client (the real connection, chunk handler, formatter,
+// watch, automatic login and chat page over the page model), built on the recording stand-ins
+// instead of a window and a desktop. The records of a transcript are applied to it one by one.
 #pragma once
 
-#include "core/auto_login.h"
-#include "core/chunk_handler.h"
-#include "core/event_loop.h"
-#include "core/message_box.h"
-#include "core/program_exit.h"
-#include "core/program_state.h"
-#include "core/sound_player.h"
-#include "core/task_queue.h"
-#include "core/text_watch.h"
-#include "display/chat_page.h"
-#include "display/plain_page_view.h"
-#include "replay_controls.h"
+#include "core/line_sink.h"
+#include "ports/plain_controls.h"
+#include "ports/plain_page_view.h"
+#include "ports/recording_ports.h"
+#include "ports/recording_socket.h"
+#include "ports/task_queue.h"
+#include "session/session.h"
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -38,77 +32,41 @@ public:
 
     void SetFormat(const std::string& lineSeparation, const std::string& fontName,
                    const std::string& fontSize);
-    ReplayControls& Controls() { return controls_; }
-    void SetLoggedIn(bool loggedIn) { state_.LoggedIn = loggedIn; }
-    void Connected();    // the socket's Connect event
-    void Disconnected(); // the server's Close, or the disconnect click
+    ports::PlainControls& Controls() { return controls_; }
+    void SetLoggedIn(bool loggedIn) { session_.State().LoggedIn = loggedIn; }
+    void Connected();         // the socket's Connect event
+    void Closed();            // the server closed the connection
+    void DisconnectClicked(); // BDDesconectar
 
     // One DataArrival with this chunk. Empty when the handler ended the program.
     std::optional<ChunkOutcome> Chunk(const std::string& chunk);
     // The page text as the view hands it back.
-    std::string PageText();
+    std::string PageText() const;
     // What the program would have shown in a message box before it ended, if it did.
     const std::string& EndMessage() const { return endMessage_; }
 
 private:
-    class ChunkSource final : public ReceivedData {
+    class LastLine final : public LineSink {
     public:
-        std::optional<std::string> GetData() override { return std::exchange(chunk, {}); }
-        std::string chunk;
-    };
-    class RecordingPage final : public LineSink {
-    public:
-        explicit RecordingPage(LineSink& page) : page_(page) {}
         std::optional<Failure> AppendLine(const std::string& lineHtml) override {
             last = lineHtml;
-            return page_.AppendLine(lineHtml);
+            return std::nullopt;
         }
         std::string last;
-
-    private:
-        LineSink& page_;
-    };
-    class CountingPlayer final : public SoundPlayer {
-    public:
-        void PlaySync(const std::filesystem::path&) override { ++count; }
-        std::size_t count = 0;
-    };
-    class NoPause final : public Sleeper {
-    public:
-        void Sleep(int) override {}
-    };
-    class NoRepaint final : public WindowRepaint {
-    public:
-        void RepaintNow() override {}
-    };
-    class MessageRecorder final : public MessageBox {
-    public:
-        void Show(const std::string& text, const std::string& title, MessageIcon) override {
-            shown = title + ": " + text;
-        }
-        std::string shown;
-    };
-    class EndRecorder final : public ProgramExit {
-    public:
-        void EndNow() override { ended = true; }
-        bool ended = false;
     };
 
-    ProgramState state_;
-    ReplayControls controls_;
-    CountingPlayer player_;
-    TaskQueue events_;
-    NoPause sleeper_;
-    NoRepaint repaint_;
-    MessageRecorder messages_;
-    EndRecorder exit_;
-    PlainPageView view_{events_};
-    ChatPage page_{view_, state_, events_, sleeper_, repaint_, messages_, exit_};
-    RecordingPage recordingPage_{page_};
-    ChunkSource source_;
-    TextWatch watch_{controls_, state_, player_, "."};
-    AutoLogin login_{controls_, state_};
-    ChunkHandler handler_{source_, watch_, recordingPage_, login_, state_, messages_, exit_};
+    ports::PlainControls controls_;
+    ports::RecordingSocket socket_;
+    ports::TaskQueue events_;
+    ports::PlainPageView view_{events_};
+    ports::MemoryCredentialStore credentials_;
+    ports::CountingSoundPlayer player_;
+    ports::RecordingMessageBox messages_;
+    ports::RecordingSleeper sleeper_;
+    ports::RecordingProgramExit exit_;
+    ports::RecordingWindowRepaint repaint_;
+    LastLine lastLine_;
+    Session session_;
     std::string endMessage_;
 };
 

@@ -3,16 +3,9 @@
 // clicks Connect once the button is enabled, waits until the page shows chat lines, a DX spot
 // and a watch hit, and saves a picture of the whole window. The demo password is kept in
 // memory only: the desktop's credential store is not touched.
-#include "platform/process_exit.h"
-#include "platform/pulse_sound_player.h"
-#include "platform/qt_event_pump.h"
-#include "platform/qt_message_box.h"
-#include "platform/qt_sleeper.h"
-#include "platform/qt_socket.h"
-#include "platform/text_browser_view.h"
-#include "settings/credential_store.h"
+#include "ports/recording_ports.h"
+#include "ui/desktop_platform.h"
 #include "ui/w_principal.h"
-#include "ui/window_platform.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -24,18 +17,6 @@
 #include <string>
 
 namespace {
-
-class MemoryCredentialStore final : public velkor::CredentialStore {
-public:
-    velkor::StoredPassword ReadPassword() override { return {true, password_}; }
-    bool WritePassword(const std::string& password) override {
-        password_ = password;
-        return true;
-    }
-
-private:
-    std::string password_ = "demo-password";
-};
 
 bool WaitFor(const std::function<bool()>& done, int milliseconds) {
     QDeadlineTimer deadline(milliseconds);
@@ -68,18 +49,10 @@ int main(int argc, char** argv) {
     const QString output = QString::fromLocal8Bit(argv[1]);
     const std::filesystem::path folder = argv[2];
 
-    auto* browser = new QTextBrowser;
-    velkor::TextBrowserView page(*browser);
-    velkor::QtSocket socket;
-    MemoryCredentialStore credentials;
-    velkor::PulseSoundPlayer sound;
-    velkor::QtMessageBox messages;
-    velkor::ProcessExit exit;
-    velkor::QtSleeper sleeper;
-    velkor::QtEventPump events;
-    velkor::WPrincipal window(velkor::WindowPlatform{page, *browser, socket, credentials, sound,
-                                                     messages, exit, sleeper, events, folder,
-                                                     velkor::SettingsLocation{folder}});
+    // The demo's password, kept in memory: the desktop's keyring is left alone.
+    velkor::ports::MemoryCredentialStore credentials("demo-password");
+    velkor::DesktopPlatform desktop(folder, velkor::SettingsLocation{folder});
+    velkor::WPrincipal window(desktop.Platform({.credentials = &credentials}));
     window.show();
 
     auto* connect = window.findChild<QPushButton*>("BConectar");

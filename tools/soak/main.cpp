@@ -2,17 +2,10 @@
 // sound, and a VelkorClient.ini that points at a running chat server), clicks Connect, lets the
 // traffic run for SECONDS, and prints the resident memory after WARMUP_SECONDS and at the end,
 // and how many chunks came. For bench/long_run.sh; the password is kept in memory only.
-#include "connection/socket.h"
-#include "platform/process_exit.h"
-#include "platform/pulse_sound_player.h"
-#include "platform/qt_event_pump.h"
-#include "platform/qt_message_box.h"
-#include "platform/qt_sleeper.h"
-#include "platform/qt_socket.h"
-#include "platform/text_browser_view.h"
-#include "settings/credential_store.h"
+#include "ports/observed_socket.h"
+#include "ports/recording_ports.h"
+#include "ui/desktop_platform.h"
 #include "ui/w_principal.h"
-#include "ui/window_platform.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -25,40 +18,6 @@
 #include <string>
 
 namespace {
-
-class MemoryCredentialStore final : public velkor::CredentialStore {
-public:
-    velkor::StoredPassword ReadPassword() override { return {true, password_}; }
-    bool WritePassword(const std::string& password) override {
-        password_ = password;
-        return true;
-    }
-
-private:
-    std::string password_ = "soak-password";
-};
-
-// The real socket, counting the reads that the chunk handler makes.
-class CountingSocket final : public velkor::Socket {
-public:
-    explicit CountingSocket(velkor::Socket& socket) : socket_(socket) {}
-    std::optional<velkor::Failure> Connect(const std::string& host, std::int32_t port) override {
-        return socket_.Connect(host, port);
-    }
-    std::optional<velkor::Failure> SendData(const std::string& data) override {
-        return socket_.SendData(data);
-    }
-    std::optional<std::string> GetData() override {
-        ++reads;
-        return socket_.GetData();
-    }
-    void Close() override { socket_.Close(); }
-    void SetEvents(velkor::SocketEvents* events) override { socket_.SetEvents(events); }
-    long reads = 0;
-
-private:
-    velkor::Socket& socket_;
-};
 
 void Run(int milliseconds) {
     QDeadlineTimer deadline(milliseconds);
@@ -93,33 +52,29 @@ int main(int argc, char** argv) {
     const int seconds = std::atoi(argv[2]);
     const int warmup = std::atoi(argv[3]);
 
-    auto* browser = new QTextBrowser;
-    velkor::TextBrowserView page(*browser);
-    velkor::QtSocket realSocket;
-    CountingSocket socket(realSocket);
-    MemoryCredentialStore credentials;
-    velkor::PulseSoundPlayer sound;
-    velkor::QtMessageBox messages;
-    velkor::ProcessExit exit;
-    velkor::QtSleeper sleeper;
-    velkor::QtEventPump events;
-    velkor::WPrincipal window(velkor::WindowPlatform{page, *browser, socket, credentials, sound,
-                                                     messages, exit, sleeper, events, folder,
-                                                     velkor::SettingsLocation{folder},
-                                                     std::chrono::milliseconds(100)});
+    velkor::DesktopPlatform desktop(folder, velkor::SettingsLocation{folder});
+    // The real socket, counting the reads that the chunk handler makes.
+    velkor::ports::ObservedSocket socket(desktop.RealSocket());
+    long reads = 0;
+    socket.onRead = [&reads](const std::optional<std::string>&) { ++reads; };
+    velkor::ports::MemoryCredentialStore credentials("soak-password");
+    velkor::WPrincipal window(
+        desktop.Platform({.socket = &socket,
+                          .credentials = &credentials,
+                          .connectButtonsDelay = std::chrono::milliseconds(100)}));
     window.show();
     auto* connect = window.findChild<QPushButton*>("BConectar");
     Run(500);
     connect->click();
     Run(warmup * 1000);
     const long afterWarmup = ResidentKiB();
-    const long readsAtWarmup = socket.reads;
+    const long readsAtWarmup = reads;
     Run((seconds - warmup) * 1000);
     const long atEnd = ResidentKiB();
     std::printf(
         "chunks %ld (%ld at warm-up), resident KiB after warm-up %ld, at end %ld (%+.1f %%), "
         "status \"%s\"\n",
-        socket.reads, readsAtWarmup, afterWarmup, atEnd,
+        reads, readsAtWarmup, afterWarmup, atEnd,
         100.0 * static_cast<double>(atEnd - afterWarmup) / static_cast<double>(afterWarmup),
         qPrintable(window.findChild<QLabel*>("LEstado")->text()));
     // More than a tenth over the memory after the warm-up is growth, not noise.

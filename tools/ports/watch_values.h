@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-namespace velkor {
+namespace velkor::ports {
 
 class WatchValues : public WatchControls {
 public:
@@ -28,4 +28,4 @@ public:
     bool sound = false;
 };
 
-} // namespace velkor
+} // namespace velkor::ports

@@ -1,5 +1,5 @@
-// A Socket that records what the connection asks of it and answers as told; tests raise its
-// events by calling the connection's handlers (or Raise* here) directly.
+// A Socket that records what the connection asks of it and answers as told. Its events go to
+// whoever registered: tests and the replay tool raise them through events().
 #pragma once
 
 #include "connection/socket.h"
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace velkor::test {
+namespace velkor::ports {
 
-class FakeSocket final : public Socket {
+class RecordingSocket final : public Socket {
 public:
     struct ConnectCall {
         std::string host;
@@ -19,7 +19,7 @@ public:
     };
 
     // Optional shared log: "socket:Connect", "socket:SendData", "socket:Close" in call order.
-    explicit FakeSocket(std::vector<std::string>* log = nullptr) : log_(log) {}
+    explicit RecordingSocket(std::vector<std::string>* log = nullptr) : log_(log) {}
 
     void SetEvents(SocketEvents* events) override { events_ = events; }
     std::optional<Failure> Connect(const std::string& host, std::int32_t port) override;
@@ -47,4 +47,4 @@ private:
     SocketEvents* events_ = nullptr;
 };
 
-} // namespace velkor::test
+} // namespace velkor::ports

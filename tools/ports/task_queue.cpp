@@ -1,6 +1,6 @@
-#include "core/task_queue.h"
+#include "ports/task_queue.h"
 
-namespace velkor {
+namespace velkor::ports {
 
 void TaskQueue::Post(std::function<void()> task) {
     tasks_.push_back(std::move(task));
@@ -15,4 +15,4 @@ void TaskQueue::ProcessPendingEvents() {
     }
 }
 
-} // namespace velkor
+} // namespace velkor::ports

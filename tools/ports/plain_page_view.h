@@ -3,15 +3,15 @@
 // is told. The page text itself is the chat page's model.
 #pragma once
 
-#include "core/task_queue.h"
 #include "display/page_view.h"
+#include "ports/task_queue.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 
-namespace velkor {
+namespace velkor::ports {
 
 class PlainPageView final : public PageView {
 public:
@@ -44,4 +44,4 @@ private:
     std::pair<long, long> lastScroll_{0, 0};
 };
 
-} // namespace velkor
+} // namespace velkor::ports

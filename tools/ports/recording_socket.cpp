@@ -1,22 +1,22 @@
-#include "support/fake_socket.h"
+#include "ports/recording_socket.h"
 
 #include <utility>
 
-namespace velkor::test {
+namespace velkor::ports {
 
-void FakeSocket::Log(const std::string& entry) {
+void RecordingSocket::Log(const std::string& entry) {
     if (log_ != nullptr) {
         log_->push_back(entry);
     }
 }
 
-std::optional<Failure> FakeSocket::Connect(const std::string& host, std::int32_t port) {
+std::optional<Failure> RecordingSocket::Connect(const std::string& host, std::int32_t port) {
     Log("socket:Connect");
     connects.push_back({host, port});
     return connectFailure;
 }
 
-std::optional<Failure> FakeSocket::SendData(const std::string& bytes) {
+std::optional<Failure> RecordingSocket::SendData(const std::string& bytes) {
     Log("socket:SendData");
     if (sendFailure) {
         return sendFailure;
@@ -25,13 +25,13 @@ std::optional<Failure> FakeSocket::SendData(const std::string& bytes) {
     return std::nullopt;
 }
 
-void FakeSocket::Close() {
+void RecordingSocket::Close() {
     Log("socket:Close");
     ++closes;
 }
 
-std::optional<std::string> FakeSocket::GetData() {
+std::optional<std::string> RecordingSocket::GetData() {
     return std::exchange(pendingData, {});
 }
 
-} // namespace velkor::test
+} // namespace velkor::ports

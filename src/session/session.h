@@ -1,0 +1,82 @@
+// One session of the chat client: the logic objects, made once, in the order in which they
+// depend on each other, each owned here and wired to the others at construction. The window
+// (or the replay tool, a test, a benchmark) drives it through the objects it hands out: the
+// connection for the buttons, the settings edit handlers for the settings controls, the chat
+// page for the alignment timer. The road of one chunk of traffic: socket -> LoggingSocket (the
+// chat log) -> Connection::OnDataArrival -> ChunkHandler (the watch formats and marks it) ->
+// ChatPage -> PageView; then AutoLogin answers prompts through the connection.
+#pragma once
+
+#include "connection/connection.h"
+#include "connection/connection_events.h"
+#include "connection/logging_socket.h"
+#include "core/alerting_watch.h"
+#include "core/auto_login.h"
+#include "core/chunk_handler.h"
+#include "core/program_state.h"
+#include "core/text_watch.h"
+#include "display/chat_page.h"
+#include "session/session_ports.h"
+#include "settings/ini_settings.h"
+#include "settings/settings_edit_handlers.h"
+
+#include <optional>
+#include <string>
+
+namespace velkor {
+
+class Session final : private ConnectionEvents {
+public:
+    Session(const SessionPorts& ports, const SessionWindow& window);
+    ~Session() override;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Start-up, in the window's order: the page file, the settings that fill the controls,
+    // the watch settings, the prefixes of the display lines.
+    void LoadPageFile();
+    std::string ReadIni(const std::string& section, const std::string& key);
+    void LoadWatchSettings();
+    void BuildPrefixes();
+
+    ProgramState& State() { return state_; }
+    // BConectar, BDDesconectar, BEnviar, the window's close, and the socket's events.
+    Connection& Link() { return connection_; }
+    // The settings controls' edit handlers.
+    SettingsEditHandlers& Edits() { return edits_; }
+    // The chat page: TimerAlineacion's tick and the page text.
+    ChatPage& Page() { return page_; }
+    const ChatPage& Page() const { return page_; }
+
+private:
+    // The chunk handler's page: the chat page, with the window's line tap shown each line.
+    class TappedPage final : public LineSink {
+    public:
+        TappedPage(LineSink& page, LineSink* tap) : page_(page), tap_(tap) {}
+        std::optional<Failure> AppendLine(const std::string& lineHtml) override;
+
+    private:
+        LineSink& page_;
+        LineSink* tap_;
+    };
+
+    // ConnectionEvents: a new connection goes to the automatic login, data to the chunk handler.
+    void OnConnected() override;
+    void OnDataArrival() override;
+
+    ProgramState state_;
+    ChatPage page_;
+    IniSettings settings_;
+    SettingsEditHandlers edits_;
+    LoggingSocket socket_; // the platform's socket, with the chat log beside it
+    Connection connection_;
+    TextWatch watch_;
+    AlertingWatch alertingWatch_;
+    AutoLogin login_;
+    TappedPage tappedPage_;
+    ChunkHandler chunks_;
+    std::filesystem::path programFolder_;
+    WatchControls& controls_;
+};
+
+} // namespace velkor

@@ -1,0 +1,54 @@
+// What a session works through. The ports are the platform's adapters and where the
+// program's files are: the desktop program passes the real ones (ui/desktop_platform.h); the
+// replay tool, the tests and the benchmarks pass the recording stand-ins of tools/ports. The
+// window is what shows the session: its controls and its repaint.
+#pragma once
+
+#include "connection/connection_view.h"
+#include "connection/socket.h"
+#include "core/chat_log_writer.h"
+#include "core/event_loop.h"
+#include "core/line_sink.h"
+#include "core/local_time.h"
+#include "core/message_box.h"
+#include "core/program_exit.h"
+#include "core/sound_player.h"
+#include "core/watch_alert.h"
+#include "core/watch_controls.h"
+#include "display/page_view.h"
+#include "settings/credential_store.h"
+#include "settings/settings_location.h"
+
+#include <filesystem>
+
+namespace velkor {
+
+struct SessionPorts {
+    Socket& socket;               // Winsock1
+    PageView& page;               // the chat view, WebBrowser1
+    CredentialStore& credentials; // where the password is kept
+    SoundPlayer& sound;
+    MessageBox& messages;
+    Sleeper& sleeper;
+    ProgramExit& exit;
+    EventPump& events;
+    std::filesystem::path programFolder; // holds the page and sound files
+    SettingsLocation settings;           // where the settings file lives, decided at start-up
+    // The chat log and the clock that stamps its lines; no log without both (or with the
+    // setting BEHAVIOUR ChatLog=OFF).
+    ChatLogWriter* chatLog = nullptr;
+    const Clock* clock = nullptr;
+};
+
+struct SessionWindow {
+    ConnectionView& view;    // the login boxes, tb, LEstado, the password frame, the timer
+    WatchControls& controls; // the watch rows and the sound box
+    WindowRepaint& repaint;
+    // Told of every chunk whose watch hit; none without one.
+    WatchAlert* alert = nullptr;
+    // Shown every display line before the chat page takes it (the replay tool prints them);
+    // its answer is not used.
+    LineSink* lineTap = nullptr;
+};
+
+} // namespace velkor

@@ -1,0 +1,47 @@
+#include "ui/desktop_platform.h"
+
+#include <QTextBrowser>
+#include <utility>
+
+namespace velkor {
+
+DesktopPlatform::DesktopPlatform(std::filesystem::path programFolder, SettingsLocation settings)
+    : programFolder_(std::move(programFolder)), settings_(std::move(settings)),
+      webBrowser_(new QTextBrowser), view_(*webBrowser_) {}
+
+DesktopPlatform::~DesktopPlatform() = default;
+
+WindowPlatform DesktopPlatform::Platform(const DesktopChoices& choices) {
+    CredentialStore* credentials = choices.credentials;
+    if (credentials == nullptr) {
+        credentials = &credentials_.emplace();
+    }
+    SoundPlayer* sound = choices.sound;
+    if (sound == nullptr) {
+        sound = &sound_.emplace();
+    }
+    MessageBox& messages = choices.messages != nullptr ? *choices.messages : messages_;
+    ChatLogWriter* chatLog = nullptr;
+    if (choices.chatLog) {
+        chatLog = &chatLog_.emplace(settings_.folder, messages);
+    }
+    DesktopNotifier* notifier = nullptr;
+    if (choices.notifications) {
+        notifier = &notifier_.emplace();
+    }
+    SessionPorts ports{choices.socket != nullptr ? *choices.socket : socket_,
+                       choices.page != nullptr ? *choices.page : view_,
+                       *credentials,
+                       *sound,
+                       messages,
+                       sleeper_,
+                       choices.exit != nullptr ? *choices.exit : exit_,
+                       events_,
+                       programFolder_,
+                       settings_,
+                       chatLog,
+                       chatLog != nullptr ? &clock_ : nullptr};
+    return WindowPlatform{ports, *webBrowser_, choices.connectButtonsDelay, notifier};
+}
+
+} // namespace velkor
