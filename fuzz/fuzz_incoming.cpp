@@ -1,19 +1,19 @@
 // Fuzz target: the incoming path. The first bytes of the input say where the rest is cut into
 // chunks and where the socket's Connect and Close events fall; every chunk goes through the
-// real chunk handler (formatter, watch with a counting player, page, automatic login).
+// client's session (connection, chunk handler, formatter, watch with a counting player, page,
+// automatic login) on the recording stand-ins.
 // Checks after every chunk: the page holds no "<" but the formatter's own elements, the page
 // stays within its bound, at most one sound, and only the login rules send anything.
-#include "core/auto_login.h"
 #include "core/build_prefixes.h"
-#include "core/chunk_handler.h"
 #include "core/chunk_pieces.h"
-#include "core/text_watch.h"
 #include "core/trim_spaces.h"
 #include "core/upper_case.h"
-#include "display/chat_page.h"
+#include "ports/plain_controls.h"
 #include "ports/plain_page_view.h"
+#include "ports/recording_ports.h"
+#include "ports/recording_socket.h"
 #include "ports/task_queue.h"
-#include "ports/watch_values.h"
+#include "session/session.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,14 +36,6 @@ const std::string kPassword = "pw-SECRET-42";
     std::abort();
 }
 
-class NoSleep final : public Sleeper {
-public:
-    void Sleep(int) override {}
-};
-class NoRepaint final : public WindowRepaint {
-public:
-    void RepaintNow() override {}
-};
 class FailingMessages final : public MessageBox {
 public:
     void Show(const std::string& text, const std::string& title, MessageIcon) override {
@@ -54,62 +46,14 @@ class FailingExit final : public ProgramExit {
 public:
     void EndNow() override { Fail("the program would have ended"); }
 };
-class CountingPlayer final : public SoundPlayer {
-public:
-    void PlaySync(const std::filesystem::path&) override { ++count; }
-    int count = 0;
-};
-class ChunkSource final : public ReceivedData {
-public:
-    std::optional<std::string> GetData() override { return std::exchange(chunk, {}); }
-    std::string chunk;
-};
-class RecordingChannel final : public LoginChannel {
-public:
-    std::string Callsign() const override { return kCallsign; }
-    std::string Password() const override { return kPassword; }
-    void SetInputText(const std::string& text) override { tb = text; }
-    void FocusInput() override {}
-    void SendInputLine() override {
-        SendLine(tb);
-        tb.clear();
-    }
-    bool SendLine(const std::string& text) override {
-        sent.push_back(text);
-        return true;
-    }
-    std::string tb;
-    std::vector<std::string> sent;
-};
-// Keeps the display line it passes on, for the page bound.
+// Keeps the last display line the page was given, for the page bound.
 class LastLine final : public LineSink {
 public:
-    explicit LastLine(LineSink& page) : page_(page) {}
     std::optional<Failure> AppendLine(const std::string& lineHtml) override {
         last = lineHtml;
-        return page_.AppendLine(lineHtml);
+        return std::nullopt;
     }
     std::string last;
-
-private:
-    LineSink& page_;
-};
-
-// The chat page over the display layer's plain view: the one place that knows how a page is
-// made and read back.
-class PageUnderTest {
-public:
-    explicit PageUnderTest(const ProgramState& state)
-        : page(view, state, events, sleep, repaint, messages, exit) {}
-    std::string Text() const { return page.Text(); }
-
-    ports::TaskQueue events;
-    NoSleep sleep;
-    NoRepaint repaint;
-    FailingMessages messages;
-    FailingExit exit;
-    ports::PlainPageView view{events};
-    ChatPage page;
 };
 
 // Every "<" on the page begins an element that the formatter or the page writes.
@@ -150,9 +94,9 @@ struct LoginRules {
         int callsigns = 0;
         int passwords = 0;
         for (const auto& line : sent) {
-            if (line == kCallsign) {
+            if (line == kCallsign + "\n") {
                 ++callsigns;
-            } else if (line == kPassword) {
+            } else if (line == kPassword + "\n") {
                 ++passwords;
             } else {
                 Fail("a line that no rule sends", line);
@@ -179,42 +123,49 @@ struct LoginRules {
 struct Harness {
     Harness() {
         BuildPrefixes("", "", "", state);
+        controls.callsign = kCallsign;
+        controls.password = kPassword;
         controls.watchSlots[0] = {"Q9ZZ", true};
         controls.watchSlots[1] = {"eme", false};
         controls.watchSlots[2] = {"<b", false};
         controls.sound = true;
     }
 
-    ProgramState state;
-    ports::WatchValues controls;
-    CountingPlayer player;
-    RecordingChannel channel;
-    PageUnderTest page{state};
-    LastLine lastLine{page.page};
-    ChunkSource source;
-    TextWatch watch{controls, state, player, "."};
-    AutoLogin login{channel, state};
-    ChunkHandler handler{source, watch, lastLine, login, state, page.messages, page.exit};
+    ports::PlainControls controls;
+    ports::RecordingSocket socket;
+    ports::TaskQueue events;
+    ports::PlainPageView view{events};
+    ports::MemoryCredentialStore credentials;
+    ports::CountingSoundPlayer player;
+    FailingMessages messages;
+    ports::RecordingSleeper sleeper;
+    FailingExit exit;
+    ports::RecordingWindowRepaint repaint;
+    LastLine lastLine;
+    Session session{SessionPorts{socket, view, credentials, player, messages, sleeper, exit, events,
+                                 ".", SettingsLocation{"."}},
+                    SessionWindow{controls, controls, repaint, nullptr, &lastLine}};
+    ProgramState& state = session.State();
     LoginRules rules;
 
     void Connect() {
-        login.OnConnected();
+        socket.events()->OnConnect();
         rules.connected = true;
         rules.passwordDue = true;
     }
-    void Close() { state.LoggedIn = false; }
+    void Close() { socket.events()->OnClose(); }
 
     void Chunk(const std::string& chunk) {
-        channel.sent.clear();
-        const int soundsBefore = player.count;
-        source.chunk = chunk;
-        handler.OnDataArrival();
-        if (player.count - soundsBefore > 1) {
+        socket.sent.clear();
+        const std::size_t soundsBefore = player.played.size();
+        socket.pendingData = chunk;
+        socket.events()->OnDataArrival();
+        if (player.played.size() - soundsBefore > 1) {
             Fail("more than one sound for one chunk", chunk);
         }
-        rules.Check(chunk, channel.sent);
+        rules.Check(chunk, socket.sent);
 
-        const std::string text = page.Text();
+        const std::string text = session.Page().Text();
         CheckOnlyOwnElements(text, state);
         constexpr std::size_t kKeptAfterCut = 30'000;
         constexpr std::size_t kOuterEnd = 11; // "</font></p>"
