@@ -1,17 +1,17 @@
 // The chat log's cost per received line against the chunk handling's own: one chat line per
-// chunk through the chunk handler and the page model (no HTML engine, which only adds to the
-// handling's cost), with and without the log writing each line to a real file.
+// chunk through the session (chunk handler, watch, automatic login, page model; no HTML engine,
+// which only adds to the handling's cost), with and without the log writing each line to a
+// real file.
 #include "connection/logging_socket.h"
 #include "core/build_prefixes.h"
-#include "core/chunk_handler.h"
-#include "core/event_loop.h"
-#include "core/message_box.h"
-#include "core/program_exit.h"
-#include "display/chat_page.h"
 #include "platform/chat_log_file.h"
 #include "platform/system_clock.h"
+#include "ports/plain_controls.h"
 #include "ports/plain_page_view.h"
+#include "ports/recording_ports.h"
+#include "ports/recording_socket.h"
 #include "ports/task_queue.h"
+#include "session/session.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -23,13 +23,6 @@ using namespace velkor;
 
 const std::string kChunk = "1835 Q0ABC> good morning to all on the chat, 14.025 is quiet here\r\n";
 
-struct Quiet final : Sleeper, WindowRepaint, MessageBox, ProgramExit {
-    void Sleep(int) override {}
-    void RepaintNow() override {}
-    void Show(const std::string&, const std::string&, MessageIcon) override {}
-    void EndNow() override {}
-};
-
 // Hands out the same chat line at every read.
 struct ChunkSource final : Socket {
     void SetEvents(SocketEvents*) override {}
@@ -39,49 +32,61 @@ struct ChunkSource final : Socket {
     std::optional<std::string> GetData() override { return kChunk; }
 };
 
+// The session on the recording stand-ins, one chat line per DataArrival.
 struct Handling {
-    explicit Handling(ChatLogWriter* log) : logged(source, log, &clock, [] { return "pw"; }) {
-        BuildPrefixes("", "", "", state);
-        page.ClearChat();
+    explicit Handling(ChatLogWriter* log)
+        : session(SessionPorts{socket, view, credentials, sound, messages, sleeper, exit, events,
+                               folder.path().toStdString(),
+                               SettingsLocation{folder.path().toStdString()}, log, &clock},
+                  SessionWindow{controls, controls, repaint}) {
+        BuildPrefixes("", "", "", session.State());
+        session.Page().ClearChat();
         for (int i = 0; i < 1'000; ++i) { // a page in its steady state, cut now and then
-            chunks.OnDataArrival();
+            OneChunk();
         }
     }
-    ProgramState state;
+    void OneChunk() {
+        socket.pendingData = kChunk;
+        socket.events()->OnDataArrival();
+    }
+
+    QTemporaryDir folder; // the settings folder, without a settings file
+    ports::RecordingSocket socket;
     ports::TaskQueue events;
-    Quiet quiet;
     ports::PlainPageView view{events};
-    ChatPage page{view, state, events, quiet, quiet, quiet, quiet};
-    NoWatch watch;
-    NoPromptAnswerer login;
-    ChunkSource source;
+    ports::MemoryCredentialStore credentials;
+    ports::CountingSoundPlayer sound;
+    ports::RecordingMessageBox messages;
+    ports::RecordingSleeper sleeper;
+    ports::RecordingProgramExit exit;
+    ports::RecordingWindowRepaint repaint;
+    ports::PlainControls controls;
     SystemClock clock;
-    LoggingSocket logged;
-    ChunkHandler chunks{logged, watch, page, login, state, quiet, quiet};
+    Session session;
 };
 
 void BM_ChunkHandling_WithoutLog(benchmark::State& state) {
     Handling h(nullptr);
     for (auto _ : state) {
-        h.chunks.OnDataArrival();
+        h.OneChunk();
     }
 }
 
 void BM_ChunkHandling_WithLog(benchmark::State& state) {
     QTemporaryDir folder;
-    Quiet quiet;
-    ChatLogFile log(folder.path().toStdString(), quiet);
+    ports::RecordingMessageBox messages;
+    ChatLogFile log(folder.path().toStdString(), messages);
     Handling h(&log);
     for (auto _ : state) {
-        h.chunks.OnDataArrival();
+        h.OneChunk();
     }
 }
 
 // The log alone: the line cut, stamped, converted and written to the file.
 void BM_LogOnly(benchmark::State& state) {
     QTemporaryDir folder;
-    Quiet quiet;
-    ChatLogFile log(folder.path().toStdString(), quiet);
+    ports::RecordingMessageBox messages;
+    ChatLogFile log(folder.path().toStdString(), messages);
     ChunkSource source;
     SystemClock clock;
     LoggingSocket logged(source, &log, &clock, [] { return "pw"; });

@@ -1,7 +1,6 @@
 // Cost of one settings read and one settings write (a keystroke in a settings box) on a file
 // of the usual size, and of start-up's reads, in a temporary folder on the build machine's disk.
-#include "core/message_box.h"
-#include "settings/credential_store.h"
+#include "ports/recording_ports.h"
 #include "settings/ini_settings.h"
 #include "settings/settings_keys.h"
 
@@ -14,17 +13,6 @@
 namespace {
 
 using namespace velkor;
-
-class NoMessages final : public MessageBox {
-public:
-    void Show(const std::string&, const std::string&, MessageIcon) override {}
-};
-
-class NoStore final : public CredentialStore {
-public:
-    StoredPassword ReadPassword() override { return {true, std::string("p")}; }
-    bool WritePassword(const std::string&) override { return true; }
-};
 
 // A full settings file: every key of the client, long watch texts.
 struct Folder {
@@ -47,8 +35,8 @@ struct Folder {
 
 void BM_ReadIni(benchmark::State& state) {
     Folder folder;
-    NoStore store;
-    NoMessages messages;
+    ports::MemoryCredentialStore store("p");
+    ports::RecordingMessageBox messages;
     IniSettings settings(folder.path, store, messages);
     for (auto _ : state) {
         benchmark::DoNotOptimize(settings.ReadIni("SERVER", "Port"));
@@ -59,8 +47,8 @@ BENCHMARK(BM_ReadIni);
 // One keystroke: the value changes every time, so every write replaces the file (with fsync).
 void BM_WriteIniKeystroke(benchmark::State& state) {
     Folder folder;
-    NoStore store;
-    NoMessages messages;
+    ports::MemoryCredentialStore store("p");
+    ports::RecordingMessageBox messages;
     IniSettings settings(folder.path, store, messages);
     std::string text;
     for (auto _ : state) {
@@ -76,8 +64,8 @@ BENCHMARK(BM_WriteIniKeystroke)->Unit(benchmark::kMicrosecond);
 // Start-up's reads: login, nine slots, sound, format, alignment.
 void BM_StartUpReads(benchmark::State& state) {
     Folder folder;
-    NoStore store;
-    NoMessages messages;
+    ports::MemoryCredentialStore store("p");
+    ports::RecordingMessageBox messages;
     IniSettings settings(folder.path, store, messages);
     namespace keys = settings_keys;
     for (auto _ : state) {

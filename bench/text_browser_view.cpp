@@ -4,12 +4,11 @@
 #include "platform/text_browser_view.h"
 
 #include "core/build_prefixes.h"
-#include "core/event_loop.h"
 #include "core/format_chunk.h"
-#include "core/message_box.h"
-#include "core/program_exit.h"
 #include "display/chat_page.h"
+#include "platform/qt_event_pump.h"
 #include "ports/plain_page_view.h"
+#include "ports/recording_ports.h"
 #include "ports/task_queue.h"
 
 #include <QApplication>
@@ -26,14 +25,6 @@ namespace {
 using namespace velkor;
 
 constexpr int kLines = 5'000;
-
-struct Quiet final : Sleeper, WindowRepaint, MessageBox, ProgramExit, EventPump {
-    void Sleep(int) override {}
-    void RepaintNow() override {}
-    void Show(const std::string&, const std::string&, MessageIcon) override {}
-    void EndNow() override {}
-    void ProcessPendingEvents() override { QCoreApplication::processEvents(); }
-};
 
 std::vector<std::string> ChatLines(const ProgramState& state) {
     NoWatch watch;
@@ -61,12 +52,16 @@ void Run(benchmark::State& state, bool wholePagePerLine) {
         QTextBrowser browser;
         browser.resize(900, 600);
         browser.show();
-        Quiet quiet;
+        QtEventPump events;
+        ports::RecordingSleeper sleeper;
+        ports::RecordingWindowRepaint repaint;
+        ports::RecordingMessageBox messages;
+        ports::RecordingProgramExit exit;
         TextBrowserView view(browser);
         ports::TaskQueue modelEvents;
         ports::PlainPageView modelView(modelEvents);
         PageView& pageView = wholePagePerLine ? static_cast<PageView&>(modelView) : view;
-        ChatPage page(pageView, program, quiet, quiet, quiet, quiet, quiet);
+        ChatPage page(pageView, program, events, sleeper, repaint, messages, exit);
         if (!wholePagePerLine) {
             page.LoadPageFile("/nonexistent"); // our own page; cleared right away
         }
