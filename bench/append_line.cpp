@@ -1,11 +1,7 @@
 // AppendLine over the page model (no HTML engine) on a page near 30,000 characters, against a
 // plain copy of 30,000 characters.
 #include "core/build_prefixes.h"
-#include "ports/plain_controls.h"
-#include "ports/plain_page_view.h"
-#include "ports/recording_ports.h"
-#include "ports/recording_socket.h"
-#include "ports/task_queue.h"
+#include "ports/stand_ins.h"
 #include "session/session.h"
 
 #include <benchmark/benchmark.h>
@@ -26,19 +22,8 @@ struct Page {
         BuildPrefixes("", "", "", session.State());
         page.ClearChat();
     }
-    ports::RecordingSocket socket;
-    ports::TaskQueue events;
-    ports::PlainPageView view{events};
-    ports::MemoryCredentialStore credentials;
-    ports::CountingSoundPlayer sound;
-    ports::RecordingMessageBox messages;
-    ports::RecordingSleeper sleeper;
-    ports::RecordingProgramExit exit;
-    ports::RecordingWindowRepaint repaint;
-    ports::PlainControls controls;
-    Session session{SessionPorts{socket, view, credentials, sound, messages, sleeper, exit, events,
-                                 ".", SettingsLocation{"."}},
-                    SessionWindow{controls, controls, repaint}};
+    ports::StandIns standIns;
+    Session session{standIns.Ports(), standIns.Window()};
     ChatPage& page = session.Page();
 };
 

@@ -6,11 +6,8 @@
 #include "core/build_prefixes.h"
 #include "platform/chat_log_file.h"
 #include "platform/system_clock.h"
-#include "ports/plain_controls.h"
-#include "ports/plain_page_view.h"
 #include "ports/recording_ports.h"
-#include "ports/recording_socket.h"
-#include "ports/task_queue.h"
+#include "ports/stand_ins.h"
 #include "session/session.h"
 
 #include <QTemporaryDir>
@@ -34,33 +31,26 @@ struct ChunkSource final : Socket {
 
 // The session on the recording stand-ins, one chat line per DataArrival.
 struct Handling {
-    explicit Handling(ChatLogWriter* log)
-        : session(SessionPorts{socket, view, credentials, sound, messages, sleeper, exit, events,
-                               folder.path().toStdString(),
-                               SettingsLocation{folder.path().toStdString()}, log, &clock},
-                  SessionWindow{controls, controls, repaint}) {
+    explicit Handling(ChatLogWriter* log) : session(Ports(log), standIns.Window()) {
         BuildPrefixes("", "", "", session.State());
         session.Page().ClearChat();
         for (int i = 0; i < 1'000; ++i) { // a page in its steady state, cut now and then
             OneChunk();
         }
     }
+    SessionPorts Ports(ChatLogWriter* log) {
+        SessionPorts ports = standIns.Ports(folder.path().toStdString());
+        ports.chatLog = log;
+        ports.clock = &clock;
+        return ports;
+    }
     void OneChunk() {
-        socket.pendingData = kChunk;
-        socket.events()->OnDataArrival();
+        standIns.socket.pendingData = kChunk;
+        standIns.socket.events()->OnDataArrival();
     }
 
     QTemporaryDir folder; // the settings folder, without a settings file
-    ports::RecordingSocket socket;
-    ports::TaskQueue events;
-    ports::PlainPageView view{events};
-    ports::MemoryCredentialStore credentials;
-    ports::CountingSoundPlayer sound;
-    ports::RecordingMessageBox messages;
-    ports::RecordingSleeper sleeper;
-    ports::RecordingProgramExit exit;
-    ports::RecordingWindowRepaint repaint;
-    ports::PlainControls controls;
+    ports::StandIns standIns;
     SystemClock clock;
     Session session;
 };

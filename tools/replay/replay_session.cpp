@@ -7,10 +7,7 @@
 namespace velkor::replay {
 
 // The settings file is never read or written: the transcript gives what the settings would.
-ReplaySession::ReplaySession()
-    : session_(SessionPorts{socket_, view_, credentials_, player_, messages_, sleeper_, exit_,
-                            events_, ".", SettingsLocation{"."}},
-               SessionWindow{controls_, controls_, repaint_, nullptr, &lastLine_}) {
+ReplaySession::ReplaySession() : session_(standIns_.Ports(), standIns_.Window(&lastLine_)) {
     BuildPrefixes("", "", "", session_.State());
 }
 
@@ -20,11 +17,11 @@ void ReplaySession::SetFormat(const std::string& lineSeparation, const std::stri
 }
 
 void ReplaySession::Connected() {
-    socket_.events()->OnConnect();
+    standIns_.socket.events()->OnConnect();
 }
 
 void ReplaySession::Closed() {
-    socket_.events()->OnClose();
+    standIns_.socket.events()->OnClose();
 }
 
 void ReplaySession::DisconnectClicked() {
@@ -32,20 +29,21 @@ void ReplaySession::DisconnectClicked() {
 }
 
 std::optional<ChunkOutcome> ReplaySession::Chunk(const std::string& chunk) {
-    socket_.sent.clear();
+    standIns_.socket.sent.clear();
     lastLine_.last.clear();
-    const std::size_t soundsBefore = player_.played.size();
-    socket_.pendingData = chunk;
-    socket_.events()->OnDataArrival();
-    if (exit_.count != 0) {
-        if (!messages_.shown.empty()) {
-            const ports::ShownMessage& shown = messages_.shown.back();
+    const std::size_t soundsBefore = standIns_.sound.played.size();
+    standIns_.socket.pendingData = chunk;
+    standIns_.socket.events()->OnDataArrival();
+    if (standIns_.exit.count != 0) {
+        if (!standIns_.messages.shown.empty()) {
+            const ports::ShownMessage& shown = standIns_.messages.shown.back();
             endMessage_ = shown.title + ": " + shown.text;
         }
         return std::nullopt;
     }
-    return ChunkOutcome{lastLine_.last, std::exchange(socket_.sent, {}), session_.State().LoggedIn,
-                        player_.played.size() - soundsBefore, controls_.tb};
+    return ChunkOutcome{lastLine_.last, std::exchange(standIns_.socket.sent, {}),
+                        session_.State().LoggedIn, standIns_.sound.played.size() - soundsBefore,
+                        standIns_.controls.tb};
 }
 
 std::string ReplaySession::PageText() const {

@@ -4,11 +4,7 @@
 #pragma once
 
 #include "core/line_sink.h"
-#include "ports/plain_controls.h"
-#include "ports/plain_page_view.h"
-#include "ports/recording_ports.h"
-#include "ports/recording_socket.h"
-#include "ports/task_queue.h"
+#include "ports/stand_ins.h"
 #include "session/session.h"
 
 #include <cstddef>
@@ -32,7 +28,7 @@ public:
 
     void SetFormat(const std::string& lineSeparation, const std::string& fontName,
                    const std::string& fontSize);
-    ports::PlainControls& Controls() { return controls_; }
+    ports::PlainControls& Controls() { return standIns_.controls; }
     void SetLoggedIn(bool loggedIn) { session_.State().LoggedIn = loggedIn; }
     void Connected();         // the socket's Connect event
     void Closed();            // the server closed the connection
@@ -55,16 +51,7 @@ private:
         std::string last;
     };
 
-    ports::PlainControls controls_;
-    ports::RecordingSocket socket_;
-    ports::TaskQueue events_;
-    ports::PlainPageView view_{events_};
-    ports::MemoryCredentialStore credentials_;
-    ports::CountingSoundPlayer player_;
-    ports::RecordingMessageBox messages_;
-    ports::RecordingSleeper sleeper_;
-    ports::RecordingProgramExit exit_;
-    ports::RecordingWindowRepaint repaint_;
+    ports::StandIns standIns_;
     LastLine lastLine_;
     Session session_;
     std::string endMessage_;
