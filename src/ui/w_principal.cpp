@@ -3,6 +3,7 @@
 #include "core/upper_case.h"
 #include "core/windows1252.h"
 #include "settings/settings_keys.h"
+#include "ui/accessible_roles.h"
 #include "ui/background_alerter.h"
 #include "ui/chat_view_palette.h"
 #include "ui/command_picker.h"
@@ -13,7 +14,9 @@
 #include "ui/minimum_size.h"
 #include "ui/one_line_validator.h"
 #include "ui/picker_key_filter.h"
+#include "ui/table_cell_keys.h"
 #include "ui/twips.h"
+#include "ui/watch_hit_announcer.h"
 #include "ui/window_logic.h"
 
 #include <QAbstractButton>
@@ -132,7 +135,11 @@ WPrincipal::WPrincipal(const WindowPlatform& platform) : platform_(platform) {
     const bool notify =
         UpperCase(logic_->ReadIni(keys::kBehaviour, keys::kNotifications)) != keys::kFlagOff;
     alerter_ = new BackgroundAlerter(*this, notify ? platform_.notifier : nullptr);
-    logic_->SetWatchAlert(alerter_);
+    auto* announcer = new WatchHitAnnouncer(*this); // owned by the window
+    watchAlerts_.Add(*alerter_);
+    watchAlerts_.Add(*announcer);
+    logic_->SetWatchAlert(&watchAlerts_);
+    MakeAccessible({*LEstado, *TBPassword, *WebBrowser1, announcer->Announcement()});
     // The frame is known only once a window manager has framed the shown window.
     new FrameWatcher(*this, [this] { FrameChanged(); }); // owned by the window
     SetMinimumSize();
@@ -167,6 +174,7 @@ void WPrincipal::CreateControls() {
     Describe(WebBrowser1, QStringLiteral("Chat"));
     UseLightChatColours(*WebBrowser1);
     findBar_ = new FindBar(*WebBrowser1);
+    new TableCellKeys(*WebBrowser1); // owned by the view
 
     BConectar = MakeButton(this, "BConectar", QStringLiteral("&Connect"),
                            QStringLiteral("Connect to the chat"), TwipsRect(8955, 75, 1236, 288));

@@ -7,6 +7,7 @@
 
 #include "connection/connection_view.h"
 #include "core/program_state.h"
+#include "core/watch_alerts.h"
 #include "core/watch_controls.h"
 #include "ui/window_platform.h"
 
@@ -80,6 +81,7 @@ private:
 
     const WindowPlatform platform_;
     ProgramState state_;
+    WatchAlerts watchAlerts_; // the background alerter and the screen-reader announcement
     std::unique_ptr<WindowLogic> logic_;
 
     // The controls, owned by the window through Qt's parent links.
