@@ -62,7 +62,8 @@ def main():
     heard = []
 
     def on_text_changed(event):
-        heard.append((event.type, event.any_data))
+        if event.source is not None and event.source.get_role() == Atspi.Role.PASSWORD_TEXT:
+            heard.append((event.type, event.any_data))
 
     listener = Atspi.EventListener.new(on_text_changed)
     listener.register("object:text-changed")
@@ -87,15 +88,14 @@ def main():
         if not status.get_name().startswith("Status"):
             fail("the status bar is named %r" % status.get_name())
 
-        editable = password.get_editable_text_iface()
-        if editable is None:
+        if not Atspi.EditableText.insert_text(password, 0, TYPED, len(TYPED)):
             fail("the password field takes no text over AT-SPI")
-        editable.insert_text(0, TYPED, len(TYPED))
         pump(0.5)
-        text_iface = password.get_text_iface()
-        shown = text_iface.get_text(0, -1)
+        shown = Atspi.Text.get_text(password, 0, -1)
         if len(shown) != len(TYPED) or any(c in shown for c in TYPED):
             fail("the password field reads %r" % shown)
+        if not heard:
+            fail("the password field told no text change")
         for event_type, data in heard:
             if isinstance(data, str) and any(c in data for c in TYPED):
                 fail("%s carried clear text %r" % (event_type, data))
