@@ -62,7 +62,11 @@ def main():
     heard = []
 
     def on_text_changed(event):
-        if event.source is not None and event.source.get_role() == Atspi.Role.PASSWORD_TEXT:
+        try:
+            role = event.source.get_role() if event.source is not None else None
+        except GLib.Error:
+            return  # an object that is gone already (the start page's old text)
+        if role == Atspi.Role.PASSWORD_TEXT:
             heard.append((event.type, event.any_data))
 
     listener = Atspi.EventListener.new(on_text_changed)
