@@ -26,6 +26,8 @@ packages=(
     dpkg-dev file lintian appstream desktop-file-utils librsvg2-bin
     # a window manager for the test of the layout once a window has its frame
     openbox
+    # the accessibility bus and a reader of it, for the tests that listen as a screen reader
+    at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -37,6 +37,13 @@ if ! dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesk
     echo "test services: the secret service did not start" >&2
 fi
 
+# The accessibility (AT-SPI) bus, for the tests that read the window as a screen reader does.
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+accessibility_bus=$!
+wait_until 5 dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus ||
+    echo "test services: the accessibility bus did not start" >&2
+
 # Audio server with a null sink, kept awake by a silent stream.
 pulseaudio --daemonize=yes --exit-idle-time=-1 -n --load=module-null-sink \
     --load=module-native-protocol-unix >/dev/null 2>&1 || true
@@ -45,6 +52,7 @@ pacat --latency-msec=20 --raw /dev/zero >/dev/null 2>&1 &
 keep_awake=$!
 cleanup() {
     kill "$keep_awake" 2>/dev/null || true
+    kill "$accessibility_bus" 2>/dev/null || true
     pulseaudio --kill >/dev/null 2>&1 || true
     # The keyring daemon ends by itself with the private bus.
 }

@@ -4,6 +4,7 @@
 #include "core/windows1252.h"
 #include "session/session.h"
 #include "settings/settings_keys.h"
+#include "ui/accessible_roles.h"
 #include "ui/background_alerter.h"
 #include "ui/chat_view_palette.h"
 #include "ui/command_picker.h"
@@ -14,7 +15,9 @@
 #include "ui/minimum_size.h"
 #include "ui/one_line_validator.h"
 #include "ui/picker_key_filter.h"
+#include "ui/table_cell_keys.h"
 #include "ui/twips.h"
+#include "ui/watch_hit_announcer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -124,8 +127,9 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& cap
 
 WPrincipal::WPrincipal(const WindowPlatform& platform) : platform_(platform) {
     InitUiResources();
+    // Watch hits reach the alerts added to watchAlerts_ at the end of the start-up sequence.
     session_ = std::make_unique<Session>(platform_.ports,
-                                         SessionWindow{*this, *this, repaint_, this, nullptr});
+                                         SessionWindow{*this, *this, repaint_, &watchAlerts_});
     CreateControls();
     SetTabOrder();
     WireEvents();
@@ -133,6 +137,10 @@ WPrincipal::WPrincipal(const WindowPlatform& platform) : platform_(platform) {
     const bool notify =
         UpperCase(session_->ReadIni(keys::kBehaviour, keys::kNotifications)) != keys::kFlagOff;
     alerter_ = new BackgroundAlerter(*this, notify ? platform_.notifier : nullptr);
+    auto* announcer = new WatchHitAnnouncer(*this); // owned by the window
+    watchAlerts_.Add(*alerter_);
+    watchAlerts_.Add(*announcer);
+    MakeAccessible({*LEstado, *TBPassword, *WebBrowser1, announcer->Announcement()});
     // The frame is known only once a window manager has framed the shown window.
     new FrameWatcher(*this, [this] { FrameChanged(); }); // owned by the window
     SetMinimumSize();
@@ -142,12 +150,6 @@ WPrincipal::~WPrincipal() = default;
 
 std::string WPrincipal::PageText() const {
     return session_->Page().Text();
-}
-
-void WPrincipal::WatchHit(const std::string& sender, const std::string& line) {
-    if (alerter_ != nullptr) { // made once the start-up sequence has run
-        alerter_->WatchHit(sender, line);
-    }
 }
 
 void WPrincipal::CreateControls() {
@@ -173,6 +175,7 @@ void WPrincipal::CreateControls() {
     Describe(WebBrowser1, QStringLiteral("Chat"));
     UseLightChatColours(*WebBrowser1);
     findBar_ = new FindBar(*WebBrowser1);
+    new TableCellKeys(*WebBrowser1); // owned by the view
 
     BConectar = MakeButton(this, "BConectar", QStringLiteral("&Connect"),
                            QStringLiteral("Connect to the chat"), TwipsRect(8955, 75, 1236, 288));

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "connection/connection_view.h"
-#include "core/watch_alert.h"
+#include "core/watch_alerts.h"
 #include "core/watch_controls.h"
 #include "platform/widget_repaint.h"
 #include "ui/window_platform.h"
@@ -32,10 +32,7 @@ class FindBar;
 class InputHistoryFilter;
 class Session;
 
-class WPrincipal final : public QWidget,
-                         public ConnectionView,
-                         public WatchControls,
-                         public WatchAlert {
+class WPrincipal final : public QWidget, public ConnectionView, public WatchControls {
     Q_OBJECT
 
 public:
@@ -65,9 +62,6 @@ public:
     void SetPromptTicked(int index, bool ticked) override;
     void SetSoundTicked(bool ticked) override;
 
-    // WatchAlert: a watch hit, for the background alerts.
-    void WatchHit(const std::string& sender, const std::string& line) override;
-
 protected:
     void resizeEvent(QResizeEvent* event) override; // Resize
     void closeEvent(QCloseEvent* event) override;   // Unload
@@ -87,6 +81,7 @@ private:
 
     const WindowPlatform platform_;
     WidgetRepaint repaint_{*this};
+    WatchAlerts watchAlerts_; // the background alerter and the screen-reader announcement
     std::unique_ptr<Session> session_;
 
     // The controls, owned by the window through Qt's parent links.

@@ -1,0 +1,143 @@
+#include "platform/chat_view_accessible.h"
+
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace velkor {
+namespace {
+
+// Block ends, line breaks inside a block, and the marks that stand where a table cell or a
+// frame begins or ends all read as a new line; other text as it is.
+QString Readable(QString text) {
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 ||
+            u == 0xFDD1) {
+            c = QLatin1Char('\n');
+        } else if (u == QChar::Nbsp) {
+            c = QLatin1Char(' ');
+        }
+    }
+    return text;
+}
+
+int CharacterCount(const QTextDocument& document) {
+    return std::max(0, document.characterCount() - 1); // without the document's last block end
+}
+
+} // namespace
+
+QString ChatViewText(const QTextBrowser& browser) {
+    QString raw = browser.document()->toRawText();
+    raw.truncate(CharacterCount(*browser.document()));
+    return Readable(std::move(raw));
+}
+
+ChatViewAccessible::ChatViewAccessible(QTextBrowser& browser)
+    : QAccessibleWidget(&browser, QAccessible::Document) {}
+
+QTextBrowser& ChatViewAccessible::browser() const {
+    return *static_cast<QTextBrowser*>(widget());
+}
+
+void* ChatViewAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface) {
+        return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessible::State ChatViewAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    state.editable = false;
+    state.multiLine = true;
+    state.selectableText = true;
+    return state;
+}
+
+void ChatViewAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+    *startOffset = *endOffset = 0;
+    const QTextCursor cursor = browser().textCursor();
+    if (selectionIndex == 0 && cursor.hasSelection()) {
+        *startOffset = cursor.selectionStart();
+        *endOffset = cursor.selectionEnd();
+    }
+}
+
+int ChatViewAccessible::selectionCount() const {
+    return browser().textCursor().hasSelection() ? 1 : 0;
+}
+
+void ChatViewAccessible::addSelection(int startOffset, int endOffset) {
+    setSelection(0, startOffset, endOffset);
+}
+
+void ChatViewAccessible::removeSelection(int selectionIndex) {
+    if (selectionIndex == 0) {
+        QTextCursor cursor = browser().textCursor();
+        cursor.clearSelection();
+        browser().setTextCursor(cursor);
+    }
+}
+
+void ChatViewAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+    if (selectionIndex != 0) {
+        return;
+    }
+    const int count = characterCount();
+    QTextCursor cursor = browser().textCursor();
+    cursor.setPosition(std::clamp(startOffset, 0, count));
+    cursor.setPosition(std::clamp(endOffset, 0, count), QTextCursor::KeepAnchor);
+    browser().setTextCursor(cursor);
+}
+
+int ChatViewAccessible::cursorPosition() const {
+    return browser().textCursor().position();
+}
+
+void ChatViewAccessible::setCursorPosition(int position) {
+    QTextCursor cursor = browser().textCursor();
+    cursor.setPosition(std::clamp(position, 0, characterCount()));
+    browser().setTextCursor(cursor);
+}
+
+QString ChatViewAccessible::text(int startOffset, int endOffset) const {
+    const int count = characterCount();
+    startOffset = std::clamp(startOffset, 0, count);
+    endOffset = endOffset < 0 ? count : std::clamp(endOffset, startOffset, count);
+    QString raw = browser().document()->toRawText();
+    return Readable(raw.mid(startOffset, endOffset - startOffset));
+}
+
+int ChatViewAccessible::characterCount() const {
+    return CharacterCount(*browser().document());
+}
+
+QRect ChatViewAccessible::characterRect(int offset) const {
+    QTextCursor cursor(browser().document());
+    cursor.setPosition(std::clamp(offset, 0, characterCount()));
+    QRect rect = browser().cursorRect(cursor);
+    rect.setWidth(std::max(rect.width(), 1));
+    return QRect(browser().viewport()->mapToGlobal(rect.topLeft()), rect.size());
+}
+
+int ChatViewAccessible::offsetAtPoint(const QPoint& point) const {
+    const QPoint local = browser().viewport()->mapFromGlobal(point);
+    return browser().cursorForPosition(local).position();
+}
+
+void ChatViewAccessible::scrollToSubstring(int startIndex, int endIndex) {
+    setSelection(0, startIndex, endIndex);
+    browser().ensureCursorVisible();
+}
+
+QString ChatViewAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+    *startOffset = *endOffset = offset;
+    return {};
+}
+
+} // namespace velkor

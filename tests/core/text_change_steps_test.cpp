@@ -1,0 +1,82 @@
+// The steps that describe a change of the chat text: appended lines arrive as one insertion of
+// the new text only, a front cut as one removal, and any other change as the stretch that
+// really changed, never the whole text again.
+#include "core/text_change_steps.h"
+
+#include <gtest/gtest.h>
+
+namespace velkor {
+namespace {
+
+std::u16string Apply(std::u16string text, const std::vector<TextChangeStep>& steps) {
+    for (const TextChangeStep& step : steps) {
+        if (step.kind == TextChangeStep::Kind::Remove) {
+            EXPECT_EQ(text.substr(step.position, step.text.size()), step.text);
+            text.erase(step.position, step.text.size());
+        } else {
+            text.insert(step.position, step.text);
+        }
+    }
+    return text;
+}
+
+std::string Describe(const std::vector<TextChangeStep>& steps) {
+    std::string out;
+    for (const TextChangeStep& step : steps) {
+        out += step.kind == TextChangeStep::Kind::Remove ? "-" : "+";
+        out += std::to_string(step.position) + ":";
+        for (char16_t c : step.text) {
+            out += static_cast<char>(c);
+        }
+        out += " ";
+    }
+    return out;
+}
+
+struct Case {
+    const char* what;
+    std::u16string before;
+    std::u16string after;
+    std::string steps;
+};
+
+TEST(TextChangeSteps, TellOnlyWhatChanged) {
+    const Case cases[] = {
+        {"nothing", u"a\nb", u"a\nb", ""},
+        {"first text", u"", u"hello\n", "+0:hello\n "},
+        {"lines appended", u"one\ntwo", u"one\ntwo\nthree\nfour", "+7:\nthree\nfour "},
+        {"front cut", u"one\ntwo\nthree", u"three", "-0:one\ntwo\n "},
+        {"front cut and lines appended", u"one\ntwo\nthree", u"two\nthree\nfour",
+         "-0:one\n +9:\nfour "},
+        {"cleared", u"one\ntwo", u"", "-0:one\ntwo "},
+        // The kept text repeats the cut text: the cut is still the shortest one.
+        {"repeated lines", u"ab\nab\nab", u"ab\nab\nab\nab", "+8:\nab "},
+        {"cut of a repeated line", u"ab\nab\nab", u"ab\nab\nx", "-6:ab +6:x "},
+        {"a word changed inside", u"the quick fox", u"the slow fox", "-4:quick +4:slow "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto steps = TextChangeSteps(c.before, c.after);
+        EXPECT_EQ(Describe(steps), c.steps);
+        EXPECT_EQ(Apply(c.before, steps), c.after);
+    }
+}
+
+TEST(TextChangeSteps, AFrontCutOfALongPageIsOneRemovalAndOneInsertion) {
+    std::u16string before;
+    for (int n = 0; n < 2000; ++n) {
+        before += u"line " + std::u16string(1, static_cast<char16_t>(u'a' + n % 26)) + u"\n";
+    }
+    const std::u16string kept = before.substr(before.size() / 2);
+    const std::u16string after = kept + u"new line\n";
+    const auto steps = TextChangeSteps(before, after);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].kind, TextChangeStep::Kind::Remove);
+    EXPECT_EQ(steps[0].text.size(), before.size() - kept.size());
+    EXPECT_EQ(steps[1].kind, TextChangeStep::Kind::Insert);
+    EXPECT_EQ(steps[1].text, u"new line\n");
+    EXPECT_EQ(Apply(before, steps), after);
+}
+
+} // namespace
+} // namespace velkor
