@@ -1,13 +1,11 @@
 #include "connection/error_status.h"
 
+#include "core/error_text.h"
+
 namespace velkor {
 
 std::string ErrorStatus(long number, const std::string& description) {
-    std::string text = "Error";
-    if (number >= 0) {
-        text += ' ';
-    }
-    text += std::to_string(number);
+    std::string text = ErrorNumberText(number);
     text += " (";
     text += description;
     text += ')';

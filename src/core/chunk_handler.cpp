@@ -1,5 +1,6 @@
 #include "core/chunk_handler.h"
 
+#include "core/error_text.h"
 #include "core/format_chunk.h"
 
 #include <exception>
@@ -13,8 +14,7 @@ ChunkHandler::ChunkHandler(ReceivedData& data, Watch& watch, LineSink& page, Pro
       exit_(exit) {}
 
 std::string UnexpectedErrorText(long number, const std::string& description) {
-    return "Error" + std::string(number >= 0 ? " " : "") + " " + std::to_string(number) + " / " +
-           description;
+    return ErrorNumberText(number, " ") + " / " + description;
 }
 
 void ChunkHandler::OnDataArrival() {

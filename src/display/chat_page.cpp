@@ -1,6 +1,7 @@
 #include "display/chat_page.h"
 
 #include "core/colour_table.h"
+#include "core/error_text.h"
 #include "display/no_document_failure.h"
 #include "display/page_file.h"
 
@@ -63,9 +64,8 @@ void ChatPage::ClearChat() {
             continue;
         }
         const long number = failure->failure.number;
-        messages_.Show("Error" + std::string(number >= 0 ? " " : "") + std::to_string(number) +
-                           "\r\n" + failure->failure.description,
-                       "Warning!", MessageIcon::None);
+        messages_.Show(ErrorNumberText(number) + "\r\n" + failure->failure.description, "Warning!",
+                       MessageIcon::None);
         exit_.EndNow();
         return;
     }
