@@ -1,6 +1,6 @@
 #include "platform/qt_message_box.h"
 
-#include "core/windows1252.h"
+#include "platform/qt_text.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -8,10 +8,6 @@
 
 namespace velkor {
 namespace {
-
-QString FromWindows1252(const std::string& text) {
-    return QString::fromStdString(Windows1252ToUtf8(text));
-}
 
 QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     switch (icon) {
@@ -29,11 +25,11 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
 
 void QtMessageBox::Show(const std::string& text, const std::string& title, MessageIcon icon) {
     // The texts break their lines with CR LF; a label shows a CR as a stray glyph.
-    QString shown = FromWindows1252(text);
+    QString shown = ToQString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     // Centred on the window the user works in; application-modal when there is none yet
     // (a failed settings write during start-up comes before the window is shown).
-    QMessageBox box(ToQtIcon(icon), FromWindows1252(title), shown, QMessageBox::Ok,
+    QMessageBox box(ToQtIcon(icon), ToQString(title), shown, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

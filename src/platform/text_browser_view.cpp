@@ -2,6 +2,7 @@
 
 #include "core/windows1252.h"
 #include "display/page_file.h"
+#include "platform/qt_text.h"
 
 #include <QFile>
 #include <QScrollBar>
@@ -23,10 +24,6 @@ constexpr QChar kLineSeparator(0x2028); // what "<br>" becomes inside a block
 // blanks at the start of inserted HTML, so the piece is given a first character to keep them
 // behind, which is taken out again.
 constexpr QChar kLeadMark(0xE000);
-
-QString ToQString(std::string_view windows1252) {
-    return QString::fromStdString(Windows1252ToUtf8(windows1252));
-}
 
 int ToScrollValue(long offset) {
     return static_cast<int>(std::clamp<long>(offset, 0, std::numeric_limits<int>::max()));

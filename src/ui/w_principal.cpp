@@ -1,7 +1,7 @@
 #include "ui/w_principal.h"
 
 #include "core/upper_case.h"
-#include "core/windows1252.h"
+#include "platform/qt_text.h"
 #include "session/session.h"
 #include "settings/settings_keys.h"
 #include "ui/accessible_roles.h"
@@ -47,14 +47,6 @@ namespace velkor {
 
 namespace keys = settings_keys;
 namespace {
-
-QString ToQString(const std::string& windows1252) {
-    return QString::fromStdString(Windows1252ToUtf8(windows1252));
-}
-
-std::string ToWindows1252(const QString& text) {
-    return Utf8ToWindows1252(text.toStdString());
-}
 
 const char* const kTitle = "Velkor's Telnet client - V 1.6";
 

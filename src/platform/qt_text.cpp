@@ -1,0 +1,15 @@
+#include "platform/qt_text.h"
+
+#include "core/windows1252.h"
+
+namespace velkor {
+
+QString ToQString(std::string_view windows1252) {
+    return QString::fromStdString(Windows1252ToUtf8(windows1252));
+}
+
+std::string ToWindows1252(const QString& text) {
+    return Utf8ToWindows1252(text.toStdString());
+}
+
+} // namespace velkor
