@@ -2,7 +2,6 @@
 // sound box. The watch reads them afresh for every chunk, so an edit applies from the next.
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace velkor {
@@ -23,9 +22,5 @@ public:
     virtual void SetPromptTicked(int index, bool ticked) = 0;
     virtual void SetSoundTicked(bool ticked) = 0;
 };
-
-// Start-up: fills the nine slots and the sound box from section WATCH_TEXTS.
-using IniReader = std::function<std::string(const std::string& section, const std::string& key)>;
-void LoadWatchSettings(const IniReader& readIni, WatchControls& controls);
 
 } // namespace velkor

@@ -2,6 +2,7 @@
 
 #include "core/build_prefixes.h"
 #include "core/upper_case.h"
+#include "settings/load_watch_settings.h"
 #include "settings/settings_keys.h"
 
 namespace velkor {

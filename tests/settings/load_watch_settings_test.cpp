@@ -1,4 +1,4 @@
-#include "core/watch_controls.h"
+#include "settings/load_watch_settings.h"
 #include "support/fake_watch_controls.h"
 
 #include <gtest/gtest.h>
