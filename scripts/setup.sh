@@ -14,6 +14,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # the sanitizer build and the fuzz targets (clang with libFuzzer, ASan, UBSan)
     clang libclang-rt-14-dev
+    # the checks in CI: formatting and clang-tidy (scripts/check-format.sh, scripts/check-tidy.sh)
+    clang-format clang-tidy
     # services the tests start: secret service, audio server
     dbus gnome-keyring pulseaudio pulseaudio-utils
     # network namespaces for the dead-link test (the ip tool)

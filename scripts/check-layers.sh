@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Fails when a file under src/ includes a header of a layer above its own. The layers, lowest
+# first: core < display, settings < connection < session < platform < ui < app. display and
+# settings stand side by side: neither may include the other. tools/, tests/, bench/ and fuzz/
+# may include anything, so they are not looked at.
+#   scripts/check-layers.sh [SOURCE_ROOT]   check SOURCE_ROOT/src (default: this checkout)
+#   scripts/check-layers.sh --self-test     also prove on a scratch copy that a planted upward
+#                                           include and a sideways one are found
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+# Prints one line per forbidden include; returns 1 when there is any. One grep and one awk over
+# the whole tree: the machines this runs on are busy.
+check() {
+    local root=$1
+    [ -d "$root/src" ] || {
+        echo "check-layers: no folder $root/src" >&2
+        return 2
+    }
+    (cd "$root" && grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' \
+        '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][^/">]+/' src || true) |
+        awk '
+        BEGIN {
+            rank["core"] = 0; rank["display"] = 1; rank["settings"] = 1; rank["connection"] = 2
+            rank["session"] = 3; rank["platform"] = 4; rank["ui"] = 5; rank["app"] = 6
+            found = 0
+        }
+        {
+            # src/LAYER/file:LINE:#include "OTHER/header.h"
+            split($0, part, ":")
+            split(part[1], path, "/")
+            layer = path[2]
+            text = substr($0, length(part[1]) + length(part[2]) + 3)
+            sub(/^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]/, "", text)
+            included = substr(text, 1, index(text, "/") - 1)
+            if (!(layer in rank)) {
+                if (!(layer in unknown)) {
+                    print "src/" layer ": no known layer (add it to scripts/check-layers.sh)"
+                    unknown[layer] = 1
+                }
+                found = 1
+                next
+            }
+            if ((included in rank) && included != layer && rank[included] >= rank[layer]) {
+                print part[1] ":" part[2] ": layer " layer " includes " included \
+                    " (a layer above or beside it)"
+                found = 1
+            }
+        }
+        END { exit found }'
+}
+
+self_test() {
+    local scratch status=0
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' RETURN
+    mkdir -p "$scratch/src/core" "$scratch/src/display" "$scratch/src/settings" "$scratch/src/ui"
+    printf '#include "core/a.h"\n#include <string>\n' >"$scratch/src/display/b.h"
+    printf '#include "settings/c.h"\n#include "display/b.h"\n' >"$scratch/src/ui/d.cpp"
+    printf '#pragma once\n' >"$scratch/src/core/a.h"
+    printf '#include "core/a.h"\n' >"$scratch/src/settings/c.h"
+    if ! check "$scratch" >/dev/null; then
+        echo "check-layers self-test: a clean tree was refused" >&2
+        status=1
+    fi
+    printf '#include "ui/d.h"\n' >>"$scratch/src/core/a.h" # upward
+    if check "$scratch" >/dev/null; then
+        echo "check-layers self-test: an upward include was not found" >&2
+        status=1
+    fi
+    printf '#pragma once\n' >"$scratch/src/core/a.h"
+    printf '  #  include "settings/c.h"\n' >>"$scratch/src/display/b.h" # sideways
+    if check "$scratch" >/dev/null; then
+        echo "check-layers self-test: a sideways include was not found" >&2
+        status=1
+    fi
+    [ $status -eq 0 ] && echo "check-layers self-test: passed"
+    return $status
+}
+
+if [ "${1:-}" = "--self-test" ]; then
+    self_test
+    shift
+fi
+root=${1:-$here/..}
+if check "$root"; then
+    echo "check-layers: no include goes up or sideways between the layers of src/"
+else
+    echo "check-layers: move the code or the interface into the lower layer (or inject it from above); the layers are listed at the top of scripts/check-layers.sh" >&2
+    exit 1
+fi
