@@ -1,6 +1,6 @@
 #include "platform/keychain_credential_store.h"
 
-#include "core/windows1252.h"
+#include "platform/qt_text.h"
 
 #include <QEventLoop>
 #include <QString>
@@ -49,8 +49,7 @@ StoredPassword KeychainCredentialStore::ReadPassword() {
     const std::optional<QKeychain::Error> error =
         RunJob(*job, timeout_, [&text](QKeychain::Job& j) {
             if (j.error() == QKeychain::NoError) {
-                text = Utf8ToWindows1252(
-                    static_cast<QKeychain::ReadPasswordJob&>(j).textData().toStdString());
+                text = ToWindows1252(static_cast<QKeychain::ReadPasswordJob&>(j).textData());
             }
         });
     if (!error) {
@@ -69,7 +68,7 @@ bool KeychainCredentialStore::WritePassword(const std::string& password) {
     auto* job = new QKeychain::WritePasswordJob(QString::fromStdString(serviceName_));
     job->setInsecureFallback(false);
     job->setKey(QString::fromLatin1(kPasswordKey));
-    job->setTextData(QString::fromStdString(Windows1252ToUtf8(password)));
+    job->setTextData(ToQString(password));
     const std::optional<QKeychain::Error> error = RunJob(*job, timeout_, [](QKeychain::Job&) {});
     return error && *error == QKeychain::NoError;
 }

@@ -1,6 +1,6 @@
 #include "platform/qt_socket.h"
 
-#include "core/windows1252.h"
+#include "platform/qt_text.h"
 #include "platform/socket_errors.h"
 
 #include <QString>
@@ -28,7 +28,7 @@ std::optional<Failure> QtSocket::Connect(const std::string& host, std::int32_t p
     }
     connecting_ = true;
     connectFailure_.reset();
-    socket_.connectToHost(QString::fromUtf8(Windows1252ToUtf8(host)), static_cast<quint16>(port));
+    socket_.connectToHost(ToQString(host), static_cast<quint16>(port));
     connecting_ = false;
     return std::exchange(connectFailure_, std::nullopt);
 }

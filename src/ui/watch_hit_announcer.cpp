@@ -1,6 +1,6 @@
 #include "ui/watch_hit_announcer.h"
 
-#include "core/windows1252.h"
+#include "platform/qt_text.h"
 
 #include <QAccessible>
 #include <QWidget>
@@ -11,9 +11,9 @@ namespace velkor {
 QString WatchHitAnnouncement(const WatchNotification& hit) {
     QString said = QStringLiteral("Watch hit");
     if (!hit.sender.empty()) {
-        said += QStringLiteral(" from ") + QString::fromStdString(Windows1252ToUtf8(hit.sender));
+        said += QStringLiteral(" from ") + ToQString(hit.sender);
     }
-    said += QStringLiteral(": ") + QString::fromStdString(Windows1252ToUtf8(hit.line));
+    said += QStringLiteral(": ") + ToQString(hit.line);
     if (hit.more > 0) {
         said += QStringLiteral(" (and %1 more)").arg(hit.more);
     }
