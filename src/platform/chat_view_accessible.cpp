@@ -39,7 +39,7 @@ QString ChatViewText(const QTextBrowser& browser) {
 ChatViewAccessible::ChatViewAccessible(QTextBrowser& browser)
     : QAccessibleWidget(&browser, QAccessible::Document) {}
 
-QTextBrowser& ChatViewAccessible::browser() const {
+QTextBrowser& ChatViewAccessible::Browser() const {
     return *static_cast<QTextBrowser*>(widget());
 }
 
@@ -61,7 +61,7 @@ QAccessible::State ChatViewAccessible::state() const {
 
 void ChatViewAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
     *startOffset = *endOffset = 0;
-    const QTextCursor cursor = browser().textCursor();
+    const QTextCursor cursor = Browser().textCursor();
     if (selectionIndex == 0 && cursor.hasSelection()) {
         *startOffset = cursor.selectionStart();
         *endOffset = cursor.selectionEnd();
@@ -69,7 +69,7 @@ void ChatViewAccessible::selection(int selectionIndex, int* startOffset, int* en
 }
 
 int ChatViewAccessible::selectionCount() const {
-    return browser().textCursor().hasSelection() ? 1 : 0;
+    return Browser().textCursor().hasSelection() ? 1 : 0;
 }
 
 void ChatViewAccessible::addSelection(int startOffset, int endOffset) {
@@ -78,9 +78,9 @@ void ChatViewAccessible::addSelection(int startOffset, int endOffset) {
 
 void ChatViewAccessible::removeSelection(int selectionIndex) {
     if (selectionIndex == 0) {
-        QTextCursor cursor = browser().textCursor();
+        QTextCursor cursor = Browser().textCursor();
         cursor.clearSelection();
-        browser().setTextCursor(cursor);
+        Browser().setTextCursor(cursor);
     }
 }
 
@@ -89,50 +89,50 @@ void ChatViewAccessible::setSelection(int selectionIndex, int startOffset, int e
         return;
     }
     const int count = characterCount();
-    QTextCursor cursor = browser().textCursor();
+    QTextCursor cursor = Browser().textCursor();
     cursor.setPosition(std::clamp(startOffset, 0, count));
     cursor.setPosition(std::clamp(endOffset, 0, count), QTextCursor::KeepAnchor);
-    browser().setTextCursor(cursor);
+    Browser().setTextCursor(cursor);
 }
 
 int ChatViewAccessible::cursorPosition() const {
-    return browser().textCursor().position();
+    return Browser().textCursor().position();
 }
 
 void ChatViewAccessible::setCursorPosition(int position) {
-    QTextCursor cursor = browser().textCursor();
+    QTextCursor cursor = Browser().textCursor();
     cursor.setPosition(std::clamp(position, 0, characterCount()));
-    browser().setTextCursor(cursor);
+    Browser().setTextCursor(cursor);
 }
 
 QString ChatViewAccessible::text(int startOffset, int endOffset) const {
     const int count = characterCount();
     startOffset = std::clamp(startOffset, 0, count);
     endOffset = endOffset < 0 ? count : std::clamp(endOffset, startOffset, count);
-    QString raw = browser().document()->toRawText();
+    QString raw = Browser().document()->toRawText();
     return Readable(raw.mid(startOffset, endOffset - startOffset));
 }
 
 int ChatViewAccessible::characterCount() const {
-    return CharacterCount(*browser().document());
+    return CharacterCount(*Browser().document());
 }
 
 QRect ChatViewAccessible::characterRect(int offset) const {
-    QTextCursor cursor(browser().document());
+    QTextCursor cursor(Browser().document());
     cursor.setPosition(std::clamp(offset, 0, characterCount()));
-    QRect rect = browser().cursorRect(cursor);
+    QRect rect = Browser().cursorRect(cursor);
     rect.setWidth(std::max(rect.width(), 1));
-    return QRect(browser().viewport()->mapToGlobal(rect.topLeft()), rect.size());
+    return QRect(Browser().viewport()->mapToGlobal(rect.topLeft()), rect.size());
 }
 
 int ChatViewAccessible::offsetAtPoint(const QPoint& point) const {
-    const QPoint local = browser().viewport()->mapFromGlobal(point);
-    return browser().cursorForPosition(local).position();
+    const QPoint local = Browser().viewport()->mapFromGlobal(point);
+    return Browser().cursorForPosition(local).position();
 }
 
 void ChatViewAccessible::scrollToSubstring(int startIndex, int endIndex) {
     setSelection(0, startIndex, endIndex);
-    browser().ensureCursorVisible();
+    Browser().ensureCursorVisible();
 }
 
 QString ChatViewAccessible::attributes(int offset, int* startOffset, int* endOffset) const {

@@ -32,7 +32,7 @@ public:
     using QAccessibleWidget::text;
 
 private:
-    QTextBrowser& browser() const;
+    QTextBrowser& Browser() const;
 };
 
 // The document's text as the interface reads it: one character per document position, every

@@ -13,7 +13,7 @@ QChar MaskCharacter(const QLineEdit& box) {
 MaskedLineEditAccessible::MaskedLineEditAccessible(QLineEdit& box)
     : QAccessibleWidget(&box, QAccessible::EditableText) {}
 
-QLineEdit& MaskedLineEditAccessible::box() const {
+QLineEdit& MaskedLineEditAccessible::Box() const {
     return *static_cast<QLineEdit*>(widget());
 }
 
@@ -30,15 +30,15 @@ void* MaskedLineEditAccessible::interface_cast(QAccessible::InterfaceType type) 
 QAccessible::State MaskedLineEditAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
     state.passwordEdit = true;
-    state.editable = !box().isReadOnly();
-    state.readOnly = box().isReadOnly();
+    state.editable = !Box().isReadOnly();
+    state.readOnly = Box().isReadOnly();
     state.selectableText = true;
     return state;
 }
 
 QString MaskedLineEditAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Value) {
-        return box().displayText();
+        return Box().displayText();
     }
     return QAccessibleWidget::text(t);
 }
@@ -46,14 +46,14 @@ QString MaskedLineEditAccessible::text(QAccessible::Text t) const {
 void MaskedLineEditAccessible::selection(int selectionIndex, int* startOffset,
                                          int* endOffset) const {
     *startOffset = *endOffset = 0;
-    if (selectionIndex == 0 && box().hasSelectedText()) {
-        *startOffset = box().selectionStart();
-        *endOffset = box().selectionEnd();
+    if (selectionIndex == 0 && Box().hasSelectedText()) {
+        *startOffset = Box().selectionStart();
+        *endOffset = Box().selectionEnd();
     }
 }
 
 int MaskedLineEditAccessible::selectionCount() const {
-    return box().hasSelectedText() ? 1 : 0;
+    return Box().hasSelectedText() ? 1 : 0;
 }
 
 void MaskedLineEditAccessible::addSelection(int startOffset, int endOffset) {
@@ -62,26 +62,26 @@ void MaskedLineEditAccessible::addSelection(int startOffset, int endOffset) {
 
 void MaskedLineEditAccessible::removeSelection(int selectionIndex) {
     if (selectionIndex == 0) {
-        box().deselect();
+        Box().deselect();
     }
 }
 
 void MaskedLineEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
     if (selectionIndex == 0) {
-        box().setSelection(startOffset, endOffset - startOffset);
+        Box().setSelection(startOffset, endOffset - startOffset);
     }
 }
 
 int MaskedLineEditAccessible::cursorPosition() const {
-    return box().cursorPosition();
+    return Box().cursorPosition();
 }
 
 void MaskedLineEditAccessible::setCursorPosition(int position) {
-    box().setCursorPosition(position);
+    Box().setCursorPosition(position);
 }
 
 QString MaskedLineEditAccessible::text(int startOffset, int endOffset) const {
-    const QString shown = box().displayText();
+    const QString shown = Box().displayText();
     startOffset = std::clamp(startOffset, 0, static_cast<int>(shown.size()));
     endOffset = endOffset < 0 ? static_cast<int>(shown.size())
                               : std::clamp(endOffset, startOffset, static_cast<int>(shown.size()));
@@ -89,7 +89,7 @@ QString MaskedLineEditAccessible::text(int startOffset, int endOffset) const {
 }
 
 int MaskedLineEditAccessible::characterCount() const {
-    return static_cast<int>(box().displayText().size());
+    return static_cast<int>(Box().displayText().size());
 }
 
 QRect MaskedLineEditAccessible::characterRect(int) const {
@@ -116,7 +116,7 @@ void MaskedLineEditAccessible::insertText(int offset, const QString& text) {
 }
 
 void MaskedLineEditAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
-    QLineEdit& edit = box();
+    QLineEdit& edit = Box();
     if (edit.isReadOnly()) {
         return;
     }

@@ -40,7 +40,7 @@ public:
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
 private:
-    QLineEdit& box() const;
+    QLineEdit& Box() const;
 };
 
 // The character a password box shows for each typed one.
