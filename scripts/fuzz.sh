@@ -41,7 +41,9 @@ for target in "${targets[@]}"; do
         -timeout=10 -rss_limit_mb=1024 -print_final_stats=1 -artifact_prefix="$work/" \
         -jobs="$jobs" -workers="$jobs" "$work/corpus" "fuzz/corpus/$target" >"$log" 2>&1 ||
         status=$?
-    [ "$jobs" -gt 1 ] && cat fuzz-*.log >>"$log" 2>/dev/null && rm -f fuzz-*.log
+    # Each job writes fuzz-N.log into the working folder: gathered here, then removed.
+    cat fuzz-*.log >>"$log" 2>/dev/null || true
+    rm -f fuzz-*.log
     runs=$(grep -ho 'stat::number_of_executed_units: *[0-9]*' "$log" | awk '{s += $2} END {print s + 0}')
     corpus=$(find "$work/corpus" -type f | wc -l)
     if [ $status -ne 0 ]; then
