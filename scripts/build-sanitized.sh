@@ -2,12 +2,13 @@
 # Configures and builds the sanitizer build into build-sanitize/ (or $SANITIZE_BUILD_DIR):
 # clang, AddressSanitizer and UndefinedBehaviorSanitizer over every target, tests and tools
 # included, and the libFuzzer targets of fuzz/. Builds everything, or only the targets named.
+# Warnings are errors here too, so the other compiler's warnings (at -O2) stop the test run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${SANITIZE_BUILD_DIR:-build-sanitize}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DVELKOR_SANITIZE=ON -DVELKOR_BUILD_FUZZ=ON \
-    -DVELKOR_BUILD_BENCH=OFF >/dev/null
+    -DVELKOR_BUILD_BENCH=OFF -DVELKOR_WERROR=ON >/dev/null
 if [ $# -gt 0 ]; then
     cmake --build "$build_dir" -j "$(nproc)" --target "$@"
 else
