@@ -1,7 +1,7 @@
 #include "whole_render_view.h"
 
-#include "core/windows1252.h"
 #include "display/page_file.h"
+#include "platform/qt_text.h"
 
 #include <QFile>
 #include <QScrollBar>
@@ -11,13 +11,6 @@
 #include <algorithm>
 
 namespace velkor::bench {
-namespace {
-
-QString ToQString(std::string_view windows1252) {
-    return QString::fromStdString(Windows1252ToUtf8(windows1252));
-}
-
-} // namespace
 
 WholeRenderView::WholeRenderView(QTextBrowser& browser, std::function<std::string()> pageText)
     : browser_(browser), pageText_(std::move(pageText)) {
