@@ -8,6 +8,7 @@
 #include "core/chunk_pieces.h"
 #include "core/trim_spaces.h"
 #include "core/upper_case.h"
+#include "ports/last_line_tap.h"
 #include "ports/plain_controls.h"
 #include "ports/plain_page_view.h"
 #include "ports/recording_ports.h"
@@ -45,15 +46,6 @@ public:
 class FailingExit final : public ProgramExit {
 public:
     void EndNow() override { Fail("the program would have ended"); }
-};
-// Keeps the last display line the page was given, for the page bound.
-class LastLine final : public LineSink {
-public:
-    std::optional<Failure> AppendLine(const std::string& lineHtml) override {
-        last = lineHtml;
-        return std::nullopt;
-    }
-    std::string last;
 };
 
 // Every "<" on the page begins an element that the formatter or the page writes.
@@ -141,7 +133,7 @@ struct Harness {
     ports::RecordingSleeper sleeper;
     FailingExit exit;
     ports::RecordingWindowRepaint repaint;
-    LastLine lastLine;
+    ports::LastLineTap lastLine; // the last display line, for the page bound
     Session session{SessionPorts{socket, view, credentials, player, messages, sleeper, exit, events,
                                  ".", SettingsLocation{"."}},
                     SessionWindow{controls, controls, repaint, nullptr, &lastLine}};

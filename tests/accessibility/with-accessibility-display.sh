@@ -2,6 +2,13 @@
 # Runs a command on an X display of its own with Qt's X11 platform and its accessibility bridge
 # on. The AT-SPI bus must already be on the session bus: scripts/with-test-services.sh starts it.
 set -euo pipefail
+# Listing the tests (CTest does it to find them) needs neither the bus nor a display, so that
+# ctest works outside the test services too; the tests themselves then fail with the message.
+for arg in "$@"; do
+    if [ "$arg" = "--gtest_list_tests" ]; then
+        QT_QPA_PLATFORM=offscreen exec "$@"
+    fi
+done
 if ! dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true"; then
     echo "accessibility tests: no AT-SPI bus (org.a11y.Bus) on the session bus;" \

@@ -3,7 +3,7 @@
 // instead of a window and a desktop. The records of a transcript are applied to it one by one.
 #pragma once
 
-#include "core/line_sink.h"
+#include "ports/last_line_tap.h"
 #include "ports/stand_ins.h"
 #include "session/session.h"
 
@@ -42,17 +42,8 @@ public:
     const std::string& EndMessage() const { return endMessage_; }
 
 private:
-    class LastLine final : public LineSink {
-    public:
-        std::optional<Failure> AppendLine(const std::string& lineHtml) override {
-            last = lineHtml;
-            return std::nullopt;
-        }
-        std::string last;
-    };
-
     ports::StandIns standIns_;
-    LastLine lastLine_;
+    ports::LastLineTap lastLine_;
     Session session_;
     std::string endMessage_;
 };
