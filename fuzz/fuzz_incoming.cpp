@@ -2,10 +2,14 @@
 // chunks and where the socket's Connect and Close events fall; every chunk goes through the
 // client's session (connection, chunk handler, formatter, watch with a counting player, page,
 // automatic login) on the recording stand-ins.
-// Checks after every chunk: the page holds no "<" but the formatter's own elements, the page
-// stays within its bound, at most one sound, and only the login rules send anything.
+// Checks after every chunk: the display line is the chunk's lines each formatted on its own,
+// the page holds no "<" but the formatter's own elements, the page stays within its bound, at
+// most one sound, and only the login rules send anything.
 #include "core/build_prefixes.h"
 #include "core/chunk_pieces.h"
+#include "core/format_chunk.h"
+#include "core/read_lines.h"
+#include "core/text_watch.h"
 #include "core/trim_spaces.h"
 #include "core/upper_case.h"
 #include "ports/last_line_tap.h"
@@ -76,8 +80,10 @@ struct LoginRules {
     bool connected = false;   // a Connect came and no chat line or DX spot since
     bool passwordDue = false; // since the Connect or the last login prompt, no password prompt
     void Check(const std::string& chunk, const std::vector<std::string>& sent) {
-        if (KindOfChunk(chunk) != ChunkKind::OtherText) {
-            connected = false;
+        for (std::string_view line : SplitReadIntoLines(chunk)) {
+            if (IsTrafficLine(line)) {
+                connected = false;
+            }
         }
         const std::string trimmed = UpperCase(TrimSpaces(chunk));
         const bool loginAtStart = trimmed.starts_with("LOGIN:");
@@ -105,6 +111,9 @@ struct LoginRules {
         }
         if (passwordPrompt) {
             passwordDue = false;
+        }
+        if (passwords > 0) {
+            connected = false; // the password goes out once a connection
         }
         if (connected && (loginAtStart || loginAtEnd)) {
             passwordDue = true;
@@ -147,8 +156,22 @@ struct Harness {
     }
     void Close() { socket.events()->OnClose(); }
 
+    // The chunk's lines formatted one by one, each as a read of its own, by a second watch over
+    // the same controls and the state as it was before the chunk.
+    std::string LineByLine(const std::string& chunk, const ProgramState& before) {
+        ports::CountingSoundPlayer quiet;
+        TextWatch watch(controls, before, quiet, ".");
+        std::string html;
+        for (std::string_view line : SplitReadIntoLines(chunk)) {
+            watch.BeginChunk();
+            html += FormatChunk(std::string(line), before, watch);
+        }
+        return html;
+    }
+
     void Chunk(const std::string& chunk) {
         socket.sent.clear();
+        const ProgramState before = state;
         const std::size_t soundsBefore = player.played.size();
         socket.pendingData = chunk;
         socket.events()->OnDataArrival();
@@ -156,6 +179,9 @@ struct Harness {
             Fail("more than one sound for one chunk", chunk);
         }
         rules.Check(chunk, socket.sent);
+        if (lastLine.last != LineByLine(chunk, before)) {
+            Fail("a read's display lines differ from its lines formatted one by one", chunk);
+        }
 
         const std::string text = session.Page().Text();
         CheckOnlyOwnElements(text, state);

@@ -6,8 +6,10 @@
 namespace velkor {
 
 LoggingSocket::LoggingSocket(Socket& socket, ChatLogWriter* log, const Clock* clock,
-                             std::function<std::string()> password)
-    : socket_(socket), log_(log), clock_(clock), password_(std::move(password)) {}
+                             std::function<std::string()> password,
+                             std::function<bool()> inLoginDialogue)
+    : socket_(socket), log_(log), clock_(clock), password_(std::move(password)),
+      inLoginDialogue_(std::move(inLoginDialogue)) {}
 
 LoggingSocket::~LoggingSocket() {
     if (Logging()) {
@@ -35,7 +37,8 @@ std::optional<Failure> LoggingSocket::SendData(const std::string& bytes) {
         if (!line.empty() && line.back() == '\n') {
             line.remove_suffix(1);
         }
-        Write(lines_.Sent(line, clock_->Now(), password_ ? password_() : std::string()));
+        Write(lines_.Sent(line, clock_->Now(), password_ ? password_() : std::string(),
+                          !inLoginDialogue_ || inLoginDialogue_()));
     }
     return failure;
 }

@@ -15,9 +15,12 @@ namespace velkor {
 
 class LoggingSocket final : public Socket {
 public:
-    // password gives the password as it is now, so that a line equal to it is never logged.
+    // password gives the password as it is now, so that a line equal to it is never logged;
+    // inLoginDialogue tells whether a password prompt now comes from the server's login
+    // dialogue (without it, every password prompt counts).
     LoggingSocket(Socket& socket, ChatLogWriter* log, const Clock* clock,
-                  std::function<std::string()> password);
+                  std::function<std::string()> password,
+                  std::function<bool()> inLoginDialogue = {});
     ~LoggingSocket() override;
     LoggingSocket(const LoggingSocket&) = delete;
     LoggingSocket& operator=(const LoggingSocket&) = delete;
@@ -36,6 +39,7 @@ private:
     ChatLogWriter* log_;
     const Clock* clock_;
     std::function<std::string()> password_;
+    std::function<bool()> inLoginDialogue_;
     ChatLogLines lines_;
 };
 

@@ -24,6 +24,9 @@ std::optional<BodyHit> AlertingWatch::FindBodyHit(const std::string& bodyText) {
     if (alert_ != nullptr && (hit || promptAlert_)) {
         alert_->WatchHit(prompt_, HitLine(bodyText, hit));
     }
+    // The body is the last question about a line: the next line has a prompt of its own.
+    prompt_.clear();
+    promptAlert_ = false;
     return hit;
 }
 

@@ -1,4 +1,4 @@
-// The watch as the formatter asks it, with a WatchAlert told of each chunk that hit. The
+// The watch as the formatter asks it, with a WatchAlert told of each line that hit. The
 // answers are the wrapped watch's, unchanged.
 #pragma once
 

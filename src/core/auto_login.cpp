@@ -1,10 +1,12 @@
 #include "core/auto_login.h"
 
-#include "core/chunk_pieces.h"
+#include "core/read_lines.h"
 #include "core/trim_spaces.h"
 #include "core/upper_case.h"
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace velkor {
 namespace {
@@ -19,31 +21,70 @@ std::string LastSix(std::string_view text) {
     return UpperCase(text.size() <= kPromptWidth ? text : text.substr(text.size() - kPromptWidth));
 }
 
+// Enough of a line's start to tell a time stamp ("1234 ") or a spot ("1234Z DX de").
+constexpr std::size_t kLineStartKept = 11;
+
 } // namespace
 
-AutoLogin::AutoLogin(LoginChannel& channel, ProgramState& state)
-    : channel_(channel), state_(state) {}
+AutoLogin::AutoLogin(LoginChannel& channel, ProgramState& state, const MonotonicClock& clock)
+    : channel_(channel), state_(state), clock_(clock) {}
+
+bool AutoLogin::HoldsTraffic(std::string_view read) {
+    bool traffic = false;
+    std::vector<std::string> stillOpen;
+    for (const std::string& start : openLineStarts_) {
+        std::string line = start;
+        line.append(read.substr(0, kLineStartKept - start.size()));
+        traffic = traffic || IsTrafficLine(line);
+        if (line.size() < kLineStartKept && line.find('\n') == std::string::npos) {
+            stillOpen.push_back(std::move(line));
+        }
+    }
+    const std::vector<std::string_view> lines = SplitReadIntoLines(read);
+    for (std::string_view line : lines) {
+        traffic = traffic || IsTrafficLine(line);
+    }
+    const std::string_view last = lines.back();
+    if (!last.ends_with('\n') && last.size() < kLineStartKept) {
+        stillOpen.emplace_back(last);
+    }
+    openLineStarts_ = std::move(stillOpen);
+    return traffic;
+}
 
 void AutoLogin::OnConnected() {
-    inLoginPhase_ = true;
+    openLineStarts_.clear();
+    answering_ = true;
+    dialogue_ = true;
     passwordExpected_ = true;
+    connectedAt_ = clock_.Now();
+}
+
+bool AutoLogin::InLoginDialogue() const {
+    return dialogue_ && clock_.Now() - connectedAt_ < kLoginDialogueLimit;
+}
+
+void AutoLogin::EndDialogue() {
+    answering_ = false;
+    dialogue_ = false;
+    passwordExpected_ = false;
 }
 
 void AutoLogin::AnswerPrompts(const std::string& rawChunk) {
-    if (KindOfChunk(rawChunk) != ChunkKind::OtherText) {
-        inLoginPhase_ = false;
-        passwordExpected_ = false;
+    // Once the dialogue is over, nothing here looks at the traffic again until a new connection.
+    if (dialogue_ && (HoldsTraffic(rawChunk) || !InLoginDialogue())) {
+        EndDialogue();
     }
     const std::string_view trimmed = TrimSpaces(rawChunk);
 
     const std::string start = FirstSix(trimmed);
     if (start == "LOGIN:") {
-        if (inLoginPhase_) {
+        if (answering_) {
             passwordExpected_ = true;
             AnswerWithCallsign();
         }
     } else if (start == "PASSWO") {
-        if (inLoginPhase_ && passwordExpected_) {
+        if (answering_ && passwordExpected_) {
             AnswerWithPassword();
         }
         // The prompt has come, answered or not; the next one needs a new login prompt first.
@@ -52,7 +93,7 @@ void AutoLogin::AnswerPrompts(const std::string& rawChunk) {
     }
 
     // Made also when the start test has answered: a bare prompt is answered twice.
-    if (inLoginPhase_ && LastSix(trimmed) == "LOGIN:") {
+    if (answering_ && LastSix(trimmed) == "LOGIN:") {
         passwordExpected_ = true;
         AnswerWithCallsign();
     }
@@ -73,6 +114,8 @@ void AutoLogin::AnswerWithPassword() {
     if (TrimSpaces(password).empty()) {
         return;
     }
+    // Once per connection, whether the send worked or not: nothing more is answered.
+    answering_ = false;
     // Never through the input line: the password must not appear on the screen.
     const bool sent = channel_.SendLine(password);
     channel_.SetInputText("");

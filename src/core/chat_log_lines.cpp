@@ -97,10 +97,10 @@ std::vector<LogLine> ChatLogLines::Flush() {
 }
 
 std::vector<LogLine> ChatLogLines::Sent(std::string_view line, const LocalTime& now,
-                                        std::string_view password) {
+                                        std::string_view password, bool inLoginDialogue) {
     std::vector<LogLine> lines = Flush();
     const bool isPassword = !TrimSpaces(password).empty() && line == password;
-    if (passwordDue_ || isPassword) {
+    if ((passwordDue_ && inLoginDialogue) || isPassword) {
         lines.push_back(MakeLine(now, kSentMark, kPasswordNotLogged));
     } else {
         lines.push_back(MakeLine(now, kSentMark, line));

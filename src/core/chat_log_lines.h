@@ -23,9 +23,11 @@ public:
     std::vector<LogLine> Received(std::string_view bytes, const LocalTime& now);
 
     // A line sent to the server (without its LF). The received text that waits for its end
-    // (a prompt, usually) comes first, so the log keeps the order of the conversation.
+    // (a prompt, usually) comes first, so the log keeps the order of the conversation. A
+    // password prompt masks the line only when it came in the server's login dialogue
+    // (inLoginDialogue, asked now): later on, such a line is another user's text.
     std::vector<LogLine> Sent(std::string_view line, const LocalTime& now,
-                              std::string_view password);
+                              std::string_view password, bool inLoginDialogue = true);
 
     // The received text that waits for its end, as a line of its own (at a close, a new
     // connection, or the end of the program); nothing when nothing waits.

@@ -1,7 +1,7 @@
 #include "core/chunk_handler.h"
 
 #include "core/error_text.h"
-#include "core/format_chunk.h"
+#include "core/format_read.h"
 
 #include <exception>
 #include <new>
@@ -28,7 +28,7 @@ void ChunkHandler::OnDataArrival() {
             chunk.clear(); // a failed read leaves the chunk empty, and handling goes on
         }
         const std::string rawChunk = chunk;
-        const std::string lineHtml = FormatChunk(chunk, state_, watch_);
+        const std::string lineHtml = FormatRead(chunk, state_, watch_);
         failure = page_.AppendLine(lineHtml);
         if (!failure) {
             login_.AnswerPrompts(rawChunk);

@@ -1,5 +1,6 @@
 // The handling of one DataArrival event, in its fixed order: the sound box decides AlertDone,
-// all waiting data is read, formatted, appended to the page, and shown to the automatic login.
+// all waiting data is read, formatted line by line, appended to the page as one text, and
+// shown whole to the automatic login.
 // A failure after the read shows the unexpected-error message and ends the program.
 #pragma once
 

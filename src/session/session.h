@@ -65,6 +65,7 @@ private:
     void OnDataArrival() override;
 
     ProgramState state_;
+    SteadyClock steadyClock_;
     ChatPage page_;
     IniSettings settings_;
     SettingsEditHandlers edits_;

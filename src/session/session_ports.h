@@ -11,6 +11,7 @@
 #include "core/line_sink.h"
 #include "core/local_time.h"
 #include "core/message_box.h"
+#include "core/monotonic_clock.h"
 #include "core/program_exit.h"
 #include "core/sound_player.h"
 #include "core/watch_alert.h"
@@ -38,6 +39,8 @@ struct SessionPorts {
     // setting BEHAVIOUR ChatLog=OFF).
     ChatLogWriter* chatLog = nullptr;
     const Clock* clock = nullptr;
+    // How long the login dialogue of a connection lasts; the system's steady clock without one.
+    const MonotonicClock* monotonic = nullptr;
 };
 
 struct SessionWindow {

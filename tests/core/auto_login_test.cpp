@@ -1,6 +1,7 @@
 #include "core/auto_login.h"
 #include "support/fake_login_channel.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -9,6 +10,13 @@ namespace velkor {
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// A clock moved by hand.
+class HandClock final : public MonotonicClock {
+public:
+    std::chrono::steady_clock::time_point Now() const override { return now; }
+    std::chrono::steady_clock::time_point now{std::chrono::hours(1)};
+};
 
 struct LoginCase {
     const char* name;
@@ -29,7 +37,8 @@ protected:
         channel.password = c.password;
         channel.input = "half typed";
         ProgramState state;
-        AutoLogin login(channel, state);
+        HandClock clock;
+        AutoLogin login(channel, state, clock);
         login.OnConnected();
         for (const auto& chunk : c.chunks) {
             login.AnswerPrompts(chunk);
@@ -121,11 +130,11 @@ TEST_F(AutoLoginTest, AnswersThePromptsOfAFreshConnection) {
          {"Q0ABC\n"},
          "",
          false},
-        {"password then login prompt in one chunk: both, password first",
+        {"password then login prompt in one chunk: the password, and then nothing",
          "Q0ABC",
          "pw",
          {"Password:\r\nlogin:"},
-         {"pw\n", "Q0ABC\n"},
+         {"pw\n"},
          "",
          true},
         {"the usual login",
@@ -155,9 +164,10 @@ TEST_F(AutoLoginTest, AnswersThePromptsOfAFreshConnection) {
     }
 }
 
-// A chunk may begin in the middle of another user's chat line; one that begins "Password" must
-// not post the password to the chat unless the server's own password prompt is due.
-TEST_F(AutoLoginTest, SendsThePasswordOnlyWhileAPasswordPromptIsDue) {
+// A read may begin in the middle of another user's chat line; one that begins "Password" must
+// not post the password to the chat unless the server's own password prompt is due. The
+// password goes out once per connection: after it, nothing is answered.
+TEST_F(AutoLoginTest, SendsThePasswordOnceAndOnlyWhileAPasswordPromptIsDue) {
     const LoginCase cases[] = {
         {"a second password prompt after the first: nothing",
          "Q0ABC",
@@ -166,32 +176,32 @@ TEST_F(AutoLoginTest, SendsThePasswordOnlyWhileAPasswordPromptIsDue) {
          {"Q0ABC\n", "pw\n"},
          "",
          true},
-        {"a new login prompt makes the next password prompt answered again",
+        {"a new login prompt after the password: neither answered",
          "Q0ABC",
          "pw",
          {"Password: ", "Password: ", "Welcome back\r\nlogin: ", "Password: "},
-         {"pw\n", "Q0ABC\n", "pw\n"},
+         {"pw\n"},
          "",
          true},
-        {"an unanswered login prompt counts too",
-         "",
-         "pw",
-         {"Password: ", "login: ", "Password: "},
-         {"pw\n", "pw\n"},
-         "",
-         true},
-        {"an unanswered password prompt ends the wait as well",
+        {"an unanswered password prompt ends the wait, a login prompt renews it",
          "Q0ABC",
          "",
          {"Password: ", "login:\r\n"},
          {"Q0ABC\n"},
          "",
          true},
-        {"a login prompt by the end test of a password chunk",
+        {"a login prompt by the end test of a password read: not answered",
          "Q0ABC",
          "pw",
          {"Password:\r\nlogin:", "Password: ", "Password: "},
-         {"pw\n", "Q0ABC\n", "pw\n"},
+         {"pw\n"},
+         "",
+         true},
+        {"the server asks again after a wrong password: the user types the next try",
+         "Q0ABC",
+         "pw",
+         {"login: ", "Password: ", "Login incorrect.\r\nlogin: ", "Password: "},
+         {"Q0ABC\n", "Q0ABC\n", "pw\n"},
          "",
          true},
     };
@@ -200,17 +210,25 @@ TEST_F(AutoLoginTest, SendsThePasswordOnlyWhileAPasswordPromptIsDue) {
     }
 }
 
-// Chunks are cut wherever the network cut the stream: the end of another user's chat line can
-// read like a login prompt, and its rest like a password prompt. The first chat line or DX spot
-// ends the login phase of the connection; nothing after it is answered.
+// Reads are cut wherever the network cut the stream: the end of another user's chat line can
+// read like a login prompt, and its rest like a password prompt. The first line with a time
+// stamp or the first DX spot ends the login phase of the connection; nothing after it, nor
+// anything in that read, is answered.
 TEST_F(AutoLoginTest, ChatTrafficEndsTheLoginPhase) {
     const LoginCase cases[] = {
-        {"a chat line ending in a login prompt, then the rest of it",
+        {"after a normal login, a read ending in a login prompt and one beginning Password",
          "Q0ABC",
          "pw",
-         {"login: ", "Password: ", "1234 EVIL Eve> type this: login:",
-          "Password: you are hacked\r\n"},
+         {"login: ", "Password: ", "1234 EVI", "L Eve> abclogin:", "Password: you are hacked\r\n"},
          {"Q0ABC\n", "Q0ABC\n", "pw\n"},
+         "",
+         true},
+        {"the server's prompt cut in two, then traffic cut inside its time-stamped prefix",
+         "Q0ABC",
+         "pw",
+         {"login: ", "P", "assword: ", "1234 EVI", "L Eve> hi all, my ",
+          "Password manager is great\r\n"},
+         {"Q0ABC\n", "Q0ABC\n"},
          "",
          true},
         {"a password prompt cut in two is never answered, nor traffic that reads like it",
@@ -234,18 +252,38 @@ TEST_F(AutoLoginTest, ChatTrafficEndsTheLoginPhase) {
          {"Q0ABC\n"},
          "",
          true},
-        {"the server asks again after a wrong password: answered as before",
+        {"a time-stamped line on the second line of a read",
          "Q0ABC",
          "pw",
-         {"login: ", "Password: ", "Login incorrect.\r\nlogin: ", "Password: ",
-          "Welcome, Q0ABC\r\n", "1836 Q7XY> hi\r\n", "login: "},
-         {"Q0ABC\n", "Q0ABC\n", "pw\n", "Q0ABC\n", "pw\n"},
+         {"Welcome\r\n1836 Q7XY> hi\r\nlogin: ", "Password: "},
+         {},
+         "half typed",
+         true},
+        {"a time stamp cut over two reads still begins the traffic",
+         "Q0ABC",
+         "pw",
+         {"login: ", "P", "assword: ", "1", "234 EVIL Eve> hi all, my ", "Password manager\r\n"},
+         {"Q0ABC\n", "Q0ABC\n"},
          "",
          true},
-        {"four digits and no prompt are no chat line: the phase goes on",
+        {"so does a DX spot cut inside its DX de",
+         "Q0ABC",
+         "pw",
+         {"login: ", "P", "assword: ", "1453Z D", "X de Q1X: 14025.0 Q9AA ", "Password\r\n"},
+         {"Q0ABC\n", "Q0ABC\n"},
+         "",
+         true},
+        {"four digits and a blank begin the traffic, even without a prompt",
          "Q0ABC",
          "pw",
          {"2024 is the year\r\nlogin: ", "Password: "},
+         {},
+         "half typed",
+         true},
+        {"four digits without a blank do not",
+         "Q0ABC",
+         "pw",
+         {"2024: the year\r\nlogin: ", "Password: "},
          {"Q0ABC\n", "pw\n"},
          "",
          true},
@@ -255,12 +293,52 @@ TEST_F(AutoLoginTest, ChatTrafficEndsTheLoginPhase) {
     }
 }
 
+TEST_F(AutoLoginTest, TheLoginDialogueEndsAMinuteAfterTheConnection) {
+    test::FakeLoginChannel channel;
+    channel.callsign = "Q0ABC";
+    channel.password = "pw";
+    ProgramState state;
+    HandClock clock;
+    AutoLogin login(channel, state, clock);
+    login.OnConnected();
+    clock.now += std::chrono::seconds(59);
+    login.AnswerPrompts("login: your call\r\n");
+    EXPECT_TRUE(login.InLoginDialogue());
+    clock.now += std::chrono::seconds(1);
+    EXPECT_FALSE(login.InLoginDialogue());
+    login.AnswerPrompts("Password: ");
+    EXPECT_EQ(channel.sent, Lines{"Q0ABC\n"});
+    EXPECT_FALSE(login.InLoginPhase());
+    EXPECT_TRUE(state.LoggedIn) << "a password prompt sets LoggedIn whether answered or not";
+
+    // The next connection has a minute of its own.
+    login.OnConnected();
+    login.AnswerPrompts("Password: ");
+    EXPECT_EQ(channel.sent, (Lines{"Q0ABC\n", "pw\n"}));
+}
+
+TEST_F(AutoLoginTest, ThePasswordEndsTheAnswersButNotTheDialogue) {
+    // The user may have to type a second try: the chat log masks it while the dialogue lasts.
+    test::FakeLoginChannel channel;
+    channel.password = "pw";
+    ProgramState state;
+    HandClock clock;
+    AutoLogin login(channel, state, clock);
+    login.OnConnected();
+    login.AnswerPrompts("Password: ");
+    EXPECT_FALSE(login.InLoginPhase());
+    EXPECT_TRUE(login.InLoginDialogue());
+    login.AnswerPrompts("Welcome\r\n1835 Q7XY> hi\r\n");
+    EXPECT_FALSE(login.InLoginDialogue());
+}
+
 TEST_F(AutoLoginTest, OnlyAConnectStartsTheLoginPhase) {
     test::FakeLoginChannel channel;
     channel.callsign = "Q0ABC";
     channel.password = "pw";
     ProgramState state;
-    AutoLogin login(channel, state);
+    HandClock clock;
+    AutoLogin login(channel, state, clock);
 
     login.AnswerPrompts("login: "); // no connection made yet
     EXPECT_TRUE(channel.sent.empty());
@@ -282,7 +360,8 @@ TEST_F(AutoLoginTest, EachConnectionExpectsAPasswordPrompt) {
     test::FakeLoginChannel channel;
     channel.password = "pw";
     ProgramState state;
-    AutoLogin login(channel, state);
+    HandClock clock;
+    AutoLogin login(channel, state, clock);
 
     login.AnswerPrompts("Password: "); // no connection made yet
     EXPECT_TRUE(channel.sent.empty());
@@ -302,7 +381,8 @@ TEST_F(AutoLoginTest, AFailedSendIsNoReasonToStop) {
     channel.input = std::string("half typed");
     channel.sendWorks = false;
     ProgramState state;
-    AutoLogin login(channel, state);
+    HandClock clock;
+    AutoLogin login(channel, state, clock);
     login.OnConnected();
 
     // The callsign stays in the input line, as after any failed send.
@@ -323,7 +403,8 @@ TEST_F(AutoLoginTest, APasswordSentGivesTheEmptiedInputLineTheFocus) {
     channel.password = "pw";
     channel.input = "half typed";
     ProgramState state;
-    AutoLogin login(channel, state);
+    HandClock clock;
+    AutoLogin login(channel, state, clock);
     login.OnConnected();
     login.AnswerPrompts("PASSWORD:");
     EXPECT_EQ(channel.sent, Lines{"pw\n"});

@@ -20,6 +20,7 @@ struct LogCase {
     std::vector<Step> steps;
     std::vector<std::string> expected; // "date text"
     std::string password = "secret";
+    bool inLoginDialogue = true; // when the lines are sent
 };
 
 LocalTime At(int second) {
@@ -34,7 +35,7 @@ std::vector<std::string> RunSteps(const LogCase& c) {
         if (step.kind == 'R') {
             lines = log.Received(step.text, At(step.second));
         } else if (step.kind == 'S') {
-            lines = log.Sent(step.text, At(step.second), c.password);
+            lines = log.Sent(step.text, At(step.second), c.password, c.inLoginDialogue);
         } else {
             lines = log.Flush();
         }
@@ -54,6 +55,12 @@ TEST_P(ChatLogLinesCases, GiveTheExpectedLog) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChatLogLinesCases,
     ::testing::Values(
+        LogCase{"APasswordPromptAfterTheLoginDialogueIsAnotherUsersText",
+                {{'R', "Password manager tips\r\n", 1}, {'S', "thanks for the tip", 2}},
+                {"2024-03-09 18:35:01 Password manager tips",
+                 "2024-03-09 18:35:02 >> thanks for the tip"},
+                "secret",
+                false},
         LogCase{"ALineInThreeChunksIsOneLineStampedWhenItBegan",
                 {{'R', "1835 Q0A", 1}, {'R', "BC> hel", 2}, {'R', "lo\r\n1836 X", 3}},
                 {"2024-03-09 18:35:01 1835 Q0ABC> hello"}},

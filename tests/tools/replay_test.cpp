@@ -37,19 +37,24 @@ QByteArray ReadFile(const QString& path) {
     return file.readAll();
 }
 
-// The whole output of the sample transcript is compared with the checked-in one. To accept a
-// deliberate change, run the test with VELKOR_REGENERATE=1 and review the diff.
-TEST(Replay, SampleTranscriptGivesTheCheckedInOutput) {
-    const ReplayRun run = Replay({kTranscripts + "login_and_chat.jsonl"});
-    ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-    const QString expectedPath = kTranscripts + "login_and_chat.expected.jsonl";
-    if (qEnvironmentVariableIsSet("VELKOR_REGENERATE")) {
-        QFile file(expectedPath);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(run.out);
+// The whole output of each sample transcript is compared with the checked-in one. To accept
+// a deliberate change, run the test with VELKOR_REGENERATE=1 and review the diff.
+TEST(Replay, SampleTranscriptsGiveTheCheckedInOutput) {
+    // The second has several lines in one read, with hits on later lines and a line cut over
+    // two reads.
+    for (const char* name : {"login_and_chat", "merged_lines_and_hits"}) {
+        SCOPED_TRACE(name);
+        const ReplayRun run = Replay({kTranscripts + name + ".jsonl"});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        const QString expectedPath = kTranscripts + name + ".expected.jsonl";
+        if (qEnvironmentVariableIsSet("VELKOR_REGENERATE")) {
+            QFile file(expectedPath);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(run.out);
+        }
+        EXPECT_EQ(run.out.toStdString(), ReadFile(expectedPath).toStdString());
     }
-    EXPECT_EQ(run.out.toStdString(), ReadFile(expectedPath).toStdString());
 }
 
 // Traffic cut where the network cut it: another user's chat line that ends in "login:" or
@@ -61,6 +66,12 @@ TEST(Replay, ChatTrafficNeverGetsTheCallsignOrThePassword) {
     } cases[] = {
         {"prompt_in_chat_line.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {"pw-SECRET-42\n"}, {}, {}}},
         {"split_password_prompt.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {}, {}, {}, {}}},
+        // After a normal login, a read ending "login:" and one beginning "Password" that are
+        // another user's words.
+        {"hacked_after_login.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {"pw-SECRET-42\n"}, {}, {}, {}}},
+        // The server's prompt cut so that it is not seen, then traffic cut inside its
+        // time-stamped prefix, then another user's "Password".
+        {"cut_prompt_then_traffic.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {}, {}, {}, {}, {}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.transcript);
