@@ -20,12 +20,14 @@ void DBusNotifier::Notify(const std::string& summary, const std::string& body) {
         QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    // A service may read the body as simple markup: received text must show as it is.
+    // A service may read the summary and the body as simple markup: received text must show
+    // as it is.
+    const QString plainSummary = QString::fromStdString(summary).toHtmlEscaped();
     const QString plainBody = QString::fromStdString(body).toHtmlEscaped();
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("velkor-client"));
     call << applicationName_ << 0u << QStringLiteral("velkor-client")
-         << QString::fromStdString(summary) << plainBody << QStringList() << hints << -1;
+         << plainSummary << plainBody << QStringList() << hints << -1;
     // No reply is awaited: a missing service answers with an error that nobody needs.
     call.setAutoStartService(false);
     bus.send(call);

@@ -4,11 +4,13 @@
 #include "platform/socket_errors.h"
 
 #include <QString>
+#include <QTimer>
 #include <utility>
 
 namespace velkor {
 
 QtSocket::QtSocket(KeepAliveTimings keepAlive) : keepAlive_(keepAlive) {
+    socket_.setReadBufferSize(kReadLimit);
     QObject::connect(&socket_, &QTcpSocket::connected, &receiver_, [this] { HandleConnected(); });
     QObject::connect(&socket_, &QTcpSocket::disconnected, &receiver_,
                      [this] { HandleDisconnected(); });
@@ -62,7 +64,7 @@ std::optional<std::string> QtSocket::GetData() {
     if (!socket_.isOpen()) {
         return std::string();
     }
-    const QByteArray data = socket_.readAll();
+    const QByteArray data = socket_.read(kReadLimit);
     return std::string(data.constData(), static_cast<std::size_t>(data.size()));
 }
 
@@ -122,8 +124,19 @@ void QtSocket::HandleBytesWritten() {
 }
 
 void QtSocket::HandleReadyRead() {
+    moreToRead_ = false;
     if (events_ != nullptr) {
         events_->OnDataArrival();
+    }
+    // Qt says readyRead only when new bytes come in: what a bounded read left is announced
+    // here, after the window has had its turn.
+    if (!moreToRead_ && socket_.isOpen() && socket_.bytesAvailable() > 0) {
+        moreToRead_ = true;
+        QTimer::singleShot(0, &receiver_, [this] {
+            if (moreToRead_) {
+                HandleReadyRead();
+            }
+        });
     }
 }
 

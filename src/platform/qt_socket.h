@@ -24,9 +24,14 @@ namespace velkor {
 //    remote-close error that Qt reports alongside is not an OnError. A connection lost any
 //    other way is reported by its OnError alone. Our own Close raises nothing: it writes out
 //    what the system takes at once and drops the connection.
+//  - GetData takes at most kReadLimit bytes, and the socket holds no more than that waiting:
+//    one huge line costs bounded memory. What is left is read in a further OnDataArrival,
+//    raised from the event loop.
 //  - Every connection has TCP keep-alive with the given timings: a link that dies without a
 //    reset ends, after about idle + interval * probes, in OnError.
 // All events come from the Qt event loop of the thread that owns the socket.
+inline constexpr qint64 kReadLimit = 1024 * 1024;
+
 class QtSocket final : public Socket {
 public:
     explicit QtSocket(KeepAliveTimings keepAlive = {});
@@ -60,6 +65,7 @@ private:
     bool closing_ = false;     // inside our own Close: its side effects raise no events
     bool connecting_ = false;  // inside Connect: an error now is Connect's own failure
     bool lostByError_ = false; // an error was reported: the drop that follows is no Close
+    bool moreToRead_ = false;  // an OnDataArrival for what the last read left is on its way
     std::optional<Failure> connectFailure_;
 };
 

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <cstddef>
 
 class QWidget;
 
@@ -35,6 +36,10 @@ private:
     QTimer dueTimer_;
     int attentionRequests_ = 0;
 };
+
+// The longest line a notification shows, in received characters; a longer one is cut and
+// ends in an ellipsis.
+inline constexpr std::size_t kNotificationBodyLimit = 300;
 
 // The notification's title and text, UTF-8.
 std::string NotificationSummary(const WatchNotification& notification);

@@ -59,5 +59,59 @@ TEST(ChatLogFile, AFileThatCannotBeWrittenIsReportedOnceAndLoggingStops) {
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "logs" / "2024-03-10.log"));
 }
 
+// The log holds other people's words: its folder may be shared, so a link planted where a file
+// or the folder should be is refused rather than followed, and reported once.
+TEST(ChatLogFile, ALinkWhereTheFileOrTheFolderShouldBeIsRefused) {
+    for (const bool linkedFolder : {false, true}) {
+        SCOPED_TRACE(linkedFolder ? "the logs folder is a link" : "the day's file is a link");
+        TempFolder folder;
+        RecordingMessageBox messages;
+        const auto target = folder.path() / "elsewhere";
+        std::filesystem::create_directories(target);
+        std::ofstream(target / "2024-03-09.log") << "victim\n";
+        if (linkedFolder) {
+            std::filesystem::create_directory_symlink(target, folder.path() / "logs");
+        } else {
+            std::filesystem::create_directories(folder.path() / "logs");
+            std::filesystem::create_symlink(target / "2024-03-09.log",
+                                            folder.path() / "logs" / "2024-03-09.log");
+        }
+        ChatLogFile log(folder.path(), messages);
+        log.Write({"2024-03-09", "remote text"});
+        log.Write({"2024-03-09", "more"});
+        QTest::qWait(1);
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(Read(target / "2024-03-09.log"), "victim\n");
+        EXPECT_TRUE(log.Failed());
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_NE(messages.shown[0].text.find("symbolic link"), std::string::npos)
+            << messages.shown[0].text;
+    }
+}
+
+TEST(ChatLogFile, TheFolderAndTheFilesAreTheUsersAlone) {
+    TempFolder folder;
+    RecordingMessageBox messages;
+    // As an older version left them beside the program: readable by every local account.
+    std::filesystem::create_directories(folder.path() / "logs");
+    std::filesystem::permissions(folder.path() / "logs", std::filesystem::perms(0755));
+    std::ofstream(folder.path() / "logs" / "2024-03-09.log") << "earlier\n";
+    std::filesystem::permissions(folder.path() / "logs" / "2024-03-09.log",
+                                 std::filesystem::perms(0644));
+    {
+        ChatLogFile log(folder.path(), messages);
+        log.Write({"2024-03-09", "one"});
+        log.Write({"2024-03-10", "two"});
+    }
+    const auto mode = [](const std::filesystem::path& path) {
+        return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+    };
+    EXPECT_EQ(mode(folder.path() / "logs"), std::filesystem::perms(0700));
+    EXPECT_EQ(mode(folder.path() / "logs" / "2024-03-09.log"), std::filesystem::perms(0600));
+    EXPECT_EQ(mode(folder.path() / "logs" / "2024-03-10.log"), std::filesystem::perms(0600));
+    EXPECT_EQ(Read(folder.path() / "logs" / "2024-03-09.log"), "earlier\none\n");
+}
+
 } // namespace
 } // namespace velkor::test

@@ -119,6 +119,50 @@ TEST_F(QtSocketTest, GetDataGivesEveryByteReceivedOneCharacterEach) {
     EXPECT_EQ(socket.GetData(), std::string()); // nothing left to take
 }
 
+// One huge line must not be taken in one piece: each read is bounded, the rest waits for the
+// next data event, and nothing is lost or reordered.
+TEST_F(QtSocketTest, AThreeMebibyteLineArrivesInBoundedReads) {
+    ConnectToServer();
+    std::vector<std::size_t> reads;
+    std::string taken;
+    class Reader final : public SocketEvents {
+    public:
+        Reader(QtSocket& socket, std::vector<std::size_t>& reads, std::string& taken)
+            : socket_(socket), reads_(reads), taken_(taken) {}
+        void OnConnect() override {}
+        void OnClose() override {}
+        void OnDataArrival() override {
+            const std::string data = socket_.GetData().value_or("");
+            reads_.push_back(data.size());
+            taken_ += data;
+        }
+        void OnError(int, const std::string&) override {}
+        void OnSendProgress() override {}
+        void OnSendComplete() override {}
+
+    private:
+        QtSocket& socket_;
+        std::vector<std::size_t>& reads_;
+        std::string& taken_;
+    } reader(socket, reads, taken);
+    socket.SetEvents(&reader);
+
+    QByteArray line(3 * 1024 * 1024, 'x');
+    for (int i = 0; i < line.size(); i += 4099) {
+        line[i] = static_cast<char>('a' + i % 26); // so that a reordering would show
+    }
+    line += "\r\n";
+    server.peer(0).write(line);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return taken.size() >= static_cast<std::size_t>(line.size()); }, 4 * kWaitMs));
+    EXPECT_EQ(taken, line.toStdString());
+    EXPECT_GE(reads.size(), 3u);
+    for (std::size_t size : reads) {
+        EXPECT_LE(size, static_cast<std::size_t>(kReadLimit));
+    }
+    socket.SetEvents(&events);
+}
+
 TEST_F(QtSocketTest, RefusesAtOnceWhatItCannotStart) {
     EXPECT_EQ(socket.Connect("127.0.0.1", 65536)->number, 107);
     EXPECT_EQ(socket.Connect("127.0.0.1", -1)->description, "Invalid port");

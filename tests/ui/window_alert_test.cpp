@@ -127,6 +127,36 @@ TEST_F(WindowAlertTest, AHitInTheBackgroundAsksForAttentionAndNotifiesOncePerQui
     EXPECT_EQ(service.shown.size(), 2u);
 }
 
+// TCP may hand over several lines in one read: each line is watched on its own, the sound
+// plays once for the read, and each hit line is notified with its own sender.
+TEST_F(WindowAlertTest, AReadOfThreeLinesWithTwoHitsNotifiesEachWithItsOwnSender) {
+    StartInTheBackground();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
+    Receive("Password:\r\n"); // the body watch starts after a password prompt
+    Receive("1835 Q0ABC> hello all\r\n"
+            "1836 Q1XYZ> nothing to see\r\n"
+            "1837 EVIL <b> tropo here " +
+            std::string(400, 'x') + "\r\n");
+    EXPECT_EQ(sound.played.size(), 1u);
+    const std::string body = page.Body();
+    std::size_t red = 0;
+    for (std::size_t at = body.find("#FF0000"); at != std::string::npos;
+         at = body.find("#FF0000", at + 1)) {
+        ++red;
+    }
+    EXPECT_EQ(red, 2u) << body;
+    EXPECT_EQ(alerter->AttentionRequests(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() == 2; }, 8000));
+    EXPECT_EQ(service.shown[0].summary, QStringLiteral("Q0ABC"));
+    EXPECT_EQ(service.shown[0].body, QStringLiteral("hello all"));
+    // The sender is received text too; a long line is cut.
+    EXPECT_EQ(service.shown[1].summary, QStringLiteral("EVIL &lt;b"));
+    const QString expected = QStringLiteral("tropo here ") + QString(289, QLatin1Char('x'));
+    EXPECT_EQ(service.shown[1].body, expected + QChar(0x2026));
+}
+
 TEST_F(WindowAlertTest, NotificationsOffStillAskForAttention) {
     StartInTheBackground("[BEHAVIOUR]\r\nNotifications=OFF\r\n");
     if (IsSkipped() || HasFatalFailure()) {
