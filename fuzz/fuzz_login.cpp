@@ -93,8 +93,8 @@ std::string Pick(Bytes& in, const std::vector<std::string>& choices) {
 // (never a line end: one chat line is one line).
 std::string UserText(Bytes& in) {
     static const std::vector<std::string> kPieces = {
-        "login:", "Password", "PASSWORD manager ", "passwo", "1234 ", "1453Z DX de ",
-        ": ",     "> ",       " ",                 "\r",     "hi all, my ", "Q9ZZ",
+        "login:", "Password", "PASSWORD manager ", "passwo", "1234 ", "1453Z DX de ", ": ", "> ",
+        " ",      "\r",       "hi all, my ",       "Q9ZZ",
     };
     std::string text;
     const int pieces = in.Next() % 6;
@@ -129,8 +129,7 @@ Conversation MakeConversation(Bytes& in) {
             talk.Add("1453Z DX de Q1XYZ: 14025.0 Q8BB " + UserText(in) + "\r\n");
         } else {
             talk.Add(Pick(in, {"1234", "0000", "2359"}) + " " +
-                     Pick(in, {"EVIL Eve", "Q1XYZ", "DL1ABC Op"}) + "> " + UserText(in) +
-                     "\r\n");
+                     Pick(in, {"EVIL Eve", "Q1XYZ", "DL1ABC Op"}) + "> " + UserText(in) + "\r\n");
         }
     }
     return talk;
@@ -160,8 +159,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ports::RecordingWindowRepaint repaint;
     RecordingLog log;
     FixedClock clock;
-    SessionPorts ports{socket, view,   credentials, player, messages, sleeper,
-                       exit,   events, ".",         SettingsLocation{"."}};
+    SessionPorts ports{socket,  view, credentials, player, messages,
+                       sleeper, exit, events,      ".",    SettingsLocation{"."}};
     ports.chatLog = &log;
     ports.clock = &clock;
     Session session{ports, SessionWindow{controls, controls, repaint}};

@@ -26,8 +26,8 @@ void DBusNotifier::Notify(const std::string& summary, const std::string& body) {
     const QString plainBody = QString::fromStdString(body).toHtmlEscaped();
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("velkor-client"));
-    call << applicationName_ << 0u << QStringLiteral("velkor-client")
-         << plainSummary << plainBody << QStringList() << hints << -1;
+    call << applicationName_ << 0u << QStringLiteral("velkor-client") << plainSummary << plainBody
+         << QStringList() << hints << -1;
     // No reply is awaited: a missing service answers with an error that nobody needs.
     call.setAutoStartService(false);
     bus.send(call);

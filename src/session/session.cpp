@@ -26,9 +26,10 @@ Session::Session(const SessionPorts& ports, const SessionWindow& window)
     : page_(ports.page, state_, ports.events, ports.sleeper, window.repaint, ports.messages,
             ports.exit),
       settings_(ports.settings, ports.credentials, ports.messages), edits_(settings_),
-      socket_(ports.socket, ChatLogIfOn(settings_, ports.chatLog), ports.clock,
-              [&view = window.view] { return view.Password(); },
-              [this] { return login_.InLoginDialogue(); }),
+      socket_(
+          ports.socket, ChatLogIfOn(settings_, ports.chatLog), ports.clock,
+          [&view = window.view] { return view.Password(); },
+          [this] { return login_.InLoginDialogue(); }),
       connection_(socket_, window.view, page_, settings_, state_, ports.messages, ports.sleeper,
                   *this),
       watch_(window.controls, state_, ports.sound, ports.programFolder),

@@ -17,7 +17,8 @@ std::string NotificationBody(const WatchNotification& notification) {
     std::string body;
     if (notification.line.size() > kNotificationBodyLimit) {
         // One character a byte: the cut never splits a character.
-        body = Windows1252ToUtf8(std::string_view(notification.line).substr(0, kNotificationBodyLimit));
+        body = Windows1252ToUtf8(
+            std::string_view(notification.line).substr(0, kNotificationBodyLimit));
         body += "\u2026";
     } else {
         body = Windows1252ToUtf8(notification.line);

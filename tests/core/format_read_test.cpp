@@ -10,7 +10,6 @@
 #include "support/fakes.h"
 
 #include <gtest/gtest.h>
-
 #include <utility>
 #include <vector>
 
@@ -78,8 +77,9 @@ TEST_F(FormatReadTest, EachLineOfAReadIsFormattedAsIfItHadComeAlone) {
          {"1835 Q0ABC> one\r\n", "1836 Q1XYZ> two\r\n", "1837 PA3XKV> three\r\n", "1838 Q2AB"}},
         {"bare LF line ends", {"1835 Q0ABC> a\n", "1836 Q1XYZ> b\n", "<b>not markup</b>\n"}},
         {"an empty line between two lines", {"1835 Q0ABC> a\r\n", "\r\n", "1836 Q1XYZ> b"}},
-        {"five lines, hits on two", {"1835 Q0ABC> x\r\n", "1836 Q1XYZ> tropo\r\n", "plain\r\n",
-                                     "1837 PA3XKV> y\r\n", "1838 Q2AB> z\r\n"}},
+        {"five lines, hits on two",
+         {"1835 Q0ABC> x\r\n", "1836 Q1XYZ> tropo\r\n", "plain\r\n", "1837 PA3XKV> y\r\n",
+          "1838 Q2AB> z\r\n"}},
     };
     for (const auto& c : cases) {
         std::string read;
@@ -111,11 +111,10 @@ TEST_F(FormatReadTest, SoundOncePerReadAndOneAlertPerHitLineNamingItsOwnSender) 
                              "1837 PA3XKV> qrv on 23 cm\r\n";
     const std::string html = AsOneRead(read);
     EXPECT_EQ(sound.played.size(), 1u) << "the first hit of the read decides";
-    EXPECT_EQ(alert.hits,
-              (std::vector<std::pair<std::string, std::string>>{
-                  {"Q0ABC", "tropo to the north"},
-                  {"", "DX de SP9XQZ: 1296150.0 PA3XKV JO22 559"},
-                  {"PA3XKV", "qrv on 23 cm"}}));
+    EXPECT_EQ(alert.hits, (std::vector<std::pair<std::string, std::string>>{
+                              {"Q0ABC", "tropo to the north"},
+                              {"", "DX de SP9XQZ: 1296150.0 PA3XKV JO22 559"},
+                              {"PA3XKV", "qrv on 23 cm"}}));
     // Three red marks: the body hit, the spot's hit, the red prompt.
     std::size_t red = 0;
     for (std::size_t at = html.find("#FF0000"); at != std::string::npos;
