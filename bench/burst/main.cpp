@@ -2,7 +2,8 @@
 // into a reader that only counts bytes. It logs in, takes the burst, and prints one line of
 // figures once the burst's last line is shown: the time from the first byte of traffic, the
 // CPU seconds spent meanwhile, the peak resident memory, and the longest stall of the event
-// loop as a 10 ms timer sees it. bench/burst.sh runs it for every burst and design.
+// loop as a 10 ms timer sees it, and the resident memory 1.5 s after the burst. bench/burst.sh
+// and bench/long_line.sh run it.
 //
 //   velkor-burst-bench --port P --marker TEXT --design pieces|whole|count
 #include "ports/observed_socket.h"
@@ -27,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,11 +40,23 @@ double CpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
+// The resident memory now, from /proc (0 where there is none).
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
 double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
+
+constexpr int kSettleMs = 1500;
 
 // From the first byte of traffic to the last line shown.
 class Measure {
@@ -70,11 +84,17 @@ public:
         done_ = true;
         const qint64 now = clock_.elapsed();
         longestStallMs_ = std::max(longestStallMs_, now - lastTick_ - 10);
-        std::printf("design=%s shown_s=%.3f cpu_s=%.3f peak_mb=%.1f longest_stall_ms=%lld\n",
-                    design, static_cast<double>(now) / 1000.0, CpuSeconds() - cpuAtStart_,
-                    PeakMegabytes(), static_cast<long long>(longestStallMs_));
-        std::fflush(stdout);
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        const double cpu = CpuSeconds() - cpuAtStart_;
+        const double peak = PeakMegabytes();
+        // The resident memory once the window has been idle for a while after the burst.
+        QTimer::singleShot(kSettleMs, qApp, [=, this] {
+            std::printf("design=%s shown_s=%.3f cpu_s=%.3f peak_mb=%.1f longest_stall_ms=%lld "
+                        "settled_mb=%.1f\n",
+                        design, static_cast<double>(now) / 1000.0, cpu, peak,
+                        static_cast<long long>(longestStallMs_), ResidentMegabytes());
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
     }
     bool Started() const { return started_; }
 

@@ -80,6 +80,10 @@ std::vector<LogLine> ChatLogLines::Received(std::string_view bytes, const LocalT
             lineBegan_ = now;
         }
         waiting_ += c;
+        if (waiting_.size() >= kLongestLogLine) {
+            EndLine(lines); // the rest of the line follows in a log line of its own
+            flushedOpen_ = true;
+        }
     }
     // A prompt waits without a line end, and is answered before it ends.
     NotePasswordPrompt(waiting_);

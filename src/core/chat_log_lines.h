@@ -7,6 +7,7 @@
 #include "core/chat_log_writer.h"
 #include "core/local_time.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +16,15 @@ namespace velkor {
 
 inline constexpr char kSentMark[] = ">> ";
 inline constexpr char kPasswordNotLogged[] = "(password not logged)";
+// A received line longer than this is written as several log lines of this many bytes, so that
+// one huge line never waits whole in memory.
+inline constexpr std::size_t kLongestLogLine = 64 * 1024;
 
 class ChatLogLines {
 public:
     // The lines that the received bytes complete. CR, LF, CR LF and LF CR each end a line,
-    // also when the pair is split over two chunks; the text after the last end waits.
+    // also when the pair is split over two chunks; the text after the last end waits (up to
+    // kLongestLogLine bytes, which are then a log line of their own).
     std::vector<LogLine> Received(std::string_view bytes, const LocalTime& now);
 
     // A line sent to the server (without its LF). The received text that waits for its end

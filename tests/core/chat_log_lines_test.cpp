@@ -100,6 +100,19 @@ INSTANTIATE_TEST_SUITE_P(
                 {"2024-03-09 18:35:05 bye", "2024-03-09 18:35:06 next", "2024-03-09 18:35:06 "}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ChatLogLines, AHugeLineIsWrittenInPiecesAndNothingWaitsWhole) {
+    ChatLogLines log;
+    const std::string huge(2 * kLongestLogLine + 10, 'x');
+    std::vector<LogLine> lines = log.Received(huge.substr(0, kLongestLogLine + 5), At(1));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "18:35:01 " + std::string(kLongestLogLine, 'x'));
+    lines = log.Received(huge.substr(kLongestLogLine + 5) + "\r\nnext\r\n", At(2));
+    ASSERT_EQ(lines.size(), 3u) << "the line end ends the last piece, and no empty line follows";
+    EXPECT_EQ(lines[0].text.size(), 9 + kLongestLogLine);
+    EXPECT_EQ(lines[1].text, "18:35:02 " + std::string(10, 'x'));
+    EXPECT_EQ(lines[2].text, "18:35:02 next");
+}
+
 TEST(ChatLogLines, ALineTakesTheDateOnWhichItBegan) {
     ChatLogLines log;
     EXPECT_TRUE(log.Received("late", {2023, 12, 31, 23, 59, 59}).empty());

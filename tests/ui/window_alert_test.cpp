@@ -130,7 +130,7 @@ TEST_F(WindowAlertTest, AHitInTheBackgroundAsksForAttentionAndNotifiesOncePerQui
 // TCP may hand over several lines in one read: each line is watched on its own, the sound
 // plays once for the read, and each hit line is notified with its own sender.
 TEST_F(WindowAlertTest, AReadOfThreeLinesWithTwoHitsNotifiesEachWithItsOwnSender) {
-    StartInTheBackground();
+    StartInTheBackground("Sound=ON\r\n");
     if (IsSkipped() || HasFatalFailure()) {
         return;
     }
