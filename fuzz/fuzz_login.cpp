@@ -31,8 +31,9 @@ const std::string kCallsign = "Q9ZZ";
 const std::string kPassword = "pw-SECRET-42";
 
 [[noreturn]] void Fail(const char* what, std::string_view detail = {}) {
-    std::fprintf(stderr, "fuzz_login: %s\n%.*s\n", what,
-                 static_cast<int>(detail.size() > 400 ? 400 : detail.size()), detail.data());
+    const std::size_t shown = detail.size() > 1200 ? 1200 : detail.size();
+    std::fprintf(stderr, "fuzz_login: %s\n%.*s\n", what, static_cast<int>(shown),
+                 detail.substr(detail.size() - shown).data());
     std::abort();
 }
 
@@ -135,6 +136,21 @@ Conversation MakeConversation(Bytes& in) {
     return talk;
 }
 
+// The reads so far, each in brackets, with CR and LF made visible.
+std::string History(const Conversation&, const std::vector<std::string>& reads) {
+    std::string text;
+    for (const std::string& read : reads) {
+        text += '[';
+        for (char c : read) {
+            text += c == '\r'   ? std::string("\\r")
+                    : c == '\n' ? std::string("\\n")
+                                : std::string(1, c);
+        }
+        text += "] ";
+    }
+    return text;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -169,12 +185,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     socket.events()->OnConnect();
     int passwords = 0;
     std::size_t at = 0;
+    std::vector<std::string> reads;
     while (at < talk.stream.size()) {
         std::size_t length = 1 + in.Next() % 24;
         if (in.Done()) {
             length = talk.stream.size() - at;
         }
         const std::string read = talk.stream.substr(at, length);
+        reads.push_back(read);
         socket.sent.clear();
         socket.pendingData = read;
         socket.events()->OnDataArrival();
@@ -183,14 +201,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 continue;
             }
             if (++passwords > 1) {
-                Fail("the password was sent twice", read);
+                Fail("the password was sent twice", History(talk, reads));
             }
             std::size_t first = at;
             while (first < at + read.size() && talk.stream[first] == ' ') {
                 ++first;
             }
             if (first >= at + read.size() || !talk.promptStart[first]) {
-                Fail("the password answered something that is not the server's prompt", read);
+                Fail("the password answered something that is not the server's prompt",
+                     History(talk, reads));
             }
         }
         at += read.size();

@@ -24,29 +24,50 @@ std::string LastSix(std::string_view text) {
 // Enough of a line's start to tell a time stamp ("1234 ") or a spot ("1234Z DX de").
 constexpr std::size_t kLineStartKept = 11;
 
+std::string_view TrimLeadingSpaces(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+// Where the server's next line may begin inside a read: at its start, after each LF, and after
+// each colon (a prompt has no line end: what comes after it, once it has been answered, begins
+// afresh).
+std::vector<std::size_t> PossibleLineStarts(std::string_view read) {
+    std::vector<std::size_t> starts{0};
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        if (read[i] == '\n') {
+            starts.push_back(i + 1);
+        } else if (read[i] == ':') {
+            starts.push_back(i + 1);
+        }
+    }
+    return starts;
+}
+
 } // namespace
 
 AutoLogin::AutoLogin(LoginChannel& channel, ProgramState& state, const MonotonicClock& clock)
     : channel_(channel), state_(state), clock_(clock) {}
 
 bool AutoLogin::HoldsTraffic(std::string_view read) {
+    // Blanks before a line are skipped, as the prompts' own test does.
     bool traffic = false;
     std::vector<std::string> stillOpen;
     for (const std::string& start : openLineStarts_) {
         std::string line = start;
-        line.append(read.substr(0, kLineStartKept - start.size()));
+        line.append((start.empty() ? TrimLeadingSpaces(read) : read)
+                        .substr(0, kLineStartKept - start.size()));
         traffic = traffic || IsTrafficLine(line);
         if (line.size() < kLineStartKept && line.find('\n') == std::string::npos) {
             stillOpen.push_back(std::move(line));
         }
     }
-    const std::vector<std::string_view> lines = SplitReadIntoLines(read);
-    for (std::string_view line : lines) {
+    for (std::size_t start : PossibleLineStarts(read)) {
+        const std::string_view line = TrimLeadingSpaces(read.substr(start));
         traffic = traffic || IsTrafficLine(line);
-    }
-    const std::string_view last = lines.back();
-    if (!last.ends_with('\n') && last.size() < kLineStartKept) {
-        stillOpen.emplace_back(last);
+        if (line.size() < kLineStartKept && line.find('\n') == std::string_view::npos) {
+            stillOpen.emplace_back(line);
+        }
     }
     openLineStarts_ = std::move(stillOpen);
     return traffic;

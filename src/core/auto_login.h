@@ -55,10 +55,11 @@ private:
     // The password goes out only while the server's own password prompt is due: from a fresh
     // connection, or from a login prompt, until the next password prompt.
     bool passwordExpected_ = false;
-    // A line may begin after an LF or where a read begins (a prompt has no line end, so what
-    // follows it starts afresh). The starts of the last reads that are still too short to
-    // tell whether they are traffic wait here: a time stamp or a spot that the network cut
-    // over several reads still begins a line of traffic. A few, each a few characters.
+    // A line may begin where a read begins, after an LF, or after a prompt's colon (a prompt
+    // has no line end, so what follows it starts afresh). The line starts that are still too
+    // short to tell whether they are traffic wait here: a time stamp or a spot that the
+    // network cut over several reads still begins a line of traffic. A few, each a few
+    // characters.
     std::vector<std::string> openLineStarts_;
 };
 
