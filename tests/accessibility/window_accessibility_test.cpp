@@ -8,6 +8,7 @@
 #include "ui/window_fixture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,23 +101,86 @@ protected:
     }
 };
 
-TEST_F(WindowAccessibilityTest, TheStatusLineIsAStatusBarAndEachChangeIsTold) {
+TEST_F(WindowAccessibilityTest, TheWindowIsAFrame) {
+    Start();
+    ShowExposed();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Window); // a frame on AT-SPI
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Velkor's Telnet client - V 1.6"));
+}
+
+// The status line shows the connection's texts; the status bar's name tells each, and its
+// value always holds the connection's state, also once a send has emptied the line.
+TEST_F(WindowAccessibilityTest, TheStatusBarTellsEachStatusAndAlwaysTheConnectionState) {
+    WriteSettings("[SERVER]\r\nHost=chat.example.org\r\nPort=7300\r\n"
+                  "[LOGIN]\r\nCallsign=Q0ABC\r\n");
     Start();
     ShowExposed();
     auto* status = Control<QLabel>("LEstado");
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(status);
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->role(), QAccessible::StatusBar);
+    EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("Disconnected"));
 
-    for (const char* text : {"Connecting", "Error 105 (Not connected)"}) {
+    struct StatusCase {
+        const char* shown;
+        const char* value;
+    };
+    const StatusCase cases[] = {
+        {"Conection in progress", "Conection in progress Connecting to chat.example.org as Q0ABC"},
+        {"Connected", "Connected to chat.example.org as Q0ABC"},
+        {"Sending...", "Sending... Connected to chat.example.org as Q0ABC"},
+        {"", "Connected to chat.example.org as Q0ABC"},
+        {"Remote computer has disconnected", "Disconnected: Remote computer has disconnected"},
+        {"Error 10057 (Not connected)", "Disconnected: Error 10057 (Not connected)"},
+    };
+    for (const StatusCase& c : cases) {
         HeardEvents().clear();
-        window->SetStatus(text);
+        window->SetStatus(c.shown);
+        EXPECT_EQ(status->text(), QString::fromLatin1(c.shown)); // shown as the connection says
         const auto told = HeardOn(status, {QAccessible::NameChanged});
-        ASSERT_EQ(told.size(), 1u) << text;
-        EXPECT_EQ(told[0].name, QStringLiteral("Status: ") + text);
-        EXPECT_EQ(iface->text(QAccessible::Value), QString::fromLatin1(text));
+        ASSERT_EQ(told.size(), 1u) << c.shown;
+        EXPECT_EQ(told[0].name,
+                  *c.shown == 0 ? QStringLiteral("Status") : QStringLiteral("Status: ") + c.shown);
+        EXPECT_EQ(iface->text(QAccessible::Value), QString::fromLatin1(c.value)) << c.shown;
     }
-    EXPECT_EQ(status->text(), QStringLiteral("Error 105 (Not connected)")); // shown as before
+}
+
+// Spoken away from the focus through a notification object: at once, then at most once a
+// second with the last state winning; a send's progress says nothing.
+TEST_F(WindowAccessibilityTest, StatusChangesAreAnnouncedOnceASecondTheLastWinning) {
+    WriteSettings("[SERVER]\r\nHost=chat.example.org\r\n[LOGIN]\r\nCallsign=Q0ABC\r\n");
+    Start();
+    ShowExposed();
+    auto* announcement = window->findChild<QWidget*>(QStringLiteral("StatusAnnouncement"));
+    ASSERT_NE(announcement, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(announcement)->role(),
+              QAccessible::Notification);
+    EXPECT_EQ(announcement->focusPolicy(), Qt::NoFocus);
+    QWidget* focused = QApplication::focusWidget();
+    const auto said = [&] {
+        QStringList names;
+        for (const Heard& heard : HeardOn(announcement, {QAccessible::ObjectShow})) {
+            names << heard.name;
+        }
+        return names;
+    };
+
+    HeardEvents().clear();
+    window->SetStatus("Conection in progress");
+    EXPECT_EQ(said(), QStringList({"Connecting to chat.example.org as Q0ABC"}));
+    window->SetStatus("Error 10061 (Connection refused)");
+    window->SetStatus("Conection in progress");
+    window->SetStatus("Connected");
+    window->SetStatus("Sending...");
+    window->SetStatus("");
+    EXPECT_EQ(said().size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return said().size() == 2; }, 3000));
+    EXPECT_EQ(said()[1], QStringLiteral("Connected to chat.example.org as Q0ABC"));
+    QTest::qWait(1200);
+    EXPECT_EQ(said().size(), 2); // nothing more waited
+    EXPECT_EQ(QApplication::focusWidget(), focused);
 }
 
 TEST_F(WindowAccessibilityTest, AWatchHitIsAnnouncedOnceASecondWithTheRestCounted) {
