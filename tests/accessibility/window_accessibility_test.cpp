@@ -505,5 +505,77 @@ TEST_F(WindowAccessibilityTest, ThePickersArrowsOnlyMoveTheShownEntryWhileAScree
     EXPECT_EQ(picker->currentIndex(), 0);
 }
 
+// SpeakLines in BEHAVIOUR: the watch hits only (the default), every received line, or nothing.
+TEST_F(WindowAccessibilityTest, TheSettingSaysWhichReceivedLinesAreSpoken) {
+    struct SpeakCase {
+        const char* setting;
+        QStringList lines; // told through the line announcement
+        QStringList hits;  // told through the watch-hit announcement
+    };
+    const SpeakCase cases[] = {
+        {"", {}, {"Watch hit from Q0DEF: tropo here"}},
+        {"SpeakLines=hits\r\n", {}, {"Watch hit from Q0DEF: tropo here"}},
+        {"SpeakLines=ALL\r\n",
+         {"1835 Q0ABC> hello there", "Watch hit: 1836 Q0DEF> tropo here"},
+         {}},
+        {"SpeakLines=Off\r\n", {}, {}},
+    };
+    for (const SpeakCase& c : cases) {
+        SCOPED_TRACE(c.setting);
+        WriteSettings(std::string("[WATCH_TEXTS]\r\nText1=tropo\r\n[BEHAVIOUR]\r\n") + c.setting);
+        Start();
+        ShowExposed();
+        socket.events()->OnConnect();
+        Receive("Password:\r\n"); // the body watch starts after a password prompt
+        QTest::qWait(1100);       // the prompt's own announcement is over
+        HeardEvents().clear();
+        const auto said = [&](const char* notice) {
+            QStringList names;
+            for (const Heard& heard :
+                 HeardOn(window->findChild<QWidget*>(QString::fromLatin1(notice)),
+                         {QAccessible::ObjectShow})) {
+                names << heard.name;
+            }
+            return names;
+        };
+        Receive("1835 Q0ABC> hello there\r\n");
+        QTest::qWait(1100);
+        Receive("1836 Q0DEF> tropo here\r\n");
+        QTest::qWait(100);
+        EXPECT_EQ(said("LineAnnouncement"), c.lines);
+        EXPECT_EQ(said("WatchHitAnnouncement"), c.hits);
+        window.reset();
+    }
+}
+
+// Every line, but a burst becomes one summary after the first line instead of minutes of
+// reading.
+TEST_F(WindowAccessibilityTest, ABurstOfReceivedLinesIsSummarised) {
+    WriteSettings("[BEHAVIOUR]\r\nSpeakLines=ALL\r\n");
+    Start();
+    ShowExposed();
+    socket.events()->OnConnect();
+    auto* notice = window->findChild<QWidget*>(QStringLiteral("LineAnnouncement"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
+    QTest::qWait(1100);
+    HeardEvents().clear();
+    for (int n = 0; n < 30; ++n) {
+        Receive("1835 Q0ABC> line " + std::to_string(n) + "\r\n");
+    }
+    const auto said = [&] {
+        QStringList names;
+        for (const Heard& heard : HeardOn(notice, {QAccessible::ObjectShow})) {
+            names << heard.name;
+        }
+        return names;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return said().size() == 2; }, 3000));
+    EXPECT_EQ(said()[0], QStringLiteral("1835 Q0ABC> line 0"));
+    EXPECT_EQ(said()[1], QStringLiteral("29 new lines. Last line: 1835 Q0ABC> line 29"));
+    QTest::qWait(1200);
+    EXPECT_EQ(said().size(), 2);
+}
+
 } // namespace
 } // namespace velkor::test
