@@ -30,6 +30,9 @@ packages=(
     openbox
     # the accessibility bus and a reader of it, for the tests that listen as a screen reader
     at-spi2-core python3-pyatspi
+    # a real screen reader for the test that listens to what it speaks, with a speech server
+    # and a voice (into the null sink)
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
 missing=()

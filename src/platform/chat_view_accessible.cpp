@@ -1,10 +1,13 @@
 #include "platform/chat_view_accessible.h"
 
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
+#include <tuple>
 
 namespace velkor {
 namespace {
@@ -135,9 +138,73 @@ void ChatViewAccessible::scrollToSubstring(int startIndex, int endIndex) {
     Browser().ensureCursorVisible();
 }
 
-QString ChatViewAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-    *startOffset = *endOffset = offset;
+QString ChatViewAccessible::attributes(int, int* startOffset, int* endOffset) const {
+    // One run without attributes over the whole text: a run that did not hold the offset
+    // asked for makes a screen reader drop that character (a line's last, a one-letter cell).
+    *startOffset = 0;
+    *endOffset = characterCount();
     return {};
+}
+
+std::optional<std::pair<int, int>> ChatViewAccessible::VisualLine(int offset) const {
+    const int count = characterCount();
+    if (offset < 0 || offset > count) {
+        return std::nullopt;
+    }
+    const QTextBlock block = Browser().document()->findBlock(offset);
+    const QTextLayout* layout = block.isValid() ? block.layout() : nullptr;
+    if (layout == nullptr || layout->lineCount() == 0) {
+        return std::nullopt; // not laid out yet: the logical line serves
+    }
+    const QTextLine line = layout->lineForTextPosition(offset - block.position());
+    if (!line.isValid()) {
+        return std::nullopt;
+    }
+    const int start = block.position() + line.textStart();
+    int end = start + line.textLength();
+    if (line.lineNumber() == layout->lineCount() - 1) {
+        end = block.position() + block.length(); // the block's end reads as the line's end
+    }
+    return std::pair{start, std::min(end, count)};
+}
+
+QString ChatViewAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int* startOffset, int* endOffset) const {
+    if (boundaryType == QAccessible::LineBoundary) {
+        if (const auto line = VisualLine(offset)) {
+            std::tie(*startOffset, *endOffset) = *line;
+            return text(*startOffset, *endOffset);
+        }
+    }
+    return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+}
+
+QString ChatViewAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                             int* startOffset, int* endOffset) const {
+    if (boundaryType == QAccessible::LineBoundary) {
+        if (const auto line = VisualLine(offset)) {
+            if (line->first == 0) {
+                *startOffset = *endOffset = -1;
+                return {};
+            }
+            return textAtOffset(line->first - 1, boundaryType, startOffset, endOffset);
+        }
+    }
+    return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+}
+
+QString ChatViewAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const {
+    if (boundaryType == QAccessible::LineBoundary) {
+        if (const auto line = VisualLine(offset)) {
+            if (line->second >= characterCount()) {
+                *startOffset = *endOffset = -1;
+                return {};
+            }
+            return textAtOffset(line->second, boundaryType, startOffset, endOffset);
+        }
+    }
+    return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
 }
 
 } // namespace velkor

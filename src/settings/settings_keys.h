@@ -32,6 +32,8 @@ inline constexpr char kAutomaticAlignment[] = "AutomaticAlignment";
 // Set by hand only, read at start-up; on unless "OFF".
 inline constexpr char kChatLog[] = "ChatLog";
 inline constexpr char kNotifications[] = "Notifications";
+// Set by hand only, read at start-up: HITS (the default), ALL or OFF (core/speak_lines.h).
+inline constexpr char kSpeakLines[] = "SpeakLines";
 
 // SERVER, set by hand only.
 inline constexpr char kHost[] = "Host";

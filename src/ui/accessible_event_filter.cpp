@@ -2,7 +2,7 @@
 
 #include "core/text_change_steps.h"
 #include "platform/chat_view_accessible.h"
-#include "ui/masked_line_edit_accessible.h"
+#include "ui/line_edit_accessible.h"
 
 #include <QAccessible>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "platform/chat_view_accessible.h"
 #include "ui/accessible_event_filter.h"
-#include "ui/masked_line_edit_accessible.h"
+#include "ui/line_edit_accessible.h"
 #include "ui/status_bar_accessible.h"
 
 #include <QAccessible>
@@ -17,25 +17,47 @@ namespace {
 // Which interface a widget gets is marked on the widget, so that the factory hands out ours
 // for the marked widgets only and leaves every other widget to Qt.
 constexpr const char* kRoleProperty = "velkorAccessibleRole";
-enum class Kind { None, Status, Password, Chat, Notification };
+enum class Kind { None, Status, Password, LineEdit, Chat, Notification, Frame };
+
+// A widget that differs from Qt's own interface in its role only.
+class RoleAccessible final : public QAccessibleWidget {
+public:
+    RoleAccessible(QWidget& widget, QAccessible::Role role) : QAccessibleWidget(&widget, role) {}
+};
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) {
         return nullptr;
     }
+    auto* widget = static_cast<QWidget*>(object);
     switch (static_cast<Kind>(object->property(kRoleProperty).toInt())) {
     case Kind::Status:
         return new StatusBarAccessible(*static_cast<QLabel*>(object));
     case Kind::Password:
-        return new MaskedLineEditAccessible(*static_cast<QLineEdit*>(object));
+        return new LineEditAccessible(*static_cast<QLineEdit*>(object),
+                                      LineEditAccessible::Echo::Masked);
+    case Kind::LineEdit:
+        return new LineEditAccessible(*static_cast<QLineEdit*>(object),
+                                      LineEditAccessible::Echo::Shown);
     case Kind::Chat:
         return new ChatViewAccessible(*static_cast<QTextBrowser*>(object));
     case Kind::Notification:
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+        return new RoleAccessible(*widget, QAccessible::Notification);
+    case Kind::Frame:
+        // A top-level widget is a "filler" to AT-SPI; a screen reader looks for the title and
+        // the status bar in a frame.
+        return new RoleAccessible(*widget, QAccessible::Window);
     case Kind::None:
         break;
     }
     return nullptr;
+}
+
+bool Ours(QAccessibleInterface* made) {
+    return dynamic_cast<StatusBarAccessible*>(made) != nullptr ||
+           dynamic_cast<LineEditAccessible*>(made) != nullptr ||
+           dynamic_cast<ChatViewAccessible*>(made) != nullptr ||
+           dynamic_cast<RoleAccessible*>(made) != nullptr;
 }
 
 void Mark(QWidget& widget, Kind kind) {
@@ -43,11 +65,7 @@ void Mark(QWidget& widget, Kind kind) {
     // An interface that Qt made for the widget before (a name set while a screen reader
     // listened) would be kept in Qt's cache; it goes, so that the next query finds ours.
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget);
-    const bool ours = dynamic_cast<StatusBarAccessible*>(made) != nullptr ||
-                      dynamic_cast<MaskedLineEditAccessible*>(made) != nullptr ||
-                      dynamic_cast<ChatViewAccessible*>(made) != nullptr ||
-                      (made != nullptr && made->role() == QAccessible::Notification);
-    if (made != nullptr && !ours) {
+    if (made != nullptr && !Ours(made)) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
 }
@@ -61,13 +79,20 @@ void MakeAccessible(const AccessibleControls& controls) {
     }();
     (void)installed;
     accessible_event_filter::Install();
-    Mark(controls.status, Kind::Status);
+    // The password box first, and its events masked, before anything can fill it.
     Mark(controls.password, Kind::Password);
-    Mark(controls.chat, Kind::Chat);
-    if (controls.watchAnnouncement != nullptr) {
-        Mark(*controls.watchAnnouncement, Kind::Notification);
-    }
     accessible_event_filter::MaskTextEvents(controls.password);
+    Mark(controls.window, Kind::Frame);
+    Mark(controls.status, Kind::Status);
+    for (QLineEdit* box : controls.window.findChildren<QLineEdit*>()) {
+        if (box != &controls.password) {
+            Mark(*box, Kind::LineEdit);
+        }
+    }
+    Mark(controls.chat, Kind::Chat);
+    for (QWidget* announcement : controls.announcements) {
+        Mark(*announcement, Kind::Notification);
+    }
     accessible_event_filter::ReportDocumentChanges(controls.chat);
 }
 

@@ -1,7 +1,11 @@
-// Gives the window's status line, password box, chat view and watch-hit announcement the
-// accessible interfaces of their own (status bar, masked password field, read-only document,
-// notification) and hooks in the filter of their accessibility events.
+// Gives the window and its status line, line edits, chat view and announcements the accessible
+// interfaces of their own (frame, status bar, line edits whose text runs cover every offset, a
+// masked password field, read-only document, notifications) and hooks in the filter of their
+// accessibility events. Called before anything fills the controls, so that no event of the
+// password box ever carries what it holds.
 #pragma once
+
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -11,10 +15,13 @@ class QWidget;
 namespace velkor {
 
 struct AccessibleControls {
+    QWidget& window;
     QLabel& status;
     QLineEdit& password;
     QTextBrowser& chat;
-    QWidget* watchAnnouncement = nullptr;
+    // Objects whose showing is presented as a notification: the watch-hit and status
+    // announcements.
+    std::vector<QWidget*> announcements;
 };
 
 void MakeAccessible(const AccessibleControls& controls);

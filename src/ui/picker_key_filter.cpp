@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace velkor {
 namespace {
@@ -30,10 +31,17 @@ bool PicksUnasked(const QKeyEvent& key) {
     return !text.isEmpty() && text.at(0).isPrint();
 }
 
+// Plain keys only: Alt+Down opens the list, and the number pad's keys carry the keypad modifier.
+bool Plain(const QKeyEvent& key) {
+    return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 } // namespace
 
-PickerKeyFilter::PickerKeyFilter(QComboBox& picker)
-    : QObject(&picker), picker_(picker), list_(*picker.view()) {
+PickerKeyFilter::PickerKeyFilter(QComboBox& picker, std::function<void(int)> pick,
+                                 std::function<bool()> assistiveTechnologyActive)
+    : QObject(&picker), picker_(picker), pick_(std::move(pick)),
+      assistiveTechnologyActive_(std::move(assistiveTechnologyActive)), list_(*picker.view()) {
     list_.installEventFilter(this);
     picker_.installEventFilter(this);
 }
@@ -53,12 +61,38 @@ bool PickerKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Wheel:
             return true;
         case QEvent::KeyPress:
-            return PicksUnasked(*static_cast<QKeyEvent*>(event));
+            return KeyOnClosedPicker(*static_cast<QKeyEvent*>(event));
         default:
             break;
         }
     }
     return false;
+}
+
+bool PickerKeyFilter::KeyOnClosedPicker(const QKeyEvent& key) {
+    if (!Plain(key) || !assistiveTechnologyActive_()) {
+        return PicksUnasked(key);
+    }
+    const int shown = picker_.currentIndex();
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        // Shown, not picked: setting the index in code raises no pick.
+        const int step = key.key() == Qt::Key_Down ? 1 : -1;
+        picker_.setCurrentIndex(std::clamp(shown + step, 0, picker_.count() - 1));
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (shown < 0) {
+            return false; // nothing shown: Return and Enter keep the window's rule
+        }
+        pick_(shown);
+        return true;
+    default:
+        return PicksUnasked(key);
+    }
 }
 
 } // namespace velkor

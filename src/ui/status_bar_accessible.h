@@ -1,6 +1,7 @@
 // The status line as assistive technology sees it: a status bar whose name says the status
-// ("Status: Connected") and whose value is the status text, so that a screen reader's "read
-// the status bar" command finds it and a change of the name is announced on it.
+// ("Status: Connected") and whose value says the connection's state as well ("Sending...
+// Connected to chat.example.org as Q0ABC"), so that a screen reader's "read the status bar"
+// command always tells it, and a change of the name is announced on it.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -8,6 +9,9 @@
 class QLabel;
 
 namespace velkor {
+
+// The label's property that holds the connection's state in one sentence.
+inline constexpr char kConnectionStateProperty[] = "velkorConnectionState";
 
 class StatusBarAccessible final : public QAccessibleWidget {
 public:

@@ -1,5 +1,6 @@
 #include "ui/w_principal.h"
 
+#include "core/speak_lines.h"
 #include "core/upper_case.h"
 #include "platform/qt_text.h"
 #include "session/session.h"
@@ -8,6 +9,7 @@
 #include "ui/background_alerter.h"
 #include "ui/chat_view_palette.h"
 #include "ui/command_picker.h"
+#include "ui/default_button_keys.h"
 #include "ui/find_bar.h"
 #include "ui/frame_watcher.h"
 #include "ui/input_history_filter.h"
@@ -15,12 +17,14 @@
 #include "ui/minimum_size.h"
 #include "ui/one_line_validator.h"
 #include "ui/picker_key_filter.h"
+#include "ui/received_line_speaker.h"
+#include "ui/status_speaker.h"
 #include "ui/table_cell_keys.h"
 #include "ui/twips.h"
 #include "ui/watch_hit_announcer.h"
 
 #include <QAbstractButton>
-#include <QApplication>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -119,20 +123,39 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& cap
 
 WPrincipal::WPrincipal(const WindowPlatform& platform) : platform_(platform) {
     InitUiResources();
+    lineSpeaker_ = new ReceivedLineSpeaker(*this);
     // Watch hits reach the alerts added to watchAlerts_ at the end of the start-up sequence.
-    session_ = std::make_unique<Session>(platform_.ports,
-                                         SessionWindow{*this, *this, repaint_, &watchAlerts_});
+    session_ = std::make_unique<Session>(
+        platform_.ports, SessionWindow{*this, *this, repaint_, &watchAlerts_, lineSpeaker_});
     CreateControls();
+    auto* announcer = new WatchHitAnnouncer(*this); // owned by the window
+    statusSpeaker_ = new StatusSpeaker(*this, *LEstado, [this] {
+        return StatusSpeaker::Target{session_->ReadIni(keys::kServer, keys::kHost), Callsign()};
+    });
+    // Before the start-up fills any control: the password box's events are masked from here.
+    MakeAccessible({*this,
+                    *LEstado,
+                    *TBPassword,
+                    *WebBrowser1,
+                    {announcer->Announcement(), statusSpeaker_->Notice(), lineSpeaker_->Notice()}});
     SetTabOrder();
     WireEvents();
     Load();
     const bool notify =
         UpperCase(session_->ReadIni(keys::kBehaviour, keys::kNotifications)) != keys::kFlagOff;
     alerter_ = new BackgroundAlerter(*this, notify ? platform_.notifier : nullptr);
-    auto* announcer = new WatchHitAnnouncer(*this); // owned by the window
     watchAlerts_.Add(*alerter_);
-    watchAlerts_.Add(*announcer);
-    MakeAccessible({*LEstado, *TBPassword, *WebBrowser1, announcer->Announcement()});
+    switch (ParseSpeakLines(session_->ReadIni(keys::kBehaviour, keys::kSpeakLines))) {
+    case SpeakLines::Hits:
+        watchAlerts_.Add(*announcer);
+        break;
+    case SpeakLines::All: // the hits are said with their lines
+        watchAlerts_.Add(*lineSpeaker_);
+        lineSpeaker_->Start();
+        break;
+    case SpeakLines::Off:
+        break;
+    }
     // The frame is known only once a window manager has framed the shown window.
     new FrameWatcher(*this, [this] { FrameChanged(); }); // owned by the window
     SetMinimumSize();
@@ -218,7 +241,8 @@ void WPrincipal::CreateControls() {
     Comando->setGeometry(TwipsRect(105, 240, 1530, 315));
     Describe(Comando, QStringLiteral("Choose a chat command"),
              QStringLiteral("Choose a chat command"));
-    new PickerKeyFilter(*Comando); // owned by the picker
+    new PickerKeyFilter( // owned by the picker
+        *Comando, [this](int index) { ComandoClick(index); }, &QAccessible::isActive);
 
     CBIrAFin = MakeCheckBox(this, QStringLiteral("CBIrAFin"), QStringLiteral("Autom. alignment"),
                             QStringLiteral("Tick this box to automatically align to the bottom"),
@@ -313,13 +337,9 @@ void WPrincipal::WireEvents() {
     // A pick with the mouse or with an arrow key on the closed list; not a change made in code.
     connect(Comando, &QComboBox::activated, this, &WPrincipal::ComandoClick);
 
-    // BEnviar is the default button. Outside a dialog Qt has none, so Return and Enter are
-    // the window's own shortcuts: they click the button that has the focus, or else BEnviar.
-    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, &WPrincipal::DefaultKeyPressed);
-    }
+    // BEnviar is the default button. Outside a dialog Qt has none, so the window takes
+    // Return and Enter itself: they click the button that has the focus, or else BEnviar.
+    new DefaultButtonKeys(*this, *BEnviar); // owned by the window
 
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, findBar_, &FindBar::Open);
@@ -418,15 +438,6 @@ void WPrincipal::ComandoClick(int index) {
     }
 }
 
-void WPrincipal::DefaultKeyPressed() {
-    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-    if (focused != nullptr && focused->window() == this && focused->isEnabled()) {
-        focused->click();
-        return;
-    }
-    BEnviar->click();
-}
-
 void WPrincipal::SendFromInputLine() {
     const QString line = tb->text();
     session_->Link().SendInputLine();
@@ -463,6 +474,7 @@ void WPrincipal::SetStatus(const std::string& text) {
     // A screen reader that looks at the status line hears what it says.
     LEstado->setAccessibleName(text.empty() ? QStringLiteral("Status")
                                             : QStringLiteral("Status: ") + LEstado->text());
+    statusSpeaker_->StatusShown(text);
 }
 
 void WPrincipal::RepaintStatus() {

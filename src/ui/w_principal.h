@@ -30,7 +30,9 @@ namespace velkor {
 class BackgroundAlerter;
 class FindBar;
 class InputHistoryFilter;
+class ReceivedLineSpeaker;
 class Session;
+class StatusSpeaker;
 
 class WPrincipal final : public QWidget, public ConnectionView, public WatchControls {
     Q_OBJECT
@@ -76,7 +78,6 @@ private:
     void SetMinimumSize();
     void Timer1Tick();
     void ComandoClick(int index);
-    void DefaultKeyPressed();
     void SendFromInputLine();
 
     const WindowPlatform platform_;
@@ -111,6 +112,9 @@ private:
     FindBar* findBar_ = nullptr;
     // Watch hits while the window is in the background.
     BackgroundAlerter* alerter_ = nullptr;
+    // Assistive technology hears the connection's state and, if asked, every received line.
+    StatusSpeaker* statusSpeaker_ = nullptr;
+    ReceivedLineSpeaker* lineSpeaker_ = nullptr;
 };
 
 } // namespace velkor

@@ -5,9 +5,12 @@
 // password box never tells its typed characters.
 #include "platform/chat_view_accessible.h"
 #include "platform/text_browser_view.h"
+#include "ui/find_bar.h"
 #include "ui/window_fixture.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,23 +103,86 @@ protected:
     }
 };
 
-TEST_F(WindowAccessibilityTest, TheStatusLineIsAStatusBarAndEachChangeIsTold) {
+TEST_F(WindowAccessibilityTest, TheWindowIsAFrame) {
+    Start();
+    ShowExposed();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Window); // a frame on AT-SPI
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Velkor's Telnet client - V 1.6"));
+}
+
+// The status line shows the connection's texts; the status bar's name tells each, and its
+// value always holds the connection's state, also once a send has emptied the line.
+TEST_F(WindowAccessibilityTest, TheStatusBarTellsEachStatusAndAlwaysTheConnectionState) {
+    WriteSettings("[SERVER]\r\nHost=chat.example.org\r\nPort=7300\r\n"
+                  "[LOGIN]\r\nCallsign=Q0ABC\r\n");
     Start();
     ShowExposed();
     auto* status = Control<QLabel>("LEstado");
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(status);
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->role(), QAccessible::StatusBar);
+    EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("Disconnected"));
 
-    for (const char* text : {"Connecting", "Error 105 (Not connected)"}) {
+    struct StatusCase {
+        const char* shown;
+        const char* value;
+    };
+    const StatusCase cases[] = {
+        {"Conection in progress", "Conection in progress Connecting to chat.example.org as Q0ABC"},
+        {"Connected", "Connected to chat.example.org as Q0ABC"},
+        {"Sending...", "Sending... Connected to chat.example.org as Q0ABC"},
+        {"", "Connected to chat.example.org as Q0ABC"},
+        {"Remote computer has disconnected", "Disconnected: Remote computer has disconnected"},
+        {"Error 10057 (Not connected)", "Disconnected: Error 10057 (Not connected)"},
+    };
+    for (const StatusCase& c : cases) {
         HeardEvents().clear();
-        window->SetStatus(text);
+        window->SetStatus(c.shown);
+        EXPECT_EQ(status->text(), QString::fromLatin1(c.shown)); // shown as the connection says
         const auto told = HeardOn(status, {QAccessible::NameChanged});
-        ASSERT_EQ(told.size(), 1u) << text;
-        EXPECT_EQ(told[0].name, QStringLiteral("Status: ") + text);
-        EXPECT_EQ(iface->text(QAccessible::Value), QString::fromLatin1(text));
+        ASSERT_EQ(told.size(), 1u) << c.shown;
+        EXPECT_EQ(told[0].name,
+                  *c.shown == 0 ? QStringLiteral("Status") : QStringLiteral("Status: ") + c.shown);
+        EXPECT_EQ(iface->text(QAccessible::Value), QString::fromLatin1(c.value)) << c.shown;
     }
-    EXPECT_EQ(status->text(), QStringLiteral("Error 105 (Not connected)")); // shown as before
+}
+
+// Spoken away from the focus through a notification object: at once, then at most once a
+// second with the last state winning; a send's progress says nothing.
+TEST_F(WindowAccessibilityTest, StatusChangesAreAnnouncedOnceASecondTheLastWinning) {
+    WriteSettings("[SERVER]\r\nHost=chat.example.org\r\n[LOGIN]\r\nCallsign=Q0ABC\r\n");
+    Start();
+    ShowExposed();
+    auto* announcement = window->findChild<QWidget*>(QStringLiteral("StatusAnnouncement"));
+    ASSERT_NE(announcement, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(announcement)->role(),
+              QAccessible::Notification);
+    EXPECT_EQ(announcement->focusPolicy(), Qt::NoFocus);
+    QWidget* focused = QApplication::focusWidget();
+    const auto said = [&] {
+        QStringList names;
+        for (const Heard& heard : HeardOn(announcement, {QAccessible::ObjectShow})) {
+            names << heard.name;
+        }
+        return names;
+    };
+
+    HeardEvents().clear();
+    window->SetStatus("Conection in progress");
+    EXPECT_EQ(said(), QStringList({"Connecting to chat.example.org as Q0ABC"}));
+    window->SetStatus("Error 10061 (Connection refused)");
+    window->SetStatus("Conection in progress");
+    window->SetStatus("Connected");
+    window->SetStatus("Sending...");
+    window->SetStatus("");
+    EXPECT_EQ(said().size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return said().size() == 2; }, 3000));
+    EXPECT_EQ(said()[1], QStringLiteral("Connected to chat.example.org as Q0ABC"));
+    QTest::qWait(1200);
+    EXPECT_EQ(said().size(), 2); // nothing more waited
+    EXPECT_EQ(QApplication::focusWidget(), focused);
 }
 
 TEST_F(WindowAccessibilityTest, AWatchHitIsAnnouncedOnceASecondWithTheRestCounted) {
@@ -289,6 +355,226 @@ TEST_F(ChatViewAccessibilityTest, TheWelcomePageTablesReadCellByCell) {
         QTest::keyClick(browser, Qt::Key_Up); // past the empty line the view keeps after a table
     }
     EXPECT_EQ(lineAtCaret(), QStringLiteral("Q0DEF"));
+}
+
+// The run of attributes at an offset holds that offset, for every character: a run that does
+// not makes a screen reader drop the character (a line's last one, a one-letter cell).
+void ExpectRunsCoverEveryOffset(QAccessibleTextInterface& text, const QString& what) {
+    const int count = text.characterCount();
+    ASSERT_GT(count, 0) << what.toStdString();
+    for (int offset = 0; offset < count; ++offset) {
+        int start = -1;
+        int end = -1;
+        text.attributes(offset, &start, &end);
+        ASSERT_TRUE(start <= offset && offset < end) << what.toStdString() << ": offset " << offset
+                                                     << " in a run " << start << " to " << end;
+    }
+}
+
+TEST_F(WindowAccessibilityTest, EveryLineEditsRunsCoverEachCharacter) {
+    WriteSettings("[LOGIN]\r\nCallsign=N0CALL\r\n[WATCH_TEXTS]\r\nText1=IO91\r\n");
+    Start();
+    ShowExposed();
+    window->SetInputText("JO80 ft8 -12");
+    auto* password = Control<QLineEdit>("TBPassword");
+    password->setText("pw");
+    for (const char* name : {"TBIndicativo", "TBWatch1_0", "tb", "TBPassword"}) {
+        auto* box = Control<QLineEdit>(name);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(iface, nullptr) << name;
+        ASSERT_NE(iface->textInterface(), nullptr) << name;
+        EXPECT_EQ(iface->state().passwordEdit, box == password) << name;
+        EXPECT_EQ(iface->textInterface()->text(0, -1), box->displayText()) << name;
+        ExpectRunsCoverEveryOffset(*iface->textInterface(), QString::fromLatin1(name));
+    }
+    // The find field too.
+    auto* findBar = window->findChild<FindBar*>();
+    ASSERT_NE(findBar, nullptr);
+    findBar->Field().setText(QStringLiteral("tropo"));
+    QAccessibleInterface* find = QAccessible::queryAccessibleInterface(&findBar->Field());
+    ASSERT_NE(find->textInterface(), nullptr);
+    ExpectRunsCoverEveryOffset(*find->textInterface(), QStringLiteral("find field"));
+
+    // A shown box's characters have places on the screen, a masked box's none.
+    QAccessibleTextInterface* callsign =
+        QAccessible::queryAccessibleInterface(Control<QLineEdit>("TBIndicativo"))->textInterface();
+    const QRect first = callsign->characterRect(0);
+    const QRect second = callsign->characterRect(1);
+    EXPECT_GT(first.width(), 0);
+    EXPECT_EQ(second.left(), first.right() + 1);
+    EXPECT_EQ(callsign->offsetAtPoint(second.center()), 1);
+    QAccessibleTextInterface* masked =
+        QAccessible::queryAccessibleInterface(password)->textInterface();
+    EXPECT_EQ(masked->characterRect(0), QRect()); // the widths would tell the characters
+}
+
+TEST_F(ChatViewAccessibilityTest, LinesReadAsShownWithEveryCharacterInARun) {
+    const std::string paragraph =
+        "Propagation report: tropo along the coast from IO91 to JO80 with strong signals "
+        "on two metres and seventy centimetres all evening, ft8 -12";
+    StartWithChatView("<html><body><p>" + paragraph +
+                      "</p><table><tr><td>A</td><td>B</td></tr></table><p>End</p></body></html>");
+    browser->resize(240, 400); // narrow: the paragraph wraps
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Text().contains("End"); }));
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(browser)->textInterface();
+    ExpectRunsCoverEveryOffset(*text, QStringLiteral("chat view"));
+
+    // Line after line from the start, as a screen reader walks them: the paragraph comes in
+    // several shown lines that together are the whole of it, with its last character.
+    QStringList lines;
+    int start = 0;
+    int end = 0;
+    QString line = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    while (end > start && lines.size() < 50) {
+        lines << line;
+        line = text->textAfterOffset(start, QAccessible::LineBoundary, &start, &end);
+    }
+    ASSERT_GT(lines.size(), 3);
+    QString joined;
+    int paragraphLines = 0;
+    for (const QString& shown : lines) {
+        if (joined.size() < static_cast<int>(paragraph.size())) {
+            joined += shown;
+            ++paragraphLines;
+        }
+    }
+    EXPECT_GT(paragraphLines, 1) << "the paragraph is read in one piece";
+    EXPECT_EQ(joined.trimmed(), QString::fromStdString(paragraph));
+    EXPECT_TRUE(lines.contains(QStringLiteral("A\n")) && lines.contains(QStringLiteral("B\n")))
+        << lines.join('|').toStdString();
+    // And back from the last line to the first.
+    const int last = text->characterCount() - 1;
+    text->textAtOffset(last, QAccessible::LineBoundary, &start, &end);
+    int back = 1;
+    while (start > 0 && back < 50) {
+        text->textBeforeOffset(start, QAccessible::LineBoundary, &start, &end);
+        ++back;
+    }
+    EXPECT_EQ(back, lines.size());
+}
+
+// With a screen reader on, the arrow keys on the closed picker move the shown entry only;
+// Return, Enter or Space pick it (the picker's rule without one is in tests/ui).
+TEST_F(WindowAccessibilityTest, ThePickersArrowsOnlyMoveTheShownEntryWhileAScreenReaderListens) {
+    Start();
+    ShowExposed();
+    window->activateWindow();
+    ASSERT_TRUE(QAccessible::isActive());
+    auto* picker = Control<QComboBox>("Comando");
+    auto* tb = Control<QLineEdit>("tb");
+    picker->setFocus();
+    HeardEvents().clear();
+    for (int n = 0; n < 3; ++n) {
+        QTest::keyClick(picker, Qt::Key_Down);
+    }
+    EXPECT_EQ(picker->currentText(), QStringLiteral("Chat 144"));
+    EXPECT_TRUE(socket.sent.empty());
+    EXPECT_EQ(tb->text(), QString());
+    EXPECT_FALSE(HeardOn(picker, {QAccessible::ValueChanged, QAccessible::NameChanged}).empty())
+        << "the shown entry is told";
+    QTest::keyClick(picker, Qt::Key_Up);
+    EXPECT_EQ(picker->currentText(), QStringLiteral("Chat 50"));
+
+    struct PickCase {
+        Qt::Key key;
+        int index;
+        const char* sent;
+        const char* inputLine;
+    };
+    const PickCase cases[] = {
+        {Qt::Key_Return, 1, "/Chat 50\n", ""},
+        {Qt::Key_Space, 26, "/Quit\n", ""},
+        {Qt::Key_Enter, 6, nullptr, "/DX qrg callsign [info]"},
+    };
+    for (const PickCase& c : cases) {
+        socket.sent.clear();
+        picker->setCurrentIndex(c.index);
+        picker->setFocus();
+        QTest::keyClick(picker, c.key,
+                        c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(socket.sent,
+                  c.sent == nullptr ? std::vector<std::string>{} : std::vector<std::string>{c.sent})
+            << c.index;
+        EXPECT_EQ(tb->text(), QString::fromLatin1(c.inputLine)) << c.index;
+    }
+    // Up at the first entry stays there.
+    picker->setCurrentIndex(0);
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_Up);
+    EXPECT_EQ(picker->currentIndex(), 0);
+}
+
+// SpeakLines in BEHAVIOUR: the watch hits only (the default), every received line, or nothing.
+TEST_F(WindowAccessibilityTest, TheSettingSaysWhichReceivedLinesAreSpoken) {
+    struct SpeakCase {
+        const char* setting;
+        QStringList lines; // told through the line announcement
+        QStringList hits;  // told through the watch-hit announcement
+    };
+    const SpeakCase cases[] = {
+        {"", {}, {"Watch hit from Q0DEF: tropo here"}},
+        {"SpeakLines=hits\r\n", {}, {"Watch hit from Q0DEF: tropo here"}},
+        {"SpeakLines=ALL\r\n",
+         {"1835 Q0ABC> hello there", "Watch hit: 1836 Q0DEF> tropo here"},
+         {}},
+        {"SpeakLines=Off\r\n", {}, {}},
+    };
+    for (const SpeakCase& c : cases) {
+        SCOPED_TRACE(c.setting);
+        WriteSettings(std::string("[WATCH_TEXTS]\r\nText1=tropo\r\n[BEHAVIOUR]\r\n") + c.setting);
+        Start();
+        ShowExposed();
+        socket.events()->OnConnect();
+        Receive("Password:\r\n"); // the body watch starts after a password prompt
+        QTest::qWait(1100);       // the prompt's own announcement is over
+        HeardEvents().clear();
+        const auto said = [&](const char* notice) {
+            QStringList names;
+            for (const Heard& heard :
+                 HeardOn(window->findChild<QWidget*>(QString::fromLatin1(notice)),
+                         {QAccessible::ObjectShow})) {
+                names << heard.name;
+            }
+            return names;
+        };
+        Receive("1835 Q0ABC> hello there\r\n");
+        QTest::qWait(1100);
+        Receive("1836 Q0DEF> tropo here\r\n");
+        QTest::qWait(100);
+        EXPECT_EQ(said("LineAnnouncement"), c.lines);
+        EXPECT_EQ(said("WatchHitAnnouncement"), c.hits);
+        window.reset();
+    }
+}
+
+// Every line, but a burst becomes one summary after the first line instead of minutes of
+// reading.
+TEST_F(WindowAccessibilityTest, ABurstOfReceivedLinesIsSummarised) {
+    WriteSettings("[BEHAVIOUR]\r\nSpeakLines=ALL\r\n");
+    Start();
+    ShowExposed();
+    socket.events()->OnConnect();
+    auto* notice = window->findChild<QWidget*>(QStringLiteral("LineAnnouncement"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
+    QTest::qWait(1100);
+    HeardEvents().clear();
+    for (int n = 0; n < 30; ++n) {
+        Receive("1835 Q0ABC> line " + std::to_string(n) + "\r\n");
+    }
+    const auto said = [&] {
+        QStringList names;
+        for (const Heard& heard : HeardOn(notice, {QAccessible::ObjectShow})) {
+            names << heard.name;
+        }
+        return names;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return said().size() == 2; }, 3000));
+    EXPECT_EQ(said()[0], QStringLiteral("1835 Q0ABC> line 0"));
+    EXPECT_EQ(said()[1], QStringLiteral("29 new lines. Last line: 1835 Q0ABC> line 29"));
+    QTest::qWait(1200);
+    EXPECT_EQ(said().size(), 2);
 }
 
 } // namespace

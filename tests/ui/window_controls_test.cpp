@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -257,6 +258,57 @@ TEST_F(WindowTest, ReturnAndEnterClickTheFocusedButtonOrElseSend) {
         EXPECT_EQ(clicks, (std::map<QString, int>{{c.clicked, 1}}));
         Control<QCheckBox>("CBSound")->setChecked(false);
     }
+}
+
+// Consumes every Return and Enter that reaches the application, as the accessibility bridge
+// does with a key that a screen reader takes for itself.
+class KeyConsumer final : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                ++consumed;
+                return true;
+            }
+        }
+        return false;
+    }
+
+public:
+    int consumed = 0;
+};
+
+// Return and Enter are taken where the focus is, after the application's own listeners: a key
+// that such a listener consumes never acts in the window (a window-wide shortcut would).
+TEST_F(WindowTest, AReturnKeyConsumedBeforeTheFocusedControlDoesNothing) {
+    Start();
+    ShowActive();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }));
+    int clicks = 0;
+    for (const char* name : {"BEnviar", "BConectar", "BDDesconectar"}) {
+        QObject::connect(Control<QPushButton>(name), &QPushButton::clicked,
+                         [&clicks] { ++clicks; });
+    }
+    KeyConsumer consumer;
+    qApp->installEventFilter(&consumer);
+    for (const char* focused : {"tb", "BConectar", "Comando"}) {
+        Control(focused)->setFocus();
+        QTest::keyClick(Control(focused), Qt::Key_Return);
+        QTest::keyClick(Control(focused), Qt::Key_Enter, Qt::KeypadModifier);
+    }
+    qApp->removeEventFilter(&consumer);
+    EXPECT_EQ(consumer.consumed, 6);
+    EXPECT_EQ(clicks, 0);
+
+    // Keys with other modifiers are not the window's either.
+    Control("tb")->setFocus();
+    for (auto modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+        QTest::keyClick(Control("tb"), Qt::Key_Return, modifier);
+    }
+    EXPECT_EQ(clicks, 0);
+    QTest::keyClick(Control("tb"), Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
-// A password box as assistive technology sees it: a password field whose text is what the
-// box shows (one mask character per typed character), never the typed characters. Text may
-// be put in through it, as a screen reader's user types; it is never read back in clear.
+// A one-line text box as assistive technology sees it: its text, one run of attributes over
+// the whole of it (so that a screen reader that reads by runs gets every character), and the
+// editing a screen reader's user does. A masked box is a password field whose text is what the
+// box shows (one mask character per typed character), never the typed characters, and whose
+// character places are not told either.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -9,17 +11,19 @@ class QLineEdit;
 
 namespace velkor {
 
-class MaskedLineEditAccessible final : public QAccessibleWidget,
-                                       public QAccessibleTextInterface,
-                                       public QAccessibleEditableTextInterface {
+class LineEditAccessible final : public QAccessibleWidget,
+                                 public QAccessibleTextInterface,
+                                 public QAccessibleEditableTextInterface {
 public:
-    explicit MaskedLineEditAccessible(QLineEdit& box);
+    enum class Echo { Shown, Masked };
+
+    LineEditAccessible(QLineEdit& box, Echo echo);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;
 
-    // QAccessibleTextInterface: the shown (masked) text.
+    // QAccessibleTextInterface: the shown text.
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;
     void addSelection(int startOffset, int endOffset) override;
@@ -39,8 +43,12 @@ public:
     void insertText(int offset, const QString& text) override;
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
+    bool Masked() const { return echo_ == Echo::Masked; }
+
 private:
     QLineEdit& Box() const;
+
+    Echo echo_;
 };
 
 // The character a password box shows for each typed one.

@@ -1,0 +1,45 @@
+// Every received line told to assistive technology, when the user asks for it (SpeakLines=ALL):
+// the display lines on their way to the chat page, as plain text, through a notification
+// object at most once a second; what comes meanwhile is merged, and a burst summarised
+// (core/received_line_digest.h). A line in which the watch hit is said as a watch hit.
+#pragma once
+
+#include "core/line_sink.h"
+#include "core/received_line_digest.h"
+#include "core/watch_alert.h"
+
+#include <QObject>
+
+class QWidget;
+
+namespace velkor {
+
+class SpokenNotice;
+
+class ReceivedLineSpeaker final : public QObject, public LineSink, public WatchAlert {
+    Q_OBJECT
+
+public:
+    // Silent until Start; the notification object is a child of window.
+    explicit ReceivedLineSpeaker(QWidget& window);
+
+    void Start() { speaking_ = true; }
+    QWidget* Notice() const;
+
+    // LineSink: a display line (Windows-1252 HTML) before the chat page takes it.
+    std::optional<Failure> AppendLine(const std::string& lineHtml) override;
+    // WatchAlert: the watch hit in the line that comes next.
+    void WatchHit(const std::string& sender, const std::string& line) override;
+
+private:
+    bool speaking_ = false;
+    bool nextIsHit_ = false;
+    ReceivedLineDigest digest_;
+    SpokenNotice* notice_;
+};
+
+// A display line's text as it reads: the markup gone, entities resolved, a line break per
+// received line break, without the blanks at its ends.
+QString DisplayLineText(const std::string& lineHtml);
+
+} // namespace velkor

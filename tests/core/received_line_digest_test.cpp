@@ -1,0 +1,72 @@
+// What a screen reader is told of the received lines: a few in full, a burst summarised; and
+// which lines the setting asks for.
+#include "core/received_line_digest.h"
+#include "core/speak_lines.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velkor {
+namespace {
+
+struct DigestCase {
+    const char* name;
+    std::vector<std::pair<std::string, bool>> lines; // text, watch hit
+    std::string said;
+};
+
+TEST(ReceivedLineDigest, AFewLinesInFullABurstSummarised) {
+    std::vector<std::pair<std::string, bool>> burst;
+    for (int n = 1; n <= 40; ++n) {
+        burst.emplace_back("line " + std::to_string(n), n == 7 || n == 30);
+    }
+    const DigestCase cases[] = {
+        {"nothing", {}, ""},
+        {"one line", {{"1835 Q0ABC> hello", false}}, "1835 Q0ABC> hello"},
+        {"a hit", {{"1835 Q0ABC> tropo", true}}, "Watch hit: 1835 Q0ABC> tropo"},
+        {"three lines", {{"a", false}, {"b", true}, {"c", false}}, "a\nWatch hit: b\nc"},
+        {"four lines",
+         {{"a", false}, {"b", false}, {"c", false}, {"d", false}},
+         "4 new lines. Last line: d"},
+        {"a burst with hits", burst,
+         "40 new lines, 2 watch hits. Last watch hit: line 30. "
+         "Last line: line 40"},
+        {"a burst with one hit",
+         {{"a", false}, {"b", false}, {"c", true}, {"d", false}},
+         "4 new lines, 1 watch hit. Last watch hit: c. Last line: d"},
+    };
+    for (const DigestCase& c : cases) {
+        ReceivedLineDigest digest;
+        for (const auto& [line, hit] : c.lines) {
+            digest.Add(line, hit);
+        }
+        EXPECT_EQ(digest.Take(), c.said) << c.name;
+        EXPECT_EQ(digest.Take(), "") << c.name << ": taken once";
+    }
+}
+
+TEST(ReceivedLineDigest, StartsAfreshAfterATake) {
+    ReceivedLineDigest digest;
+    for (const char* line : {"a", "b", "c", "d", "e"}) {
+        digest.Add(line, true);
+    }
+    digest.Take();
+    digest.Add("f", false);
+    EXPECT_EQ(digest.Take(), "f");
+}
+
+TEST(SpeakLines, ParsedInAnyCaseWithHitsAsTheDefault) {
+    const std::pair<const char*, SpeakLines> cases[] = {
+        {"", SpeakLines::Hits},   {"HITS", SpeakLines::Hits}, {"ALL", SpeakLines::All},
+        {"all", SpeakLines::All}, {"Off", SpeakLines::Off},   {" ALL", SpeakLines::Hits},
+        {"ON", SpeakLines::Hits},
+    };
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(ParseSpeakLines(value), expected) << value;
+    }
+}
+
+} // namespace
+} // namespace velkor
