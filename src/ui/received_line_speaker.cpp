@@ -25,20 +25,33 @@ QWidget* ReceivedLineSpeaker::Notice() const {
 }
 
 std::optional<Failure> ReceivedLineSpeaker::AppendLine(const std::string& lineHtml) {
-    const bool hit = std::exchange(nextIsHit_, false);
+    std::vector<QString> hits = std::exchange(hitLines_, {});
     if (!speaking_) {
         return std::nullopt;
     }
+    // A read may hold several lines: each is one line to tell, and a line is a hit when it
+    // holds the next hit line the watch told of.
+    std::size_t nextHit = 0;
     const QString text = DisplayLineText(lineHtml);
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty()) {
+            continue;
+        }
+        const bool hit = nextHit < hits.size() && trimmed.contains(hits[nextHit]);
+        if (hit) {
+            ++nextHit;
+        }
+        digest_.Add(trimmed.toStdString(), hit);
+    }
     if (!text.isEmpty()) {
-        digest_.Add(text.toStdString(), hit);
         notice_->Poke();
     }
     return std::nullopt;
 }
 
-void ReceivedLineSpeaker::WatchHit(const std::string&, const std::string&) {
-    nextIsHit_ = true;
+void ReceivedLineSpeaker::WatchHit(const std::string&, const std::string& line) {
+    hitLines_.push_back(ToQString(line));
 }
 
 } // namespace velkor

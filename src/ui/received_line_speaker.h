@@ -9,6 +9,8 @@
 #include "core/watch_alert.h"
 
 #include <QObject>
+#include <QString>
+#include <vector>
 
 class QWidget;
 
@@ -26,14 +28,15 @@ public:
     void Start() { speaking_ = true; }
     QWidget* Notice() const;
 
-    // LineSink: a display line (Windows-1252 HTML) before the chat page takes it.
+    // LineSink: the display lines of one read (Windows-1252 HTML) before the chat page takes
+    // them; each line is told on its own.
     std::optional<Failure> AppendLine(const std::string& lineHtml) override;
-    // WatchAlert: the watch hit in the line that comes next.
+    // WatchAlert: the watch hit in a line of the read that comes next.
     void WatchHit(const std::string& sender, const std::string& line) override;
 
 private:
     bool speaking_ = false;
-    bool nextIsHit_ = false;
+    std::vector<QString> hitLines_; // the lines of the coming read that hit, in order
     ReceivedLineDigest digest_;
     SpokenNotice* notice_;
 };

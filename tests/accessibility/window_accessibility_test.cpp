@@ -577,5 +577,30 @@ TEST_F(WindowAccessibilityTest, ABurstOfReceivedLinesIsSummarised) {
     EXPECT_EQ(said().size(), 2);
 }
 
+// Lines that TCP handed over in one read are told as the lines they are, each hit on its own.
+TEST_F(WindowAccessibilityTest, EachLineOfOneReadIsToldWithItsOwnHit) {
+    WriteSettings("[WATCH_TEXTS]\r\nText1=tropo\r\n[BEHAVIOUR]\r\nSpeakLines=ALL\r\n");
+    Start();
+    ShowExposed();
+    socket.events()->OnConnect();
+    Receive("Password:\r\n"); // the body watch starts after a password prompt
+    auto* notice = window->findChild<QWidget*>(QStringLiteral("LineAnnouncement"));
+    ASSERT_NE(notice, nullptr);
+    QTest::qWait(1100);
+    HeardEvents().clear();
+    Receive("1835 Q0ABC> hello there\r\n1836 Q0DEF> tropo here\r\n1837 Q1XYZ> bye\r\n");
+    const auto said = [&] {
+        QStringList names;
+        for (const Heard& heard : HeardOn(notice, {QAccessible::ObjectShow})) {
+            names << heard.name;
+        }
+        return names;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return said().size() == 1; }, 3000));
+    EXPECT_EQ(said()[0], QStringLiteral("1835 Q0ABC> hello there\n"
+                                        "Watch hit: 1836 Q0DEF> tropo here\n"
+                                        "1837 Q1XYZ> bye"));
+}
+
 } // namespace
 } // namespace velkor::test
