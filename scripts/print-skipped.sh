@@ -5,6 +5,7 @@
 set -euo pipefail
 report=${1:?JUnit report of ctest}
 [ -f "$report" ] || exit 0
+command -v python3 >/dev/null || { echo "print-skipped: python3 is missing; see $report"; exit 0; }
 python3 - "$report" <<'PYTHON'
 import sys
 import xml.etree.ElementTree as ElementTree

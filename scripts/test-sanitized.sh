@@ -23,6 +23,6 @@ export LSAN_OPTIONS=suppressions=$suppressions:print_suppressions=0
 status=0
 scripts/with-test-services.sh ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" \
     --output-junit "$PWD/$build_dir/test-report.xml" "$@" || status=$?
-scripts/print-skipped.sh "$build_dir/test-report.xml"
+scripts/print-skipped.sh "$build_dir/test-report.xml" || true
 phase_end
 exit $status

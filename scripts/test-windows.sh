@@ -57,5 +57,5 @@ wine "$build_dir/velkor/bin/core_tests.exe" --gtest_list_tests >/dev/null 2>&1
 status=0
 ctest --test-dir "$build_dir/velkor" --output-on-failure -j "$(nproc)" \
     --output-junit "$build_dir/velkor/test-report.xml" "$@" || status=$?
-scripts/print-skipped.sh "$build_dir/velkor/test-report.xml"
+scripts/print-skipped.sh "$build_dir/velkor/test-report.xml" || true
 exit $status

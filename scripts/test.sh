@@ -29,7 +29,7 @@ run_tests() { # build_dir ctest-arguments...
     shift
     scripts/with-test-services.sh ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" \
         --output-junit "$PWD/$dir/test-report.xml" "$@" || status=$?
-    scripts/print-skipped.sh "$dir/test-report.xml"
+    scripts/print-skipped.sh "$dir/test-report.xml" || true
     return $status
 }
 
