@@ -30,9 +30,6 @@ packages=(
     openbox
     # the accessibility bus and a reader of it, for the tests that listen as a screen reader
     at-spi2-core python3-pyatspi
-    # a real screen reader for the test that listens to what it speaks, with a speech server
-    # and a voice (into the null sink)
-    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
 missing=()
@@ -52,7 +49,13 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 1
 fi
 
-echo "setup: installing ${missing[*]}"
+source "$(dirname "$0")/phase-lib.sh"
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt run (an unattended upgrade) holds the lock for a while: wait for it, at most 10 min.
+apt_get() { apt-get -o DPkg::Lock::Timeout=600 "$@"; }
+phase_start packages-list "refreshing Debian's package lists with apt-get update (about 1 min)"
+apt_get update
+phase_end
+phase_start packages "installing ${#missing[@]} packages: ${missing[*]} (5-10 min on a fresh machine; apt-get says how much it downloads and shows each step)"
+apt_get install -y --no-install-recommends "${missing[@]}"
+phase_end

@@ -2,13 +2,27 @@
 # Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer (clang, into
 # build-sanitize/) and runs them all, the windowed ones too, inside the test services, with
 # leak checking on. Any sanitizer report fails the test it happened in. Extra arguments go to
-# ctest (for example -R core).
+# ctest (for example -R core). The tests' time limits are three times longer here, and times
+# VELKOR_TEST_TIME_FACTOR, chosen from the load when not set (scripts/test-time-factor.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/phase-lib.sh
 build_dir=${SANITIZE_BUILD_DIR:-build-sanitize}
+export VELKOR_TEST_TIME_FACTOR=${VELKOR_TEST_TIME_FACTOR:-$(scripts/test-time-factor.sh)}
+echo "   time limits of the tests: x$VELKOR_TEST_TIME_FACTOR, and x3 for the sanitizers (load $(cut -d' ' -f1 /proc/loadavg) on $(nproc) cores)"
+
+phase_start sanitizer-build "building everything again with clang, AddressSanitizer and UndefinedBehaviorSanitizer into $build_dir/ (about 20 min on 2 cores from scratch)"
 scripts/build-sanitized.sh
+phase_end
+
+phase_start sanitizer-tests "running every test under the sanitizers (about 10 min on 2 cores)"
 suppressions=$(pwd)/scripts/lsan-suppressions.txt
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$suppressions:print_suppressions=0
-scripts/with-test-services.sh ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" "$@"
+status=0
+scripts/with-test-services.sh ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" \
+    --output-junit "$PWD/$build_dir/test-report.xml" "$@" || status=$?
+scripts/print-skipped.sh "$build_dir/test-report.xml" || true
+phase_end
+exit $status

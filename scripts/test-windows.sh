@@ -23,8 +23,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     fi
     echo "test-windows: installing ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get -o DPkg::Lock::Timeout=600 update -qq
-    apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+    apt-get -o DPkg::Lock::Timeout=600 update
+    apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
 fi
 
 # GoogleTest from Debian's sources, built once for Windows.
@@ -54,4 +54,8 @@ wineserver --persistent
 wineboot --init >/dev/null 2>&1
 wine "$build_dir/velkor/bin/core_tests.exe" --gtest_list_tests >/dev/null 2>&1
 
-ctest --test-dir "$build_dir/velkor" --output-on-failure -j "$(nproc)" "$@"
+status=0
+ctest --test-dir "$build_dir/velkor" --output-on-failure -j "$(nproc)" \
+    --output-junit "$build_dir/velkor/test-report.xml" "$@" || status=$?
+scripts/print-skipped.sh "$build_dir/velkor/test-report.xml" || true
+exit $status

@@ -73,4 +73,14 @@ bool KeychainCredentialStore::WritePassword(const std::string& password) {
     return error && *error == QKeychain::NoError;
 }
 
+std::string KeychainCredentialStore::Name() const {
+#if defined(Q_OS_WIN)
+    return "the Windows Credential Manager";
+#elif defined(Q_OS_MACOS)
+    return "the macOS Keychain";
+#else
+    return "the desktop's credential store (Secret Service)";
+#endif
+}
+
 } // namespace velkor

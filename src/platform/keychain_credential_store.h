@@ -24,6 +24,8 @@ public:
     // A missing entry is "no password" (ok, no value); any other failure is ok = false.
     StoredPassword ReadPassword() override;
     bool WritePassword(const std::string& password) override;
+    // The store QtKeychain uses on this system, as the desktop's user knows it.
+    std::string Name() const override;
 
 private:
     std::string serviceName_;

@@ -36,6 +36,8 @@ public:
     // the watch settings, the prefixes of the display lines.
     void LoadPageFile();
     std::string ReadIni(const std::string& section, const std::string& key);
+    // After the password box is left: see IniSettings::ReportUnkeptPassword.
+    void ReportUnkeptPassword() { settings_.ReportUnkeptPassword(); }
     void LoadWatchSettings();
     void BuildPrefixes();
 

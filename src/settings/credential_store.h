@@ -17,6 +17,8 @@ public:
     virtual StoredPassword ReadPassword() = 0;
     // true when the store now holds the value.
     virtual bool WritePassword(const std::string& password) = 0;
+    // What the user knows the store as, for the messages about it.
+    virtual std::string Name() const { return "the desktop's credential store"; }
 };
 
 } // namespace velkor

@@ -64,6 +64,9 @@ void IniSettings::WriteIni(const std::string& section, const std::string& key,
 }
 
 std::string IniSettings::ReadPassword() {
+    if (passwordThisRun_) {
+        return *passwordThisRun_;
+    }
     const StoredPassword stored = credentials_.ReadPassword();
     if (stored.ok && stored.value && !stored.value->empty()) {
         // A copy left in the file (its removal failed once, or it was put back by hand) goes
@@ -86,10 +89,26 @@ std::string IniSettings::ReadPassword() {
 }
 
 void IniSettings::WritePassword(const std::string& password) {
+    if (passwordThisRun_ || !credentials_.WritePassword(password)) {
+        passwordThisRun_ = password;
+        return;
+    }
     // Once the store holds the password, no older copy may stay behind in the file.
-    if (!credentials_.WritePassword(password) || !RemovePasswordFromFile()) {
+    if (!RemovePasswordFromFile()) {
         ShowWriteFailure(settings_keys::kLogin, settings_keys::kPassword);
     }
+}
+
+void IniSettings::ReportUnkeptPassword() {
+    if (!passwordThisRun_ || unkeptPasswordReported_) {
+        return;
+    }
+    unkeptPasswordReported_ = true;
+    messages_.Show("The password cannot be kept: " + credentials_.Name() +
+                       " could not take it.\r\nIt stays in memory until the program ends, so "
+                       "the automatic login still works, and it will be asked for at each "
+                       "start. It is never written to the settings file.",
+                   kWriteFailureTitle, MessageIcon::Information);
 }
 
 std::string IniSettings::ReadFileValue(const std::string& section, const std::string& key) const {

@@ -10,6 +10,7 @@
 #include "settings/settings_store.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace velkor {
@@ -23,6 +24,11 @@ namespace velkor {
 // none is moved into the store and taken out of the file; if the store cannot take it, the
 // message box is shown and the entry stays. Whenever the store holds the password, any copy in
 // the file is taken out. The password is never shown or logged.
+//
+// A password that the store cannot take (no secret service on the desktop, or one that fails)
+// is kept in memory for the rest of the run instead: reads give it back, so the automatic login
+// still works, later writes replace it there without asking the store again (a store that
+// hangs would hold up every keystroke), and ReportUnkeptPassword says so once.
 class IniSettings final : public SettingsStore {
 public:
     IniSettings(std::filesystem::path settingsFolder, CredentialStore& credentials,
@@ -39,6 +45,11 @@ public:
     // The settings folder, the separator and "VelkorClient.ini".
     std::filesystem::path SettingsFilePath() const;
 
+    // Once per run, after a password write that the store could not take: the message box says
+    // that the password is kept for this run only. The window calls it when the password box is
+    // left, so that the box gets every key typed into it.
+    void ReportUnkeptPassword();
+
 private:
     std::string ReadPassword();
     void WritePassword(const std::string& password);
@@ -54,6 +65,8 @@ private:
     MessageBox& messages_;
     FileSystemCalls fileCalls_;
     bool makeMissingFolder_ = false;
+    std::optional<std::string> passwordThisRun_; // the password that the store could not take
+    bool unkeptPasswordReported_ = false;
 };
 
 } // namespace velkor

@@ -314,6 +314,9 @@ void WPrincipal::WireEvents() {
             [&edits](const QString& text) { edits.OnCallsignChanged(ToWindows1252(text)); });
     connect(TBPassword, &QLineEdit::textChanged, this,
             [&edits](const QString& text) { edits.OnPasswordChanged(ToWindows1252(text)); });
+    // Said once the box is left, so that the message box takes no key meant for the box.
+    connect(TBPassword, &QLineEdit::editingFinished, this,
+            [this] { session_->ReportUnkeptPassword(); });
     for (int n = 0; n < kWatchSlotCount; ++n) {
         connect(
             TBWatch1[static_cast<std::size_t>(n)], &QLineEdit::textChanged, this,
@@ -356,6 +359,7 @@ void WPrincipal::Load() {
     session_->State().LoggedIn = false;
     TBIndicativo->setText(ToQString(session_->ReadIni(keys::kLogin, keys::kCallsign)));
     TBPassword->setText(ToQString(session_->ReadIni(keys::kLogin, keys::kPassword)));
+    session_->ReportUnkeptPassword(); // the write-back of the text just set
     session_->LoadWatchSettings();
     session_->BuildPrefixes();
     CBIrAFin->setChecked(

@@ -69,7 +69,7 @@ void Record(QAccessibleEvent* event) {
 class WindowAccessibilityTest : public WindowTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, kShortWaitMs))
             << "Qt's accessibility bridge is off: these tests need the X11 platform and an "
                "AT-SPI bus (tests/accessibility/with-accessibility-display.sh inside "
                "scripts/with-test-services.sh)";
@@ -209,7 +209,8 @@ TEST_F(WindowAccessibilityTest, AWatchHitIsAnnouncedOnceASecondWithTheRestCounte
     Receive("1837 Q0GHI> more tropo\r\n");
     EXPECT_EQ(HeardOn(announcement, {QAccessible::ObjectShow}).size(), 1u);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return HeardOn(announcement, {QAccessible::ObjectShow}).size() == 2; }, 3000));
+        [&] { return HeardOn(announcement, {QAccessible::ObjectShow}).size() == 2; },
+        ScaledMs(3000)));
     shown = HeardOn(announcement, {QAccessible::ObjectShow});
     EXPECT_EQ(shown[1].name, QStringLiteral("Watch hit from Q0GHI: more tropo (and 1 more)"));
     QTest::qWait(50);
@@ -283,19 +284,20 @@ TEST_F(ChatViewAccessibilityTest, AppendedLinesArriveAsInsertionsOfTheNewTextOnl
     EXPECT_TRUE(iface->state().readOnly);
     EXPECT_FALSE(iface->state().editable);
     ASSERT_NE(iface->textInterface(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Text().contains("Welcome page"); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Text().contains("Welcome page"); }, kShortWaitMs));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }, kShortWaitMs));
     QTest::mouseClick(Control("BConectar"), Qt::LeftButton);
     socket.events()->OnConnect();
     Receive("1835 Q0ABC> hello there\r\n");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Text().contains("hello there"); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Text().contains("hello there"); }, kShortWaitMs));
 
     for (const char* line : {"1836 Q0DEF> second line", "1837 Q0GHI> third line"}) {
         const QString before = Text();
         HeardEvents().clear();
         Receive(std::string(line) + "\r\n");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Text().contains(QString::fromLatin1(line)); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Text().contains(QString::fromLatin1(line)); },
+                                    kShortWaitMs));
         const auto told = HeardOn(browser, {QAccessible::TextInserted, QAccessible::TextRemoved,
                                             QAccessible::TextUpdated});
         ASSERT_FALSE(told.empty()) << line;
@@ -316,7 +318,7 @@ TEST_F(ChatViewAccessibilityTest, TheWelcomePageTablesReadCellByCell) {
                       "<tr><td>North</td><td>Q0ABC</td></tr>"
                       "<tr><td>South</td><td>Q0DEF</td></tr>"
                       "</table><p>End</p></body></html>");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Text().contains("Q0DEF"); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Text().contains("Q0DEF"); }, kShortWaitMs));
     QAccessibleTextInterface* text =
         QAccessible::queryAccessibleInterface(browser)->textInterface();
     // Every cell is a line of its own in reading order, the second column included.
@@ -596,7 +598,7 @@ TEST_F(WindowAccessibilityTest, EachLineOfOneReadIsToldWithItsOwnHit) {
         }
         return names;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return said().size() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return said().size() == 1; }, ScaledMs(3000)));
     EXPECT_EQ(said()[0], QStringLiteral("1835 Q0ABC> hello there\n"
                                         "Watch hit: 1836 Q0DEF> tropo here\n"
                                         "1837 Q1XYZ> bye"));

@@ -5,6 +5,7 @@
 #include "platform/keychain_credential_store.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
+#include "support/test_time.h"
 #include "ui/desktop_platform.h"
 #include "ui/w_principal.h"
 
@@ -30,7 +31,7 @@ std::string FileText(const std::filesystem::path& file) {
 bool Run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+    return process.waitForFinished(test::kWaitMs) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
 }
 

@@ -4,6 +4,7 @@
 #include "settings/ini_settings.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
+#include "support/test_time.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -106,23 +107,34 @@ TEST(KeychainWithoutSecretService, DISABLED_InChild) {
 
     test::TempFolder folder;
     const fs::path iniPath = folder.path() / "VelkorClient.ini";
+    {
+        // A password in the file still serves, stays there, and the message says it could not
+        // move.
+        std::ofstream(iniPath, std::ios::binary) << "[LOGIN]\r\nPassword=from-file\r\n";
+        test::RecordingMessageBox messages;
+        IniSettings settings(folder.path(), store, messages);
+        EXPECT_EQ(settings.ReadIni("LOGIN", "Password"), "from-file");
+        EXPECT_EQ(FileText(iniPath), "[LOGIN]\r\nPassword=from-file\r\n");
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text,
+                  "Error updating LOGIN->Password in file " + iniPath.string());
+        EXPECT_EQ(messages.shown[0].title, "\xA1 Atenci\xF3n !");
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+    }
+    fs::remove(iniPath);
+
+    // A password typed now stays in memory and out of any file; the message names the store.
     test::RecordingMessageBox messages;
     IniSettings settings(folder.path(), store, messages);
-
-    // A password write fails with the message and puts nothing in a file.
     settings.WriteIni("LOGIN", "Password", "secret");
+    EXPECT_EQ(settings.ReadIni("LOGIN", "Password"), "secret");
     EXPECT_FALSE(fs::exists(iniPath));
-    // A password in the file still serves, stays there, and the message says it could not move.
-    std::ofstream(iniPath, std::ios::binary) << "[LOGIN]\r\nPassword=from-file\r\n";
-    EXPECT_EQ(settings.ReadIni("LOGIN", "Password"), "from-file");
-    EXPECT_EQ(FileText(iniPath), "[LOGIN]\r\nPassword=from-file\r\n");
-
-    ASSERT_EQ(messages.shown.size(), 2u);
-    for (const test::ShownMessage& shown : messages.shown) {
-        EXPECT_EQ(shown.text, "Error updating LOGIN->Password in file " + iniPath.string());
-        EXPECT_EQ(shown.title, "\xA1 Atenci\xF3n !");
-        EXPECT_EQ(shown.icon, MessageIcon::Critical);
-    }
+    settings.ReportUnkeptPassword();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("the desktop's credential store (Secret Service)"),
+              std::string::npos)
+        << messages.shown[0].text;
+    EXPECT_EQ(messages.shown[0].text.find("VelkorClient.ini"), std::string::npos);
 }
 
 TEST(KeychainWithoutSecretService, FailsAtOnceAndIniSettingsShowsTheMessage) {
@@ -137,7 +149,7 @@ TEST(KeychainWithoutSecretService, FailsAtOnceAndIniSettingsShowsTheMessage) {
                 {"--gtest_filter=KeychainWithoutSecretService.DISABLED_InChild",
                  "--gtest_also_run_disabled_tests"});
     ASSERT_TRUE(child.waitForStarted());
-    const bool finished = child.waitForFinished(60000);
+    const bool finished = child.waitForFinished(test::ScaledMs(60000));
     if (!finished) {
         child.kill();
         child.waitForFinished();

@@ -1,15 +1,18 @@
 // TCP keep-alive on the real chat socket: the options on a connected socket, and a link whose
 // far end drops every packet ending in the Error event and its status text. The dead link is
-// made in two network namespaces joined by a veth pair, made and removed by the test.
+// made in two network namespaces joined by a veth pair, held by processes of the test.
 #include "connection/connection.h"
 #include "platform/qt_socket.h"
 #include "support/connection_fakes.h"
+#include "support/test_time.h"
 
+#include <QProcess>
 #include <QTcpServer>
 #include <QTest>
 #include <arpa/inet.h>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sched.h>
@@ -50,7 +53,8 @@ TEST(QtSocketKeepAlive, IsOnWithTheChatTimingsOnAConnectedSocket) {
     LiveConnection live({}, "127.0.0.1", server.serverPort());
     EXPECT_EQ(live.socket.KeepAliveInEffect(), std::nullopt); // nothing before a connection
     live.connection.ConnectClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return live.view.status == "Connected"; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return live.view.status == "Connected"; }, test::kShortWaitMs));
 
     const auto timings = live.socket.KeepAliveInEffect();
     ASSERT_TRUE(timings.has_value());
@@ -60,34 +64,46 @@ TEST(QtSocketKeepAlive, IsOnWithTheChatTimingsOnAConnectedSocket) {
     EXPECT_EQ(timings->UnacknowledgedLimit(), 90s);
 }
 
-// Two namespaces, "client" and "server", joined by a veth pair; removed with everything in
-// them when the test ends, also when it fails.
+// Two network namespaces, "client" and "server", joined by a veth pair. Each is held by a
+// process of its own (`unshare --net sleep`), never by a name under /run/netns: nothing is
+// mounted, and the namespaces with their link go when those processes end, with this object,
+// whether the test passes, fails or skips (and by themselves if this process dies).
 class DeadLinkNamespaces {
 public:
     DeadLinkNamespaces() {
-        const std::string id = std::to_string(getpid());
-        client_ = "vk-ka-c-" + id;
-        server_ = "vk-ka-s-" + id;
-        ok_ = Run("ip netns add " + client_) && Run("ip netns add " + server_) &&
-              Run("ip -n " + client_ + " link add vkc type veth peer name vks netns " + server_) &&
-              Run("ip -n " + client_ + " addr add 10.213.0.1/24 dev vkc") &&
-              Run("ip -n " + server_ + " addr add 10.213.0.2/24 dev vks") &&
-              Run("ip -n " + client_ + " link set vkc up") &&
-              Run("ip -n " + server_ + " link set vks up");
+        if (!(Hold(client_) && Hold(server_))) {
+            failure_ = "unshare --net: " + client_.readAllStandardError().toStdString() +
+                       server_.readAllStandardError().toStdString();
+            return;
+        }
+        const std::string client = "nsenter -t " + Pid(client_) + " -n ip ";
+        const std::string server = "nsenter -t " + Pid(server_) + " -n ip ";
+        for (const std::string& command :
+             {client + "link add vkc type veth peer name vks netns " + Pid(server_),
+              client + "addr add 10.213.0.1/24 dev vkc", server + "addr add 10.213.0.2/24 dev vks",
+              client + "link set vkc up", server + "link set vks up"}) {
+            if (!Run(command)) {
+                failure_ = command + " failed";
+                return;
+            }
+        }
     }
     ~DeadLinkNamespaces() {
-        Run("ip netns del " + client_);
-        Run("ip netns del " + server_);
+        for (QProcess* holder : {&client_, &server_}) {
+            holder->kill();
+            holder->waitForFinished();
+        }
     }
     DeadLinkNamespaces(const DeadLinkNamespaces&) = delete;
     DeadLinkNamespaces& operator=(const DeadLinkNamespaces&) = delete;
 
-    bool ok() const { return ok_; }
-    const std::string& client() const { return client_; }
-    const std::string& server() const { return server_; }
+    // Empty when both namespaces and their link are ready; else what went wrong.
+    const std::string& failure() const { return failure_; }
+    std::string client() const { return "/proc/" + Pid(client_) + "/ns/net"; }
+    std::string server() const { return "/proc/" + Pid(server_) + "/ns/net"; }
     // From now on the server's side answers nothing: no acknowledgement, no reset.
     bool DropEverythingAtTheServer() {
-        return Run("ip -n " + server_ + " route add blackhole 10.213.0.1/32");
+        return Run("nsenter -t " + Pid(server_) + " -n ip route add blackhole 10.213.0.1/32");
     }
 
     static bool Run(const std::string& command) {
@@ -95,16 +111,36 @@ public:
     }
 
 private:
-    std::string client_;
-    std::string server_;
-    bool ok_ = false;
+    // Starts a process in a new network namespace; true once it is there.
+    static bool Hold(QProcess& holder) {
+        holder.start("unshare", {"--net", "--", "sleep", "600"});
+        if (!holder.waitForStarted(test::kShortWaitMs)) {
+            return false;
+        }
+        // unshare makes the namespace, then becomes sleep: the namespace is in place once
+        // the process's own differs from this one's.
+        const std::string own = std::filesystem::read_symlink("/proc/self/ns/net").string();
+        return QTest::qWaitFor(
+            [&] {
+                std::error_code error;
+                const auto held =
+                    std::filesystem::read_symlink("/proc/" + Pid(holder) + "/ns/net", error);
+                return !error && held.string() != own && holder.state() == QProcess::Running;
+            },
+            test::kShortWaitMs);
+    }
+    static std::string Pid(const QProcess& holder) { return std::to_string(holder.processId()); }
+
+    QProcess client_;
+    QProcess server_;
+    std::string failure_;
 };
 
-// Runs what it is given with this thread in the named namespace; sockets made meanwhile stay
-// there.
-template <typename Action> bool InNamespace(const std::string& name, Action action) {
+// Runs what it is given with this thread in the namespace of the given /proc path; sockets
+// made meanwhile stay there.
+template <typename Action> bool InNamespace(const std::string& path, Action action) {
     const int home = open("/proc/thread-self/ns/net", O_RDONLY);
-    const int target = open(("/var/run/netns/" + name).c_str(), O_RDONLY);
+    const int target = open(path.c_str(), O_RDONLY);
     bool entered = home >= 0 && target >= 0 && setns(target, CLONE_NEWNET) == 0;
     if (entered) {
         action();
@@ -120,12 +156,17 @@ template <typename Action> bool InNamespace(const std::string& name, Action acti
 }
 
 TEST(QtSocketKeepAlive, ADeadLinkEndsInTheErrorEventAndItsStatusText) {
-    if (geteuid() != 0 || !DeadLinkNamespaces::Run("ip -V")) {
-        GTEST_SKIP() << "needs root and the ip tool to make network namespaces";
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to make network namespaces";
+    }
+    for (const char* tool : {"ip -V", "unshare --version", "nsenter --version"}) {
+        if (!DeadLinkNamespaces::Run(tool)) {
+            GTEST_SKIP() << "needs " << tool << " (iproute2, util-linux) for network namespaces";
+        }
     }
     DeadLinkNamespaces namespaces;
-    if (!namespaces.ok()) {
-        GTEST_SKIP() << "this machine does not allow network namespaces";
+    if (!namespaces.failure().empty()) {
+        GTEST_SKIP() << "this machine does not allow network namespaces: " << namespaces.failure();
     }
 
     int listener = -1;
@@ -146,11 +187,13 @@ TEST(QtSocketKeepAlive, ADeadLinkEndsInTheErrorEventAndItsStatusText) {
     // Short timings, so that the test waits seconds: the same rule as the chat's 60 + 3 x 10.
     LiveConnection live({1s, 1s, 2}, "10.213.0.2", 7300);
     ASSERT_TRUE(InNamespace(namespaces.client(), [&] { live.connection.ConnectClick(); }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return live.view.status == "Connected"; }, 5000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return live.view.status == "Connected"; }, test::kShortWaitMs))
         << live.view.status;
 
     ASSERT_TRUE(namespaces.DropEverythingAtTheServer());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return live.view.status != "Connected"; }, 15000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return live.view.status != "Connected"; }, test::ScaledMs(15000)));
     EXPECT_EQ(live.view.status, "Error 103 (Timed out)");
     close(listener);
 }

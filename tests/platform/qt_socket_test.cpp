@@ -3,6 +3,7 @@
 #include "connection/connection.h"
 #include "platform/qt_socket.h"
 #include "support/connection_fakes.h"
+#include "support/test_time.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -22,10 +23,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr int kWaitMs = 5000;
-
 template <typename Predicate> bool WaitFor(Predicate predicate) {
-    return QTest::qWaitFor(predicate, kWaitMs);
+    return QTest::qWaitFor(predicate, test::kShortWaitMs);
 }
 
 // A loopback server that keeps the connections it accepts and what each has received.

@@ -7,6 +7,7 @@
 #include "platform/text_browser_view.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
+#include "support/test_time.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -262,7 +263,8 @@ TEST_F(TextBrowserViewTest, ABurstIsLaidOutByFramesAndWhatIsCutAwayIsNeverRender
     }
     EXPECT_EQ(view.Frames(), frames) << "nothing is laid out while the burst is handled";
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return browser.toPlainText().endsWith("line 2999 of the chat & more"); }, 5000));
+        [&] { return browser.toPlainText().endsWith("line 2999 of the chat & more"); },
+        test::kShortWaitMs));
     // Only what is still on the page was rendered: a few hundred lines, not 3,000.
     EXPECT_LT(view.PiecesRendered() - rendered, 400);
     EXPECT_FALSE(browser.toPlainText().contains("line 0 of"));

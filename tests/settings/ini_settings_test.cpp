@@ -525,17 +525,50 @@ TEST_F(IniSettingsTest, APasswordWriteGoesToTheStoreOnly) {
     EXPECT_EQ(FileText(IniPath()), "[LOGIN]\r\nCallsign=A\r\n");
     EXPECT_EQ(settings.ReadIni("Login", "password"), password + "2");
 
-    // A store that fails: one message per write, and the password still not in the file.
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(IniSettingsTest, APasswordTheStoreCannotTakeIsKeptForThisRunAndReportedOnce) {
+    const std::string password = "Zq9-secret";
+    PutFile(IniPath(), "[LOGIN]\r\nCallsign=A\r\n");
+    credentials.stored = "older";
     credentials.writeWorks = false;
-    settings.WriteIni("LOGIN", "Password", password + "3");
-    settings.WriteIni("LOGIN", "Password", password + "34");
-    EXPECT_EQ(FileText(IniPath()), "[LOGIN]\r\nCallsign=A\r\n");
-    ASSERT_EQ(messages.shown.size(), 2u);
-    for (const test::ShownMessage& shown : messages.shown) {
-        EXPECT_EQ(shown.text, ExpectedFailure("LOGIN", "Password", IniPath()));
-        EXPECT_EQ(shown.text.find(password), std::string::npos);
-        EXPECT_EQ(shown.icon, MessageIcon::Critical);
+    IniSettings settings(folder.path(), credentials, messages);
+
+    // Each keystroke writes the box's text: nothing is said while the user types, and the
+    // store, once it failed, is not asked again.
+    for (std::size_t length = 1; length <= password.size(); ++length) {
+        settings.WriteIni("LOGIN", "Password", password.substr(0, length));
     }
+    EXPECT_EQ(credentials.writes, 1);
+    EXPECT_TRUE(messages.shown.empty());
+    // The run's own password, not the store's older one, for the automatic login.
+    EXPECT_EQ(settings.ReadIni("LOGIN", "Password"), password);
+    EXPECT_EQ(credentials.stored, "older");
+    EXPECT_EQ(FileText(IniPath()), "[LOGIN]\r\nCallsign=A\r\n");
+
+    settings.ReportUnkeptPassword();
+    settings.WriteIni("LOGIN", "Password", password + "2");
+    settings.ReportUnkeptPassword();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const test::ShownMessage& shown = messages.shown[0];
+    EXPECT_EQ(shown.text, "The password cannot be kept: the desktop's credential store could not "
+                          "take it.\r\nIt stays in memory until the program ends, so the "
+                          "automatic login still works, and it will be asked for at each start. "
+                          "It is never written to the settings file.");
+    EXPECT_EQ(shown.title, kTitle);
+    EXPECT_EQ(shown.icon, MessageIcon::Information);
+    EXPECT_EQ(settings.ReadIni("LOGIN", "Password"), password + "2");
+    EXPECT_EQ(FileText(IniPath()), "[LOGIN]\r\nCallsign=A\r\n");
+
+    // A store that takes the password says nothing, now or later.
+    MemoryCredentialStore working;
+    RecordingMessageBox quiet;
+    IniSettings next(folder.path(), working, quiet);
+    next.WriteIni("LOGIN", "Password", password);
+    next.ReportUnkeptPassword();
+    EXPECT_TRUE(quiet.shown.empty());
+    EXPECT_EQ(working.stored, password);
 }
 
 } // namespace

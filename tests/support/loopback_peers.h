@@ -2,6 +2,8 @@
 // free port, and a relay between the client and the simulator that keeps what the client sends.
 #pragma once
 
+#include "support/test_time.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QProcess>
@@ -14,8 +16,6 @@
 #include <memory>
 
 namespace velkor::test {
-
-constexpr int kWaitMs = 10000;
 
 // velkor-chat-sim on a free port, ended with the test.
 class Simulator {

@@ -1,5 +1,7 @@
 // velkor-replay as a user runs it: a transcript in, one JSON line per chunk and the page out;
 // bad input named by its line, with exit status 2 and nothing half-printed.
+#include "support/test_time.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QJsonArray>
@@ -23,10 +25,10 @@ struct ReplayRun {
 ReplayRun Replay(const QStringList& arguments, const QByteArray& input = {}) {
     QProcess process;
     process.start(kReplay, arguments);
-    EXPECT_TRUE(process.waitForStarted(10'000)) << kReplay.toStdString();
+    EXPECT_TRUE(process.waitForStarted(velkor::test::kWaitMs)) << kReplay.toStdString();
     process.write(input);
     process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(30'000));
+    EXPECT_TRUE(process.waitForFinished(velkor::test::ScaledMs(30'000)));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput(), process.readAllStandardError()};
 }

@@ -38,7 +38,8 @@ public:
         names.registerService(kService, QDBusConnectionInterface::QueueService,
                               QDBusConnectionInterface::DontAllowReplacement);
         return QTest::qWaitFor(
-            [&] { return names.serviceOwner(kService).value() == bus_.baseService(); }, 60000);
+            [&] { return names.serviceOwner(kService).value() == bus_.baseService(); },
+            ScaledMs(60000));
     }
 
     QString introspect(const QString&) const override { return {}; }
@@ -100,7 +101,7 @@ TEST_F(WindowAlertTest, AHitInTheBackgroundAsksForAttentionAndNotifiesOncePerQui
         return;
     }
     Receive("1835 Q0ABC> caf\xE9 <b>73</b>\r\n"); // a prompt alert
-    ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() == 1; }, kShortWaitMs));
     EXPECT_EQ(service.shown[0].application, QStringLiteral("Velkor's Telnet client"));
     EXPECT_EQ(service.shown[0].summary, QStringLiteral("Q0ABC"));
     EXPECT_EQ(service.shown[0].body, QStringLiteral("caf\u00e9 &lt;b&gt;73&lt;/b&gt;"));
@@ -114,7 +115,7 @@ TEST_F(WindowAlertTest, AHitInTheBackgroundAsksForAttentionAndNotifiesOncePerQui
     EXPECT_EQ(alerter->AttentionRequests(), 3);
     QTest::qWait(300);
     EXPECT_EQ(service.shown.size(), 1u);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() == 2; }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() == 2; }, ScaledMs(8000)));
     EXPECT_EQ(service.shown[1].summary, QStringLiteral("DL1Y"));
     EXPECT_EQ(service.shown[1].body, QStringLiteral("more tropo here\n(and 1 more)"));
 
@@ -148,7 +149,7 @@ TEST_F(WindowAlertTest, AReadOfThreeLinesWithTwoHitsNotifiesEachWithItsOwnSender
     }
     EXPECT_EQ(red, 2u) << body;
     EXPECT_EQ(alerter->AttentionRequests(), 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() == 2; }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() == 2; }, ScaledMs(8000)));
     EXPECT_EQ(service.shown[0].summary, QStringLiteral("Q0ABC"));
     EXPECT_EQ(service.shown[0].body, QStringLiteral("hello all"));
     // The sender is received text too; a long line is cut.

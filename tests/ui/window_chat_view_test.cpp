@@ -22,16 +22,17 @@ TEST_F(WindowTest, TheChatViewShowsThePageFileAndThenTheChat) {
     window = std::make_unique<WPrincipal>(platform);
     ShowActive();
     ASSERT_EQ(Control<QTextBrowser>("WebBrowser1"), browser);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return browser->toPlainText().contains("Welcome page"); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return browser->toPlainText().contains("Welcome page"); },
+                                kShortWaitMs));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }, kShortWaitMs));
     QTest::mouseClick(Control("BConectar"), Qt::LeftButton);
     EXPECT_FALSE(browser->toPlainText().contains("Welcome page"));
     socket.events()->OnConnect();
     socket.pendingData = "1835 Q0ABC> hello there\r\n";
     socket.events()->OnDataArrival();
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return browser->toPlainText().contains("1835 Q0ABC> hello there"); }));
+        [&] { return browser->toPlainText().contains("1835 Q0ABC> hello there"); }, kShortWaitMs));
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(exit.count, 0);
     window.reset(); // before the view, as in main()

@@ -177,24 +177,25 @@ TEST_F(WindowTest, TheWindowStartsWithItsTitleIconSizeAndStates) {
 TEST_F(WindowTest, AccessKeysAreAltAndTheUnderlinedLetter) {
     Start();
     ShowActive();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }, kShortWaitMs));
     QSignalSpy connectClicks(Control<QPushButton>("BConectar"), &QPushButton::clicked);
     QSignalSpy sendClicks(Control<QPushButton>("BEnviar"), &QPushButton::clicked);
     QSignalSpy disconnectClicks(Control<QPushButton>("BDDesconectar"), &QPushButton::clicked);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     // A mnemonic clicks the way a mouse does: down, and up a moment later.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return disconnectClicks.count() == 1; }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sendClicks.count() == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return disconnectClicks.count() == 1; }, kShortWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sendClicks.count() == 1; }, kShortWaitMs));
     EXPECT_EQ(connectClicks.count(), 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Control<QCheckBox>("CBSound")->isChecked(); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Control<QCheckBox>("CBSound")->isChecked(); }, kShortWaitMs));
 }
 
 TEST_F(WindowTest, TabWalksTheControlsInTheirOrder) {
     Start();
     ShowActive();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }, kShortWaitMs));
     std::vector<QString> expected{"tb",          "BEnviar",      "BConectar", "BDDesconectar",
                                   "WebBrowser1", "TBIndicativo", "TBPassword"};
     for (int n = 0; n < 9; ++n) {
@@ -221,7 +222,7 @@ TEST_F(WindowTest, TabWalksTheControlsInTheirOrder) {
 TEST_F(WindowTest, ReturnAndEnterClickTheFocusedButtonOrElseSend) {
     Start();
     ShowActive();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }, kShortWaitMs));
     struct KeyCase {
         const char* focused;
         Qt::Key key;

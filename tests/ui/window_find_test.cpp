@@ -92,7 +92,7 @@ TEST_F(WindowFindTest, AutomaticAlignmentWaitsWhileTheFieldIsOpen) {
     EXPECT_TRUE(page.scrolls.empty());
 
     QTest::keyClick(Field(), Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.scrolls.empty(); }, 1500));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.scrolls.empty(); }, ScaledMs(1500)));
 }
 
 } // namespace

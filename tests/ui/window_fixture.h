@@ -9,6 +9,7 @@
 #include "support/fakes.h"
 #include "support/settings_fakes.h"
 #include "support/temp_folder.h"
+#include "support/test_time.h"
 #include "ui/w_principal.h"
 #include "ui/window_platform.h"
 

@@ -84,7 +84,7 @@ TEST_F(WindowFrameTest, UnderAWindowManagerTheLayoutFollowsOnceTheFrameIsThere) 
     Start();
     window->show();
     // The window manager frames the window after it is shown; the client area keeps its size.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Outer().height() > window->height() + 10; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Outer().height() > window->height() + 10; }, kWaitMs))
         << "no frame came";
     QTest::qWait(200); // let the frame's events through
     EXPECT_EQ(window->size(), QSize(716, 514));
@@ -96,12 +96,12 @@ TEST_F(WindowFrameTest, UnderAWindowManagerTheLayoutFollowsOnceTheFrameIsThere) 
 
 TEST(WindowManagerTest, TheLayoutFollowsTheFrameThatOpenboxGivesTheWindow) {
     if (qgetenv("VELKOR_WINDOW_MANAGER_CHILD") == "1") {
-        GTEST_SKIP();
+        GTEST_SKIP() << "the window manager test starts this binary again and runs the test above";
     }
     QProcess xvfb;
     xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
     ASSERT_TRUE(xvfb.waitForStarted()) << "Xvfb is missing";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return xvfb.canReadLine(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return xvfb.canReadLine(); }, kWaitMs));
     const QString display = ":" + QString::fromLatin1(xvfb.readLine()).trimmed();
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -114,7 +114,7 @@ TEST(WindowManagerTest, TheLayoutFollowsTheFrameThatOpenboxGivesTheWindow) {
     windowManager.setProcessChannelMode(QProcess::MergedChannels);
     windowManager.start("openbox", {"--sm-disable", "--startup", "touch " + ready});
     ASSERT_TRUE(windowManager.waitForStarted()) << "openbox is missing";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(ready); }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(ready); }, ScaledMs(20000)))
         << windowManager.readAll().toStdString();
 
     environment.insert("QT_QPA_PLATFORM", "xcb");
@@ -129,7 +129,7 @@ TEST(WindowManagerTest, TheLayoutFollowsTheFrameThatOpenboxGivesTheWindow) {
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
                 {"--gtest_filter=WindowFrameTest.UnderAWindowManager*"});
-    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_TRUE(child.waitForFinished(ScaledMs(60000)));
     const QString output = QString::fromLocal8Bit(child.readAll());
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();

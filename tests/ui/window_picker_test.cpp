@@ -28,10 +28,10 @@ protected:
         comando->setFocus();
         comando->showPopup();
         QAbstractItemView* list = comando->view();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, kShortWaitMs));
         const QRect item = list->visualRect(list->model()->index(index, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, kShortWaitMs));
     }
 
     // Opens the list and moves its highlight to the entry, without picking it.
@@ -39,7 +39,7 @@ protected:
         comando->setFocus();
         comando->showPopup();
         QAbstractItemView* list = comando->view();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, kShortWaitMs));
         list->setCurrentIndex(list->model()->index(comando->findText(entry), 0));
     }
 
@@ -116,7 +116,7 @@ TEST_F(PickerTest, ReturnOrEnterInTheOpenedListPicksTheEntryAndNothingElse) {
         input->clear();
         OpenAt(QString::fromLatin1(c.entry));
         QTest::keyClick(comando->view(), c.key);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !comando->view()->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !comando->view()->isVisible(); }, kShortWaitMs));
         QCoreApplication::processEvents();
         EXPECT_EQ(comando->currentText(), c.entry);
         EXPECT_EQ(socket.sent, c.sent);

@@ -36,7 +36,7 @@ TEST_F(WindowTest, SettingsFolderServesEveryReadAndWriteAndThePageStaysInTheProg
     EXPECT_EQ(FileText(iniFile), "[LOGIN]\r\nCallsign=EA4ABC\r\n[SERVER]\r\nHost=127.0.0.1\r\n"
                                  "Port=7300\r\n[WATCH_TEXTS]\r\nText1=tropo\r\n");
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }, kShortWaitMs));
     QTest::mouseClick(Control("BConectar"), Qt::LeftButton);
     ASSERT_EQ(socket.connects.size(), 1u);
     EXPECT_EQ(socket.connects[0].host, "127.0.0.1");

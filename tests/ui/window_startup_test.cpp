@@ -47,7 +47,7 @@ TEST_F(WindowStartTest, WithoutSettingsTheBoxesAreEmptyAndTheButtonsWaitForTimer
     ShowActive();
     EXPECT_FALSE(Control("BConectar")->isEnabled());
     EXPECT_FALSE(Control("BDDesconectar")->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }, 6000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }, ScaledMs(6000)));
     EXPECT_GE(sinceStart.elapsed(), 2990);
     EXPECT_TRUE(Control("BDDesconectar")->isEnabled());
     EXPECT_FALSE(window->findChild<QTimer*>("Timer1")->isActive()); // one tick, for good
@@ -91,7 +91,8 @@ TEST_F(WindowStartTest, AFailedWriteBackIsReportedAndTheStartGoesOn) {
     Start();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "\xA1 Atenci\xF3n !");
-    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+    EXPECT_TRUE(messages.shown[0].text.starts_with("The password cannot be kept"))
+        << messages.shown[0].text;
     EXPECT_EQ(Text("TBPassword"), "secret");
     // The later steps still ran.
     EXPECT_TRUE(Ticked("CBSound"));
@@ -185,7 +186,7 @@ TEST_F(WindowStartTest, ButtonsAndSocketEventsReachTheConnection) {
     credentials.stored = "secret";
     Start();
     ShowActive();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }, kShortWaitMs));
 
     QTest::mouseClick(Control("BConectar"), Qt::LeftButton);
     ASSERT_EQ(socket.connects.size(), 1u);
@@ -208,7 +209,7 @@ TEST_F(WindowStartTest, ButtonsAndSocketEventsReachTheConnection) {
     EXPECT_EQ(socket.sent, std::vector<std::string>{"EA4ABC\n"});
 
     // With automatic alignment ticked, TimerAlineacion scrolls to the end every 500 ms.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.scrolls.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.scrolls.empty(); }, ScaledMs(2000)));
     EXPECT_EQ(page.scrolls.back(), 99999999);
 
     QTest::mouseClick(Control("BDDesconectar"), Qt::LeftButton);
@@ -221,7 +222,7 @@ TEST_F(WindowStartTest, ConnectWithoutPasswordWarnsAndLeavesTheStatusLine) {
     WriteSettings("[LOGIN]\r\nCallsign=EA4ABC\r\n");
     Start();
     ShowActive();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }, kShortWaitMs));
     QTest::mouseClick(Control("BConectar"), Qt::LeftButton);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "Warning!");
