@@ -15,6 +15,7 @@ namespace velkor {
 
 inline constexpr char kSentMark[] = ">> ";
 inline constexpr char kPasswordNotLogged[] = "(password not logged)";
+inline constexpr char kLinkMark[] = "*** ";
 
 class ChatLogLines {
 public:
@@ -26,6 +27,10 @@ public:
     // (a prompt, usually) comes first, so the log keeps the order of the conversation.
     std::vector<LogLine> Sent(std::string_view line, const LocalTime& now,
                               std::string_view password);
+
+    // A step of the link (a connect, a login, a disconnect, a loss), marked "*** ", after the
+    // received text that waits for its end. The text is Windows-1252.
+    std::vector<LogLine> Link(std::string_view text, const LocalTime& now);
 
     // The received text that waits for its end, as a line of its own (at a close, a new
     // connection, or the end of the program); nothing when nothing waits.

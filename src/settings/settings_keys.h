@@ -32,6 +32,8 @@ inline constexpr char kAutomaticAlignment[] = "AutomaticAlignment";
 // Set by hand only, read at start-up; on unless "OFF".
 inline constexpr char kChatLog[] = "ChatLog";
 inline constexpr char kNotifications[] = "Notifications";
+// Connect again after a lost link; on unless "OFF".
+inline constexpr char kReconnect[] = "Reconnect";
 
 // SERVER, set by hand only.
 inline constexpr char kHost[] = "Host";

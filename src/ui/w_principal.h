@@ -21,6 +21,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPoint;
 class QPushButton;
 class QTextBrowser;
 class QTimer;
@@ -31,6 +32,7 @@ class BackgroundAlerter;
 class FindBar;
 class InputHistoryFilter;
 class Session;
+class WindowLink;
 
 class WPrincipal final : public QWidget, public ConnectionView, public WatchControls {
     Q_OBJECT
@@ -78,10 +80,13 @@ private:
     void ComandoClick(int index);
     void DefaultKeyPressed();
     void SendFromInputLine();
+    void OpenChatServerDialog();
+    void ShowChatContextMenu(const QPoint& position);
 
     const WindowPlatform platform_;
     WidgetRepaint repaint_{*this};
-    WatchAlerts watchAlerts_; // the background alerter and the screen-reader announcement
+    WatchAlerts watchAlerts_;          // the background alerter and the screen-reader announcement
+    std::unique_ptr<WindowLink> link_; // the title while connected, the alert of a lost link
     std::unique_ptr<Session> session_;
 
     // The controls, owned by the window through Qt's parent links.
