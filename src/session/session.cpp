@@ -4,6 +4,7 @@
 #include "core/chat_log_lines.h"
 #include "core/colour_table.h"
 #include "core/upper_case.h"
+#include "display/page_file.h"
 #include "settings/load_watch_settings.h"
 #include "settings/settings_keys.h"
 
@@ -144,7 +145,11 @@ void Session::LinkLost(const std::string& status) {
 }
 
 void Session::LoadPageFile() {
-    page_.LoadPageFile(programFolder_);
+    // The welcome page names the settings file that this start chose.
+    page_.LoadPageFile(
+        programFolder_, [file = settings_.SettingsFilePath()](const std::string& document) {
+            return FillPageFile(document, file.string()); // the system's bytes: UTF-8 here
+        });
 }
 
 std::string Session::ReadIni(const std::string& section, const std::string& key) {
