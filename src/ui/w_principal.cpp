@@ -137,6 +137,16 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     const bool notify =
         UpperCase(session_->ReadIni(keys::kBehaviour, keys::kNotifications)) != keys::kFlagOff;
     alerter_ = new BackgroundAlerter(*this, notify ? platform_.notifier : nullptr);
+    if (notify && platform_.notifier != nullptr) {
+        // A click on one of our notifications brings the window to the front.
+        platform_.notifier->SetClicked([this] {
+            if (isMinimized()) {
+                showNormal();
+            }
+            raise();
+            activateWindow();
+        });
+    }
     auto* announcer = new WatchHitAnnouncer(*this); // owned by the window
     watchAlerts_.Add(*alerter_);
     link_->SetAlerter(alerter_);
@@ -151,7 +161,11 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     }
 }
 
-WPrincipal::~WPrincipal() = default;
+WPrincipal::~WPrincipal() {
+    if (platform_.notifier != nullptr) {
+        platform_.notifier->SetClicked({}); // the notifier may outlive the window
+    }
+}
 
 std::string WPrincipal::PageText() const {
     return session_->Page().Text();

@@ -134,6 +134,7 @@ TEST_F(WindowReconnectTest, AClosedLinkIsShownNotifiedAndLoggedInAgainWithTheCha
     ASSERT_TRUE(QTest::qWaitFor([&] { return !notifications.shown.empty(); }, kWaitMs));
     EXPECT_EQ(notifications.shown[0].summary, "Link lost");
     EXPECT_EQ(notifications.shown[0].body, "Remote computer has disconnected");
+    EXPECT_TRUE(notifications.shown[0].actions.contains("default"));
 
     // Back on by itself, through the automatic login, with what came before still readable.
     ASSERT_TRUE(WaitForLogins(2));
@@ -158,6 +159,11 @@ TEST_F(WindowReconnectTest, AClosedLinkIsShownNotifiedAndLoggedInAgainWithTheCha
     const auto loggedInAgain = log.find("*** Logged in as Q1TST", again);
     EXPECT_NE(loggedInAgain, std::string::npos) << log;
     EXPECT_EQ(log.find("s3cret"), std::string::npos);
+
+    // A click on the notification brings the window to the front.
+    EXPECT_FALSE(window->isActiveWindow());
+    notifications.Click(1);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
 
     QTest::mouseClick(window->findChild<QPushButton*>("BDDesconectar"), Qt::LeftButton);
     EXPECT_EQ(status->text(), "Disconnected");
@@ -184,7 +190,7 @@ TEST_F(WindowReconnectTest, AServerThatRefusesTheLoginOfAReconnectStopsItAtOnce)
     EXPECT_TRUE(Contains(SimulatorLog().toStdString(), "Too many attempts") ||
                 Count(SimulatorLog(), "< wrong") == 3)
         << SimulatorLog().toStdString();
-    // Ten countdowns' worth of time: no new connection.
+    // The first two countdowns' worth of time: no new connection.
     QTest::qWait(1500);
     EXPECT_EQ(Count(SimulatorLog(), "] connected"), 2) << SimulatorLog().toStdString();
     EXPECT_EQ(Count(SimulatorLog(), "logged in as Q1TST"), 1);

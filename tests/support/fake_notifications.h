@@ -6,6 +6,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QStringList>
 #include <QTest>
 #include <vector>
 
@@ -15,6 +16,7 @@ class FakeNotifications final : public QDBusVirtualObject {
 public:
     struct Shown {
         QString application, summary, body;
+        QStringList actions;
     };
 
     FakeNotifications() : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, kName)) {}
@@ -44,9 +46,17 @@ public:
             return false;
         }
         const QVariantList args = message.arguments();
-        shown.push_back({args[0].toString(), args[3].toString(), args[4].toString()});
+        shown.push_back(
+            {args[0].toString(), args[3].toString(), args[4].toString(), args[5].toStringList()});
         connection.send(message.createReply(QVariant::fromValue(uint(shown.size()))));
         return true;
+    }
+
+    // The user clicks the notification with this id (1 for the first shown): its default action.
+    void Click(uint id) {
+        QDBusMessage signal = QDBusMessage::createSignal(kPath, kService, "ActionInvoked");
+        signal << id << QStringLiteral("default");
+        bus_.send(signal);
     }
 
     std::vector<Shown> shown;
