@@ -32,7 +32,7 @@ void Reconnector::Connected(const std::string& target, const std::string& callsi
     byReconnect_ = phase_ == LinkPhase::Attempting;
     phase_ = LinkPhase::LoggingIn;
     callsign_ = callsign;
-    actions_.Mark("Connected to " + target);
+    actions_.Mark(target.empty() ? std::string("Connected") : "Connected to " + target);
 }
 
 void Reconnector::DataHandled(bool inLoginPhase) {
