@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
         programFolder, velkor::FolderAcceptsNewFiles, velkor::ProcessEnvironment);
 
     velkor::DesktopPlatform desktop(programFolder, settings);
-    velkor::WPrincipal window(desktop.Platform({.chatLog = true, .notifications = true}));
+    velkor::WPrincipal window(
+        desktop.Platform({.chatLog = true, .notifications = true, .askForServer = true}));
     window.show();
     return QApplication::exec();
 }

@@ -25,14 +25,31 @@ void Connection::ShowFailure(const Failure& failure) {
     view_.SetStatus(ErrorStatus(failure.number, failure.description));
 }
 
-void Connection::ConnectClick() {
-    chat_.ClearChat();
+bool Connection::LoginGiven() const {
     // Exactly empty, not trimmed: a callsign of blanks is the user's business.
-    if (view_.Callsign().empty() || view_.Password().empty()) {
+    return !view_.Callsign().empty() && !view_.Password().empty();
+}
+
+void Connection::ConnectClick() {
+    events_.OnConnectClicked();
+    chat_.ClearChat();
+    if (!LoginGiven()) {
         messages_.Show(status_text::kLoginMissingText, status_text::kLoginMissingTitle,
                        MessageIcon::Information);
         return;
     }
+    StartConnecting();
+}
+
+bool Connection::Reconnect() {
+    if (!LoginGiven()) {
+        return false;
+    }
+    StartConnecting();
+    return true;
+}
+
+void Connection::StartConnecting() {
     view_.SetStatus(status_text::kConnecting);
     view_.RepaintStatus();
 
@@ -40,10 +57,12 @@ void Connection::ConnectClick() {
     const PortReading port = ParsePort(settings_.ReadIni(keys::kServer, keys::kPort));
     if (port.failure) {
         ShowFailure(*port.failure);
+        events_.OnConnectFailed(ErrorStatus(port.failure->number, port.failure->description));
         return;
     }
     if (auto failure = socket_.Connect(host, port.port)) {
         ShowFailure(*failure);
+        events_.OnConnectFailed(ErrorStatus(failure->number, failure->description));
         return;
     }
     // Holds up the whole window on purpose: socket events raised meanwhile are handled after
@@ -56,10 +75,12 @@ void Connection::DisconnectClick() {
     state_.LoggedIn = false;
     view_.SetStatus(status_text::kDisconnected);
     view_.ShowPasswordFrame();
+    events_.OnClosedByUser();
 }
 
 void Connection::Close() {
     socket_.Close();
+    events_.OnClosedByUser();
 }
 
 bool Connection::SendLine(const std::string& text) {
@@ -92,6 +113,7 @@ void Connection::OnClose() {
     view_.ShowPasswordFrame();
     socket_.Close();
     view_.FocusInput();
+    events_.OnEnded(status_text::kRemoteClosed);
 }
 
 void Connection::OnDataArrival() {
@@ -101,6 +123,7 @@ void Connection::OnDataArrival() {
 void Connection::OnError(int number, const std::string& description) {
     view_.SetStatus(ErrorStatus(number, description));
     view_.FocusInput();
+    events_.OnEnded(ErrorStatus(number, description));
 }
 
 void Connection::OnSendProgress() {

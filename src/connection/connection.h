@@ -33,7 +33,10 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    void ConnectClick();    // BConectar
+    void ConnectClick(); // BConectar
+    // Connects again after a lost link: the steps of a connect click after the chat is
+    // emptied, without a message box. false when the callsign or the password is empty.
+    bool Reconnect();
     void DisconnectClick(); // BDDesconectar
     // The window closes: the socket closes, and nothing else changes.
     void Close();
@@ -56,6 +59,8 @@ public:
 
 private:
     void ShowFailure(const Failure& failure);
+    bool LoginGiven() const;
+    void StartConnecting();
 
     Socket& socket_;
     ConnectionView& view_;

@@ -1,6 +1,9 @@
 // What the connection hands on, besides the status line: each new connection (to the
-// automatic login) and each arrival of data (to the chunk handler).
+// automatic login) and each arrival of data (to the chunk handler); and, for whoever follows
+// the link (the reconnect), the user's own steps and every end of a connection.
 #pragma once
+
+#include <string>
 
 namespace velkor {
 
@@ -10,6 +13,14 @@ public:
     // After the Connect event's own steps.
     virtual void OnConnected() = 0;
     virtual void OnDataArrival() = 0;
+    // Before the steps of a connect click.
+    virtual void OnConnectClicked() {}
+    // After a disconnect click, or the close when the window closes.
+    virtual void OnClosedByUser() {}
+    // The connect path's failure step ran (a click's, or a reconnect's); status as shown.
+    virtual void OnConnectFailed(const std::string& /*status*/) {}
+    // After the steps of the Close or the Error event; status as the status line shows it.
+    virtual void OnEnded(const std::string& /*status*/) {}
 };
 
 } // namespace velkor

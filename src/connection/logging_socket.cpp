@@ -24,6 +24,8 @@ void LoggingSocket::Write(const std::vector<LogLine>& lines) {
 }
 
 std::optional<Failure> LoggingSocket::Connect(const std::string& host, std::int32_t port) {
+    host_ = host;
+    target_ = host + ':' + std::to_string(port);
     if (Logging()) {
         Write(lines_.Flush()); // the last words of the previous connection
     }
@@ -47,6 +49,12 @@ void LoggingSocket::Close() {
     socket_.Close();
     if (Logging()) {
         Write(lines_.Flush());
+    }
+}
+
+void LoggingSocket::MarkLink(const std::string& text) {
+    if (Logging()) {
+        Write(lines_.Link(text, clock_->Now()));
     }
 }
 

@@ -31,6 +31,12 @@ public:
     void Close() override;
     std::optional<std::string> GetData() override;
 
+    // One line of the log for a step of the link ("Connected to ...", "Link lost: ...").
+    void MarkLink(const std::string& text);
+    // "host:port" of the last connect asked for.
+    const std::string& Target() const { return target_; }
+    const std::string& Host() const { return host_; }
+
 private:
     void Write(const std::vector<LogLine>& lines);
     bool Logging() const { return log_ != nullptr && clock_ != nullptr; }
@@ -41,6 +47,8 @@ private:
     std::function<std::string()> password_;
     std::function<bool()> inLoginDialogue_;
     ChatLogLines lines_;
+    std::string host_;
+    std::string target_;
 };
 
 } // namespace velkor

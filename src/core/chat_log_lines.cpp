@@ -100,6 +100,12 @@ std::vector<LogLine> ChatLogLines::Flush() {
     return lines;
 }
 
+std::vector<LogLine> ChatLogLines::Link(std::string_view text, const LocalTime& now) {
+    std::vector<LogLine> lines = Flush();
+    lines.push_back(MakeLine(now, kLinkMark, text));
+    return lines;
+}
+
 std::vector<LogLine> ChatLogLines::Sent(std::string_view line, const LocalTime& now,
                                         std::string_view password, bool inLoginDialogue) {
     std::vector<LogLine> lines = Flush();

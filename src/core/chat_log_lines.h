@@ -19,6 +19,7 @@ inline constexpr char kPasswordNotLogged[] = "(password not logged)";
 // A received line longer than this is written as several log lines of this many bytes, so that
 // one huge line never waits whole in memory.
 inline constexpr std::size_t kLongestLogLine = 64 * 1024;
+inline constexpr char kLinkMark[] = "*** ";
 
 class ChatLogLines {
 public:
@@ -33,6 +34,10 @@ public:
     // (inLoginDialogue, asked now): later on, such a line is another user's text.
     std::vector<LogLine> Sent(std::string_view line, const LocalTime& now,
                               std::string_view password, bool inLoginDialogue = true);
+
+    // A step of the link (a connect, a login, a disconnect, a loss), marked "*** ", after the
+    // received text that waits for its end. The text is Windows-1252.
+    std::vector<LogLine> Link(std::string_view text, const LocalTime& now);
 
     // The received text that waits for its end, as a line of its own (at a close, a new
     // connection, or the end of the program); nothing when nothing waits.

@@ -5,6 +5,8 @@
 #include "display/no_document_failure.h"
 #include "display/page_file.h"
 
+#include <utility>
+
 namespace velkor {
 namespace {
 
@@ -17,14 +19,16 @@ ChatPage::ChatPage(PageView& view, const ProgramState& state, EventPump& events,
     : view_(view), state_(state), events_(events), sleeper_(sleeper), window_(window),
       messages_(messages), exit_(exit) {}
 
-void ChatPage::LoadPageFile(const std::filesystem::path& programFolder) {
+void ChatPage::LoadPageFile(const std::filesystem::path& programFolder,
+                            std::function<std::string(const std::string&)> fill) {
     loading_ = true;
     const int navigation = ++navigation_;
     view_.Navigate(programFolder / "VelkorClient.html",
-                   [this, navigation](const std::string& document) {
+                   [this, navigation, fill = std::move(fill)](const std::string& file) {
                        if (navigation != navigation_) {
                            return;
                        }
+                       const std::string document = fill ? fill(file) : file;
                        model_.Load(BodyOfPageFile(document));
                        view_.ShowDocument(document);
                        loading_ = false;

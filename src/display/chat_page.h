@@ -13,6 +13,7 @@
 #include "display/page_view.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,7 +26,9 @@ public:
 
     // Start-up step 1: the program folder followed by "VelkorClient.html". Until the view
     // has loaded it there is no document: appends fail and ClearChat waits.
-    void LoadPageFile(const std::filesystem::path& programFolder);
+    // fill, when given, makes the document that is shown out of the file's text.
+    void LoadPageFile(const std::filesystem::path& programFolder,
+                      std::function<std::string(const std::string&)> fill = {});
     std::optional<Failure> AppendLine(const std::string& lineHtml) override;
     // Returns only when the page is empty (or after ending the program on a failure).
     void ClearChat() override;

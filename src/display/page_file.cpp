@@ -19,7 +19,55 @@ bool IsTagNameEnd(char c) {
     return c == '>' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/';
 }
 
+// Each character as page text: ASCII letters as they are, everything else as a reference. A
+// byte that does not begin a valid UTF-8 sequence stands for itself.
+std::string AsPageText(std::string_view utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        std::size_t length = byte < 0x80           ? 1
+                             : (byte >> 5) == 0x6  ? 2
+                             : (byte >> 4) == 0xE  ? 3
+                             : (byte >> 3) == 0x1E ? 4
+                                                   : 1;
+        if (i + length > utf8.size()) {
+            length = 1;
+        }
+        unsigned long code = length == 1 ? byte : byte & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                length = 1;
+                code = byte;
+                break;
+            }
+            code = (code << 6) | (next & 0x3F);
+        }
+        const bool plain = code < 0x80 && code >= 0x20 && code != '<' && code != '>' &&
+                           code != '&' && code != '"' && code != '\'';
+        if (plain) {
+            out += static_cast<char>(code);
+        } else {
+            out += "&#" + std::to_string(code) + ";";
+        }
+        i += length;
+    }
+    return out;
+}
+
 } // namespace
+
+std::string FillPageFile(std::string_view document, std::string_view settingsFileUtf8) {
+    const std::string path = AsPageText(settingsFileUtf8);
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at; (at = document.find(kSettingsFilePlaceholder, from)) != std::string::npos;
+         from = at + kSettingsFilePlaceholder.size()) {
+        out.append(document.substr(from, at - from)).append(path);
+    }
+    out.append(document.substr(from));
+    return out;
+}
 
 std::string BodyOfPageFile(std::string_view documentText) {
     const std::string lower = Lower(documentText);

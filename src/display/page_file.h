@@ -11,6 +11,14 @@ namespace velkor {
 // it has no body start tag.
 std::string BodyOfPageFile(std::string_view documentText);
 
+// The page file's placeholder for the settings file in use.
+inline constexpr std::string_view kSettingsFilePlaceholder = "%SETTINGS_FILE%";
+
+// The document with each placeholder replaced by the settings file's path (UTF-8, as the system
+// names it), written so that any page shows it as it is: markup characters and every
+// non-ASCII character as character references.
+std::string FillPageFile(std::string_view document, std::string_view settingsFileUtf8);
+
 // A whole HTML document naming the file that could not be loaded (Windows-1252 bytes).
 std::string MissingPageFileDocument(std::string_view pageFile);
 

@@ -27,10 +27,15 @@ void DBusNotifier::Notify(const std::string& summary, const std::string& body) {
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("velkor-client"));
     call << applicationName_ << 0u << QStringLiteral("velkor-client") << plainSummary << plainBody
-         << QStringList() << hints << -1;
-    // No reply is awaited: a missing service answers with an error that nobody needs.
+         << QStringList{QStringLiteral("default"), QStringLiteral("Show")} << hints << -1;
+    // No reply is waited for: it comes later with the id that a click will name; a missing
+    // service answers with an error that nobody needs.
     call.setAutoStartService(false);
-    bus.send(call);
+    clicks_.Track(bus.asyncCall(call));
+}
+
+void DBusNotifier::SetClicked(std::function<void()> clicked) {
+    clicks_.SetClicked(std::move(clicked));
 }
 
 } // namespace velkor

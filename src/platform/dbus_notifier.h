@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/desktop_notifier.h"
+#include "platform/notification_clicks.h"
 
 #include <QString>
 
@@ -13,9 +14,12 @@ public:
     explicit DBusNotifier(QString applicationName = QStringLiteral("Velkor's Telnet client"));
 
     void Notify(const std::string& summary, const std::string& body) override;
+    // A click on a notification (its default action) calls clicked.
+    void SetClicked(std::function<void()> clicked) override;
 
 private:
     QString applicationName_;
+    NotificationClicks clicks_;
 };
 
 } // namespace velkor

@@ -1,7 +1,10 @@
 #include "session/session.h"
 
 #include "core/build_prefixes.h"
+#include "core/chat_log_lines.h"
+#include "core/colour_table.h"
 #include "core/upper_case.h"
+#include "display/page_file.h"
 #include "settings/load_watch_settings.h"
 #include "settings/settings_keys.h"
 
@@ -18,6 +21,35 @@ ChatLogWriter* ChatLogIfOn(SettingsStore& settings, ChatLogWriter* log) {
         return nullptr;
     }
     return log;
+}
+
+// On unless the setting says OFF; read once, at start-up.
+bool ReconnectIsOn(SettingsStore& settings) {
+    return UpperCase(settings.ReadIni(keys::kBehaviour, keys::kReconnect)) != keys::kFlagOff;
+}
+
+// Our own text on the page: every character that markup could take is an entity.
+std::string EscapeOwnText(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -37,7 +69,9 @@ Session::Session(const SessionPorts& ports, const SessionWindow& window)
       login_(connection_, state_, ports.monotonic != nullptr ? *ports.monotonic : steadyClock_),
       tappedPage_(page_, window.lineTap),
       chunks_(socket_, alertingWatch_, tappedPage_, login_, state_, ports.messages, ports.exit),
-      programFolder_(ports.programFolder), controls_(window.controls) {}
+      programFolder_(ports.programFolder), controls_(window.controls), view_(window.view),
+      linkObserver_(window.link), clock_(ports.clock),
+      reconnector_(*this, ports.reconnectTicker, ReconnectIsOn(settings_)) {}
 
 Session::~Session() = default;
 
@@ -50,14 +84,76 @@ std::optional<Failure> Session::TappedPage::AppendLine(const std::string& lineHt
 
 void Session::OnConnected() {
     login_.OnConnected();
+    reconnector_.Connected(socket_.Target(), view_.Callsign());
+    if (linkObserver_ != nullptr) {
+        linkObserver_->LinkUp(view_.Callsign(), socket_.Host());
+    }
 }
 
 void Session::OnDataArrival() {
     chunks_.OnDataArrival();
+    // Logged in once the traffic has begun: the password alone may still be refused.
+    reconnector_.DataHandled(login_.InLoginDialogue());
+}
+
+void Session::OnConnectClicked() {
+    reconnector_.ConnectClicked();
+}
+
+void Session::OnClosedByUser() {
+    reconnector_.ClosedByUser();
+    if (linkObserver_ != nullptr) {
+        linkObserver_->LinkDown();
+    }
+}
+
+void Session::OnConnectFailed(const std::string& status) {
+    reconnector_.ConnectFailed(status);
+}
+
+void Session::OnEnded(const std::string& status) {
+    if (linkObserver_ != nullptr) {
+        linkObserver_->LinkDown();
+    }
+    reconnector_.Ended(status);
+}
+
+void Session::SetStatus(const std::string& text) {
+    view_.SetStatus(text);
+}
+
+bool Session::ConnectAgain() {
+    // A link lost by an error may leave the socket half open; closing a closed one does nothing.
+    socket_.Close();
+    return connection_.Reconnect();
+}
+
+void Session::Mark(const std::string& text) {
+    socket_.MarkLink(text);
+}
+
+void Session::LinkLost(const std::string& status) {
+    // One line on the page, after what came before it: the time, and the end in the status
+    // line's words.
+    std::string line;
+    if (clock_ != nullptr) {
+        line += ColouredElement(state_.FontPrefix, colour_text::Blue, TimeText(clock_->Now()));
+        line += ' ';
+    }
+    line += ColouredElement(state_.FontPrefix, colour_text::Red,
+                            EscapeOwnText("*** Link lost: " + status));
+    tappedPage_.AppendLine(line); // a page that fails shows it at the next chunk
+    if (linkObserver_ != nullptr) {
+        linkObserver_->LinkLost(status);
+    }
 }
 
 void Session::LoadPageFile() {
-    page_.LoadPageFile(programFolder_);
+    // The welcome page names the settings file that this start chose.
+    page_.LoadPageFile(
+        programFolder_, [file = settings_.SettingsFilePath()](const std::string& document) {
+            return FillPageFile(document, file.string()); // the system's bytes: UTF-8 here
+        });
 }
 
 std::string Session::ReadIni(const std::string& section, const std::string& key) {

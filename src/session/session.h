@@ -10,6 +10,7 @@
 #include "connection/connection.h"
 #include "connection/connection_events.h"
 #include "connection/logging_socket.h"
+#include "connection/reconnector.h"
 #include "core/alerting_watch.h"
 #include "core/auto_login.h"
 #include "core/chunk_handler.h"
@@ -25,7 +26,7 @@
 
 namespace velkor {
 
-class Session final : private ConnectionEvents {
+class Session final : private ConnectionEvents, private LinkActions {
 public:
     Session(const SessionPorts& ports, const SessionWindow& window);
     ~Session() override;
@@ -46,9 +47,13 @@ public:
     Connection& Link() { return connection_; }
     // The settings controls' edit handlers.
     SettingsEditHandlers& Edits() { return edits_; }
+    // ReadIni and WriteIni, for the chat-server dialog.
+    SettingsStore& Settings() { return settings_; }
     // The chat page: TimerAlineacion's tick and the page text.
     ChatPage& Page() { return page_; }
     const ChatPage& Page() const { return page_; }
+    // Where the link stands, and the countdown to the next reconnect.
+    const Reconnector& Reconnecting() const { return reconnector_; }
 
 private:
     // The chunk handler's page: the chat page, with the window's line tap shown each line.
@@ -65,6 +70,17 @@ private:
     // ConnectionEvents: a new connection goes to the automatic login, data to the chunk handler.
     void OnConnected() override;
     void OnDataArrival() override;
+    // ... and the link's steps to the reconnector.
+    void OnConnectClicked() override;
+    void OnClosedByUser() override;
+    void OnConnectFailed(const std::string& status) override;
+    void OnEnded(const std::string& status) override;
+
+    // LinkActions
+    void SetStatus(const std::string& text) override;
+    bool ConnectAgain() override;
+    void Mark(const std::string& text) override;
+    void LinkLost(const std::string& status) override;
 
     ProgramState state_;
     SteadyClock steadyClock_;
@@ -80,6 +96,10 @@ private:
     ChunkHandler chunks_;
     std::filesystem::path programFolder_;
     WatchControls& controls_;
+    ConnectionView& view_;
+    LinkObserver* linkObserver_;
+    const Clock* clock_;
+    Reconnector reconnector_;
 };
 
 } // namespace velkor

@@ -13,10 +13,12 @@
 #include "core/message_box.h"
 #include "core/monotonic_clock.h"
 #include "core/program_exit.h"
+#include "core/second_ticker.h"
 #include "core/sound_player.h"
 #include "core/watch_alert.h"
 #include "core/watch_controls.h"
 #include "display/page_view.h"
+#include "session/link_observer.h"
 #include "settings/credential_store.h"
 #include "settings/settings_location.h"
 
@@ -36,11 +38,14 @@ struct SessionPorts {
     std::filesystem::path programFolder; // holds the page and sound files
     SettingsLocation settings;           // where the settings file lives, decided at start-up
     // The chat log and the clock that stamps its lines; no log without both (or with the
-    // setting BEHAVIOUR ChatLog=OFF).
+    // setting BEHAVIOUR ChatLog=OFF). The clock also stamps the chat's line of a lost link.
     ChatLogWriter* chatLog = nullptr;
     const Clock* clock = nullptr;
     // How long the login dialogue of a connection lasts; the system's steady clock without one.
     const MonotonicClock* monotonic = nullptr;
+    // Counts down to each reconnect after a lost link; no reconnecting without it (or with
+    // the setting BEHAVIOUR Reconnect=OFF).
+    SecondTicker* reconnectTicker = nullptr;
 };
 
 struct SessionWindow {
@@ -52,6 +57,8 @@ struct SessionWindow {
     // Shown every display line before the chat page takes it (the replay tool prints them);
     // its answer is not used.
     LineSink* lineTap = nullptr;
+    // Told when a connection is made and over, and when a logged-in one is lost.
+    LinkObserver* link = nullptr;
 };
 
 } // namespace velkor

@@ -34,6 +34,8 @@ inline constexpr char kChatLog[] = "ChatLog";
 inline constexpr char kNotifications[] = "Notifications";
 // Set by hand only, read at start-up: HITS (the default), ALL or OFF (core/speak_lines.h).
 inline constexpr char kSpeakLines[] = "SpeakLines";
+// Connect again after a lost link; on unless "OFF".
+inline constexpr char kReconnect[] = "Reconnect";
 
 // SERVER, set by hand only.
 inline constexpr char kHost[] = "Host";

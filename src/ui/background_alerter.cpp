@@ -37,6 +37,14 @@ BackgroundAlerter::BackgroundAlerter(QWidget& window, DesktopNotifier* notifier,
 }
 
 void BackgroundAlerter::WatchHit(const std::string& sender, const std::string& line) {
+    Alert(sender, line);
+}
+
+void BackgroundAlerter::LinkLost(const std::string& status) {
+    Alert("Link lost", status);
+}
+
+void BackgroundAlerter::Alert(const std::string& sender, const std::string& line) {
     if (window_.isActiveWindow()) {
         return; // the user sees the red mark
     }

@@ -23,10 +23,14 @@ public:
                       std::chrono::milliseconds quietTime = std::chrono::seconds(5));
 
     void WatchHit(const std::string& sender, const std::string& line) override;
+    // A logged-in link lost while the window is in the background: the same attention and
+    // notification, under the same quiet time. status is Windows-1252, as the status line's.
+    void LinkLost(const std::string& status);
 
     int AttentionRequests() const { return attentionRequests_; }
 
 private:
+    void Alert(const std::string& summary, const std::string& line);
     void Show(const WatchNotification& notification);
     void ShowDue();
 

@@ -29,6 +29,10 @@ WindowPlatform DesktopPlatform::Platform(const DesktopChoices& choices) {
     if (choices.notifications) {
         notifier = &notifier_.emplace();
     }
+    SecondTicker* reconnectTicker = nullptr;
+    if (choices.reconnectSecond.count() > 0) {
+        reconnectTicker = &reconnectTicker_.emplace(choices.reconnectSecond);
+    }
     SessionPorts ports{choices.socket != nullptr ? *choices.socket : socket_,
                        choices.page != nullptr ? *choices.page : view_,
                        *credentials,
@@ -40,8 +44,10 @@ WindowPlatform DesktopPlatform::Platform(const DesktopChoices& choices) {
                        programFolder_,
                        settings_,
                        chatLog,
-                       chatLog != nullptr ? &clock_ : nullptr};
-    return WindowPlatform{ports, *webBrowser_, choices.connectButtonsDelay, notifier};
+                       &clock_,
+                       reconnectTicker};
+    return WindowPlatform{ports, *webBrowser_, choices.connectButtonsDelay, notifier,
+                          choices.askForServer};
 }
 
 } // namespace velkor

@@ -12,6 +12,7 @@
 #include "platform/pulse_sound_player.h"
 #include "platform/qt_event_pump.h"
 #include "platform/qt_message_box.h"
+#include "platform/qt_second_ticker.h"
 #include "platform/qt_sleeper.h"
 #include "platform/qt_socket.h"
 #include "platform/system_clock.h"
@@ -37,6 +38,10 @@ struct DesktopChoices {
     std::chrono::milliseconds connectButtonsDelay{3000};
     bool chatLog = false;       // the chat log beside the settings file
     bool notifications = false; // desktop notifications of watch hits in the background
+    // The length of a second of the reconnect's countdown; zero: no reconnecting at all.
+    std::chrono::milliseconds reconnectSecond{1000};
+    // The chat-server dialog opens by itself after start-up when no host is set.
+    bool askForServer = false;
 };
 
 class DesktopPlatform {
@@ -69,6 +74,7 @@ private:
     std::optional<PulseSoundPlayer> sound_;
     std::optional<ChatLogFile> chatLog_;
     std::optional<DBusNotifier> notifier_;
+    std::optional<QtSecondTicker> reconnectTicker_;
 };
 
 } // namespace velkor

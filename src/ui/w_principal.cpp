@@ -7,6 +7,7 @@
 #include "settings/settings_keys.h"
 #include "ui/accessible_roles.h"
 #include "ui/background_alerter.h"
+#include "ui/chat_server_dialog.h"
 #include "ui/chat_view_palette.h"
 #include "ui/command_picker.h"
 #include "ui/default_button_keys.h"
@@ -22,6 +23,7 @@
 #include "ui/table_cell_keys.h"
 #include "ui/twips.h"
 #include "ui/watch_hit_announcer.h"
+#include "ui/window_link.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -34,11 +36,13 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 #include <vector>
 
@@ -53,6 +57,8 @@ namespace keys = settings_keys;
 namespace {
 
 const char* const kTitle = "Velkor's Telnet client - V 1.6";
+// The welcome page's link that opens the chat-server dialog.
+const char* const kChatServerLink = "velkor:chat-server";
 
 // Inside Frame3, for slot n: the top of TBWatch1(n), the top and size of CBPrompt(n).
 struct WatchRow {
@@ -121,12 +127,14 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& cap
 
 } // namespace
 
-WPrincipal::WPrincipal(const WindowPlatform& platform) : platform_(platform) {
+WPrincipal::WPrincipal(const WindowPlatform& platform)
+    : platform_(platform), link_(std::make_unique<WindowLink>(*this, QString::fromLatin1(kTitle))) {
     InitUiResources();
     lineSpeaker_ = new ReceivedLineSpeaker(*this);
     // Watch hits reach the alerts added to watchAlerts_ at the end of the start-up sequence.
-    session_ = std::make_unique<Session>(
-        platform_.ports, SessionWindow{*this, *this, repaint_, &watchAlerts_, lineSpeaker_});
+    SessionWindow sessionWindow{*this, *this, repaint_, &watchAlerts_, lineSpeaker_};
+    sessionWindow.link = link_.get();
+    session_ = std::make_unique<Session>(platform_.ports, sessionWindow);
     CreateControls();
     auto* announcer = new WatchHitAnnouncer(*this); // owned by the window
     statusSpeaker_ = new StatusSpeaker(*this, *LEstado, [this] {
@@ -144,7 +152,18 @@ WPrincipal::WPrincipal(const WindowPlatform& platform) : platform_(platform) {
     const bool notify =
         UpperCase(session_->ReadIni(keys::kBehaviour, keys::kNotifications)) != keys::kFlagOff;
     alerter_ = new BackgroundAlerter(*this, notify ? platform_.notifier : nullptr);
+    if (notify && platform_.notifier != nullptr) {
+        // A click on one of our notifications brings the window to the front.
+        platform_.notifier->SetClicked([this] {
+            if (isMinimized()) {
+                showNormal();
+            }
+            raise();
+            activateWindow();
+        });
+    }
     watchAlerts_.Add(*alerter_);
+    link_->SetAlerter(alerter_);
     switch (ParseSpeakLines(session_->ReadIni(keys::kBehaviour, keys::kSpeakLines))) {
     case SpeakLines::Hits:
         watchAlerts_.Add(*announcer);
@@ -159,9 +178,17 @@ WPrincipal::WPrincipal(const WindowPlatform& platform) : platform_(platform) {
     // The frame is known only once a window manager has framed the shown window.
     new FrameWatcher(*this, [this] { FrameChanged(); }); // owned by the window
     SetMinimumSize();
+    // A first start: the server is asked for once, when the window is up.
+    if (platform_.askForServer && session_->ReadIni(keys::kServer, keys::kHost).empty()) {
+        QTimer::singleShot(0, this, &WPrincipal::OpenChatServerDialog);
+    }
 }
 
-WPrincipal::~WPrincipal() = default;
+WPrincipal::~WPrincipal() {
+    if (platform_.notifier != nullptr) {
+        platform_.notifier->SetClicked({}); // the notifier may outlive the window
+    }
+}
 
 std::string WPrincipal::PageText() const {
     return session_->Page().Text();
@@ -352,6 +379,39 @@ void WPrincipal::WireEvents() {
     auto* findPrevious = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this);
     connect(findPrevious, &QShortcut::activated, findBar_,
             [this] { findBar_->IsOpen() ? findBar_->FindPrevious() : findBar_->Open(); });
+
+    // The chat-server dialog: Ctrl+comma, the chat view's context menu, the welcome page's link.
+    auto* chatServer = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
+    connect(chatServer, &QShortcut::activated, this, &WPrincipal::OpenChatServerDialog);
+    WebBrowser1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(WebBrowser1, &QWidget::customContextMenuRequested, this,
+            &WPrincipal::ShowChatContextMenu);
+    connect(WebBrowser1, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        if (url.toString() == QLatin1String(kChatServerLink)) {
+            OpenChatServerDialog();
+        }
+    });
+}
+
+void WPrincipal::OpenChatServerDialog() {
+    if (auto* open = findChild<ChatServerDialog*>(); open != nullptr) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dialog = new ChatServerDialog(this, session_->Settings());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void WPrincipal::ShowChatContextMenu(const QPoint& position) {
+    std::unique_ptr<QMenu> menu(WebBrowser1->createStandardContextMenu(position));
+    menu->addSeparator();
+    QAction* chatServer = menu->addAction(QStringLiteral("Chat server\u2026"));
+    chatServer->setObjectName(QStringLiteral("ChatServerAction"));
+    chatServer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    connect(chatServer, &QAction::triggered, this, &WPrincipal::OpenChatServerDialog);
+    menu->exec(WebBrowser1->viewport()->mapToGlobal(position));
 }
 
 void WPrincipal::Load() {

@@ -21,6 +21,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPoint;
 class QPushButton;
 class QTextBrowser;
 class QTimer;
@@ -33,6 +34,7 @@ class InputHistoryFilter;
 class ReceivedLineSpeaker;
 class Session;
 class StatusSpeaker;
+class WindowLink;
 
 class WPrincipal final : public QWidget, public ConnectionView, public WatchControls {
     Q_OBJECT
@@ -79,10 +81,13 @@ private:
     void Timer1Tick();
     void ComandoClick(int index);
     void SendFromInputLine();
+    void OpenChatServerDialog();
+    void ShowChatContextMenu(const QPoint& position);
 
     const WindowPlatform platform_;
     WidgetRepaint repaint_{*this};
-    WatchAlerts watchAlerts_; // the background alerter and the screen-reader announcement
+    WatchAlerts watchAlerts_;          // the background alerter and the screen-reader announcement
+    std::unique_ptr<WindowLink> link_; // the title while connected, the alert of a lost link
     std::unique_ptr<Session> session_;
 
     // The controls, owned by the window through Qt's parent links.

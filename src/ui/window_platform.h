@@ -22,6 +22,8 @@ struct WindowPlatform {
     // Desktop notifications of watch hits while the window is in the background; none without
     // one (or with BEHAVIOUR Notifications=OFF).
     DesktopNotifier* notifier = nullptr;
+    // Opens the chat-server dialog once after start-up when the settings name no host.
+    bool askForServer = false;
 };
 
 } // namespace velkor

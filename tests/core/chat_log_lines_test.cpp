@@ -10,7 +10,7 @@ namespace velkor {
 namespace {
 
 struct Step {
-    char kind; // 'R' received bytes, 'S' a sent line, 'F' flush
+    char kind; // 'R' received bytes, 'S' a sent line, 'F' flush, 'L' a step of the link
     std::string text;
     int second = 0; // the clock's second when the step happens
 };
@@ -36,6 +36,8 @@ std::vector<std::string> RunSteps(const LogCase& c) {
             lines = log.Received(step.text, At(step.second));
         } else if (step.kind == 'S') {
             lines = log.Sent(step.text, At(step.second), c.password, c.inLoginDialogue);
+        } else if (step.kind == 'L') {
+            lines = log.Link(step.text, At(step.second));
         } else {
             lines = log.Flush();
         }
@@ -97,7 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
             "ABlankPasswordMasksNothing", {{'S', "  ", 1}}, {"2024-03-09 18:35:01 >>   "}, "  "},
         LogCase{"FlushEndsTheWaitingLineOnce",
                 {{'R', "bye", 5}, {'F', ""}, {'F', ""}, {'R', "\r\nnext\n\n", 6}},
-                {"2024-03-09 18:35:05 bye", "2024-03-09 18:35:06 next", "2024-03-09 18:35:06 "}}),
+                {"2024-03-09 18:35:05 bye", "2024-03-09 18:35:06 next", "2024-03-09 18:35:06 "}},
+        LogCase{"AStepOfTheLinkComesAfterTheHalfLineBeforeIt",
+                {{'R', "1835 Q0ABC> hal", 1},
+                 {'L', "Link lost: Error 104 (x)", 2},
+                 {'L', "Connected to h:23", 3},
+                 {'R', "\r\nlogin: ", 4}},
+                {"2024-03-09 18:35:01 1835 Q0ABC> hal",
+                 "2024-03-09 18:35:02 *** Link lost: Error 104 (x)",
+                 "2024-03-09 18:35:03 *** Connected to h:23"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChatLogLines, AHugeLineIsWrittenInPiecesAndNothingWaitsWhole) {

@@ -2,65 +2,17 @@
 // desktop notification reaches a small Notifications service on the private test bus, at most
 // one per quiet time, the rest counted into the next.
 #include "platform/dbus_notifier.h"
+#include "support/fake_notifications.h"
 #include "ui/background_alerter.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDBusVirtualObject>
 #include <QLineEdit>
 
 namespace velkor::test {
 namespace {
 
-// The freedesktop Notifications service, as far as Notify goes; on its own bus connection.
-class FakeNotifications final : public QDBusVirtualObject {
-public:
-    struct Shown {
-        QString application, summary, body;
-    };
-
-    FakeNotifications() : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, kName)) {}
-    ~FakeNotifications() override {
-        bus_.unregisterObject(kPath);
-        bus_.unregisterService(kService);
-        QDBusConnection::disconnectFromBus(kName);
-    }
-
-    // Tests running at the same time queue for the name: each has the service to itself.
-    bool Register() {
-        if (!bus_.isConnected() || !bus_.registerVirtualObject(kPath, this)) {
-            return false;
-        }
-        QDBusConnectionInterface& names = *bus_.interface();
-        names.registerService(kService, QDBusConnectionInterface::QueueService,
-                              QDBusConnectionInterface::DontAllowReplacement);
-        return QTest::qWaitFor(
-            [&] { return names.serviceOwner(kService).value() == bus_.baseService(); },
-            ScaledMs(60000));
-    }
-
-    QString introspect(const QString&) const override { return {}; }
-    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-        if (message.member() != QStringLiteral("Notify") || message.arguments().size() != 8) {
-            return false;
-        }
-        const QVariantList args = message.arguments();
-        shown.push_back({args[0].toString(), args[3].toString(), args[4].toString()});
-        connection.send(message.createReply(QVariant::fromValue(uint(shown.size()))));
-        return true;
-    }
-
-    std::vector<Shown> shown;
-
-private:
-    static inline const QString kName = QStringLiteral("fake-notifications");
-    static inline const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
-    static inline const QString kService = QStringLiteral("org.freedesktop.Notifications");
-    QDBusConnection bus_;
-};
 
 class WindowAlertTest : public WindowTest {
 protected:

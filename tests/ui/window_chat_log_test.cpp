@@ -56,7 +56,9 @@ TEST_F(WindowChatLogTest, KeepsWhatWasReceivedAndSentButNeverThePassword) {
     clock.now = {2024, 3, 10, 0, 0, 1};
     Receive("next day\r\n");
 
-    EXPECT_EQ(LogFile("2024-03-09.log"), "18:35:07 Welcome\n"
+    // The connection's start is marked (no connect was asked for here, so no target).
+    EXPECT_EQ(LogFile("2024-03-09.log"), "18:35:07 *** Connected\n"
+                                         "18:35:07 Welcome\n"
                                          "18:35:07 login: \n"
                                          "18:35:07 >> N0CALL\n"
                                          "18:35:07 Password: \n"

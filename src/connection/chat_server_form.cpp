@@ -1,0 +1,49 @@
+#include "connection/chat_server_form.h"
+
+#include "connection/error_status.h"
+#include "connection/port_rule.h"
+#include "core/trim_spaces.h"
+#include "settings/settings_keys.h"
+
+namespace velkor {
+
+namespace keys = settings_keys;
+
+ChatServer ReadChatServer(SettingsStore& settings) {
+    ChatServer server{settings.ReadIni(keys::kServer, keys::kHost),
+                      settings.ReadIni(keys::kServer, keys::kPort)};
+    if (server.port.empty()) {
+        server.port = "23";
+    }
+    return server;
+}
+
+std::optional<std::string> CheckChatServer(const ChatServer& server, const PortCheck& portCheck) {
+    if (TrimSpaces(server.host).empty()) {
+        return std::string(kHostMissingText);
+    }
+    const PortReading port = ParsePort(server.port);
+    std::optional<Failure> failure = port.failure;
+    if (!failure && portCheck) {
+        failure = portCheck(port.port);
+    }
+    if (failure) {
+        return ErrorStatus(failure->number, failure->description);
+    }
+    return std::nullopt;
+}
+
+bool WriteChatServer(SettingsStore& settings, const ChatServer& server) {
+    const std::string host(TrimSpaces(server.host));
+    const std::string port = std::to_string(ParsePort(server.port).port);
+    // A failed write has shown its message; what the file holds says whether the value went
+    // in, and one message is enough.
+    settings.WriteIni(keys::kServer, keys::kHost, host);
+    if (settings.ReadIni(keys::kServer, keys::kHost) != host) {
+        return false;
+    }
+    settings.WriteIni(keys::kServer, keys::kPort, port);
+    return settings.ReadIni(keys::kServer, keys::kPort) == port;
+}
+
+} // namespace velkor

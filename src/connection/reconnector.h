@@ -1,0 +1,77 @@
+// Follows the chat link from connect to end and gets back on after a lost link. A connection
+// that had logged in (the login phase was over) and then ended by the server, by an error or
+// by the keep-alive is a lost link: the session shows it, and, when reconnecting is on, the
+// client connects again after 5, 10, 20, 40, 60 s and every 60 s after that, counting down in
+// the status line, until it is logged in again or the user clicks Connect or Disconnect. A
+// connection that ends during the login of such an attempt stops the reconnecting at once, so
+// a wrong password is never sent again and again.
+#pragma once
+
+#include "core/second_ticker.h"
+
+#include <string>
+
+namespace velkor {
+
+// What the reconnector asks of the session.
+class LinkActions {
+public:
+    virtual ~LinkActions() = default;
+    virtual void SetStatus(const std::string& text) = 0; // LEstado
+    // Connects as a click of BConectar would, without emptying the chat; false when the
+    // callsign or the password is empty (nothing was tried).
+    virtual bool ConnectAgain() = 0;
+    // One line in the chat log (connects, logins, disconnects, losses).
+    virtual void Mark(const std::string& text) = 0;
+    // A logged-in connection has ended; status is the status line's text of the end.
+    virtual void LinkLost(const std::string& status) = 0;
+};
+
+enum class LinkPhase {
+    Idle,       // no connection, nothing planned
+    Waiting,    // counting down to the next attempt
+    Attempting, // our own attempt: connecting, no Connect event yet
+    LoggingIn,  // connected; the login phase is not over
+    OnChat,     // logged in
+};
+
+class Reconnector {
+public:
+    // Without a ticker, or with reconnect off, a lost link is shown and nothing more.
+    Reconnector(LinkActions& actions, SecondTicker* ticker, bool reconnect);
+
+    // The user's own steps: each ends a countdown or a pending attempt.
+    void ConnectClicked();
+    void ClosedByUser(); // Disconnect, or the window closes
+
+    // The connection's events. target is "host:port", callsign the one the login answers with.
+    void Connected(const std::string& target, const std::string& callsign);
+    // After each chunk has been handled: whether the automatic login is still in its phase.
+    void DataHandled(bool inLoginPhase);
+    // The server closed the connection, or an Error event came; status as the status line says.
+    void Ended(const std::string& status);
+    // The connect path failed at once (a port beyond 32 bits, a refused request).
+    void ConnectFailed(const std::string& status);
+
+    LinkPhase Phase() const { return phase_; }
+    int SecondsLeft() const { return secondsLeft_; }
+
+private:
+    void Tick();
+    void WaitForNextAttempt();
+    void Stop(const std::string& status);
+
+    LinkActions& actions_;
+    SecondTicker* ticker_;
+    bool reconnect_;
+    LinkPhase phase_ = LinkPhase::Idle;
+    bool byReconnect_ = false; // the connection was made by an attempt of ours
+    int attempt_ = 0;          // attempts made since the link was lost
+    int secondsLeft_ = 0;
+    std::string callsign_;
+};
+
+// The status line while counting down: "Reconnecting in 20 s".
+std::string ReconnectingStatus(int seconds);
+
+} // namespace velkor

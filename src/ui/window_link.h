@@ -1,0 +1,36 @@
+// The window's side of the chat link: the title names the callsign and the host while a
+// connection is up, and a lost link alerts through the background alerter (attention and a
+// notification while the window is not the active one).
+#pragma once
+
+#include "session/link_observer.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace velkor {
+
+class BackgroundAlerter;
+
+class WindowLink final : public LinkObserver {
+public:
+    WindowLink(QWidget& window, QString title);
+
+    // Lost links alert through it from now on; none before.
+    void SetAlerter(BackgroundAlerter* alerter) { alerter_ = alerter; }
+
+    void LinkUp(const std::string& callsign, const std::string& host) override;
+    void LinkDown() override;
+    void LinkLost(const std::string& status) override;
+
+private:
+    QWidget& window_;
+    QString title_;
+    BackgroundAlerter* alerter_ = nullptr;
+};
+
+// "<title> — CALL @ host".
+QString ConnectedTitle(const QString& title, const QString& callsign, const QString& host);
+
+} // namespace velkor

@@ -1,0 +1,65 @@
+// The chat-server dialog's values: what it shows, what it refuses (with the connect click's
+// error texts), and what it writes.
+#include "connection/chat_server_form.h"
+#include "support/connection_fakes.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace velkor {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::optional<Failure> RangeCheck(std::int32_t port) {
+    if (port < 0 || port > 65535) {
+        return Failure{107, "Invalid port"};
+    }
+    return std::nullopt;
+}
+
+TEST(ChatServerForm, ShowsWhatIsStoredAndTheTelnetPortWhenNoneIs) {
+    test::CallLog log;
+    test::MapSettingsStore settings{log};
+    EXPECT_EQ(ReadChatServer(settings).host, "");
+    EXPECT_EQ(ReadChatServer(settings).port, "23");
+    settings.values[{"SERVER", "Host"}] = "chat.example.org";
+    settings.values[{"SERVER", "Port"}] = "7300";
+    EXPECT_EQ(ReadChatServer(settings).host, "chat.example.org");
+    EXPECT_EQ(ReadChatServer(settings).port, "7300");
+}
+
+TEST(ChatServerForm, RefusesWhatAConnectWouldRefuseWithTheSameTexts) {
+    struct Case {
+        const char* host;
+        const char* port;
+        std::optional<std::string> refusal;
+    };
+    const std::vector<Case> cases = {
+        {"chat.example.org", "23", std::nullopt},
+        {" 10.0.0.1 ", "23.5", std::nullopt}, // 24 by the rule
+        {"h", "65535", std::nullopt},
+        {"", "23", kHostMissingText},
+        {"   ", "23", kHostMissingText},
+        {"h", "99999999999", "Error 6 (Overflow)"},
+        {"h", "65536", "Error 107 (Invalid port)"},
+        {"h", "-1", "Error 107 (Invalid port)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CheckChatServer({c.host, c.port}, RangeCheck), c.refusal)
+            << c.host << " / " << c.port;
+    }
+}
+
+TEST(ChatServerForm, WritesHostAndPortAsTheRuleReadsThem) {
+    test::CallLog log;
+    test::MapSettingsStore settings{log};
+    EXPECT_TRUE(WriteChatServer(settings, {"  chat.example.org ", "23.5"}));
+    EXPECT_EQ((settings.values[{"SERVER", "Host"}]), "chat.example.org");
+    EXPECT_EQ((settings.values[{"SERVER", "Port"}]), "24");
+    EXPECT_THAT(log, ElementsAre("write:SERVER/Host", "read:SERVER/Host", "write:SERVER/Port",
+                                 "read:SERVER/Port"));
+}
+
+} // namespace
+} // namespace velkor
