@@ -47,6 +47,8 @@ void ChatLogLines::EndLine(std::vector<LogLine>& lines) {
     lines.push_back(MakeLine(lineBegan_, "", waiting_));
     waiting_.clear();
     lineOpen_ = false;
+    lines.insert(lines.end(), heldMarks_.begin(), heldMarks_.end());
+    heldMarks_.clear();
 }
 
 std::vector<LogLine> ChatLogLines::Received(std::string_view bytes, const LocalTime& now) {
@@ -101,9 +103,12 @@ std::vector<LogLine> ChatLogLines::Flush() {
 }
 
 std::vector<LogLine> ChatLogLines::Link(std::string_view text, const LocalTime& now) {
-    std::vector<LogLine> lines = Flush();
-    lines.push_back(MakeLine(now, kLinkMark, text));
-    return lines;
+    if (lineOpen_) {
+        // Never inside a received line: the mark follows it.
+        heldMarks_.push_back(MakeLine(now, kLinkMark, text));
+        return {};
+    }
+    return {MakeLine(now, kLinkMark, text)};
 }
 
 std::vector<LogLine> ChatLogLines::Sent(std::string_view line, const LocalTime& now,

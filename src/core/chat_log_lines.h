@@ -35,8 +35,9 @@ public:
     std::vector<LogLine> Sent(std::string_view line, const LocalTime& now,
                               std::string_view password, bool inLoginDialogue = true);
 
-    // A step of the link (a connect, a login, a disconnect, a loss), marked "*** ", after the
-    // received text that waits for its end. The text is Windows-1252.
+    // A step of the link (a connect, a login, a disconnect, a loss), marked "*** ". While a
+    // received line waits for its end, the mark waits behind it (until the line ends or is
+    // flushed), so that no line is cut in two. The text is Windows-1252.
     std::vector<LogLine> Link(std::string_view text, const LocalTime& now);
 
     // The received text that waits for its end, as a line of its own (at a close, a new
@@ -47,12 +48,13 @@ private:
     void EndLine(std::vector<LogLine>& lines);
     void NotePasswordPrompt(std::string_view line);
 
-    std::string waiting_;      // received bytes since the last line end
-    bool lineOpen_ = false;    // a line has begun (waiting_ may still be empty)
-    LocalTime lineBegan_;      // when its first byte came
-    char lastEnd_ = '\0';      // the CR or LF that ended the previous line, if just before
-    bool flushedOpen_ = false; // a line was flushed before its end came: the end is its own
-    bool passwordDue_ = false; // a password prompt came and no line has been sent since
+    std::string waiting_;            // received bytes since the last line end
+    bool lineOpen_ = false;          // a line has begun (waiting_ may still be empty)
+    LocalTime lineBegan_;            // when its first byte came
+    char lastEnd_ = '\0';            // the CR or LF that ended the previous line, if just before
+    bool flushedOpen_ = false;       // a line was flushed before its end came: the end is its own
+    bool passwordDue_ = false;       // a password prompt came and no line has been sent since
+    std::vector<LogLine> heldMarks_; // link marks behind the line that waits for its end
 };
 
 // "YYYY-MM-DD" and "HH:MM:SS".

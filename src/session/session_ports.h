@@ -41,11 +41,11 @@ struct SessionPorts {
     // setting BEHAVIOUR ChatLog=OFF). The clock also stamps the chat's line of a lost link.
     ChatLogWriter* chatLog = nullptr;
     const Clock* clock = nullptr;
-    // How long the login dialogue of a connection lasts; the system's steady clock without one.
-    const MonotonicClock* monotonic = nullptr;
     // Counts down to each reconnect after a lost link; no reconnecting without it (or with
     // the setting BEHAVIOUR Reconnect=OFF).
     SecondTicker* reconnectTicker = nullptr;
+    // How long the login dialogue of a connection lasts; the system's steady clock without one.
+    const MonotonicClock* monotonic = nullptr;
 };
 
 struct SessionWindow {

@@ -107,7 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {'R', "\r\nlogin: ", 4}},
                 {"2024-03-09 18:35:01 1835 Q0ABC> hal",
                  "2024-03-09 18:35:02 *** Link lost: Error 104 (x)",
-                 "2024-03-09 18:35:03 *** Connected to h:23"}}),
+                 "2024-03-09 18:35:03 *** Connected to h:23"}},
+        LogCase{
+            "AStepInTheMiddleOfAReceivedLineWaitsForItsEnd",
+            {{'R', "1835 Q0ABC> hal", 1}, {'L', "Logged in as Q9ZZ", 1}, {'R', "f a line\r\n", 2}},
+            {"2024-03-09 18:35:01 1835 Q0ABC> half a line",
+             "2024-03-09 18:35:01 *** Logged in as Q9ZZ"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChatLogLines, AHugeLineIsWrittenInPiecesAndNothingWaitsWhole) {

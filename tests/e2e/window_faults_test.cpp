@@ -43,11 +43,13 @@ long ResidentKiB() {
 // The window over the real platform, its settings pointing at the relay's port.
 class WindowUnderTest {
 public:
-    explicit WindowUnderTest(quint16 port) {
+    // extraIni is appended to the settings file.
+    explicit WindowUnderTest(quint16 port, const std::string& extraIni = "") {
         std::filesystem::copy_file(std::filesystem::path(VELKOR_BIN_DIR) / "VelkorClient.html",
                                    folder.path() / "VelkorClient.html");
         std::ofstream(folder.path() / "VelkorClient.ini", std::ios::binary)
-            << "[LOGIN]\r\nCallsign=Q1TST\r\n[SERVER]\r\nHost=127.0.0.1\r\nPort=" << port << "\r\n";
+            << "[LOGIN]\r\nCallsign=Q1TST\r\n[SERVER]\r\nHost=127.0.0.1\r\nPort=" << port << "\r\n"
+            << extraIni;
         EXPECT_TRUE(credentials.WritePassword("s3cret"));
         window = std::make_unique<WPrincipal>(
             desktop.Platform({.credentials = &credentials,
@@ -145,7 +147,8 @@ TEST(WindowFaults, AServerThatNeverSendsLeavesTheWindowConnectedAndAnswering) {
 TEST(WindowFaults, AResetInTheMiddleOfALineShowsTheCloseAndKeepsWhatCame) {
     test::Simulator simulator({"--callsign", "Q1TST", "--password", "s3cret", "--rate", "0",
                                "--burst", "5", "--drop-after", "2"});
-    WindowUnderTest client(simulator.port());
+    // Without reconnecting, which would replace the status line (it has tests of its own).
+    WindowUnderTest client(simulator.port(), "[BEHAVIOUR]\r\nReconnect=OFF\r\n");
 
     QTest::mouseClick(client.connect, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor(

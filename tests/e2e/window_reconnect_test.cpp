@@ -182,14 +182,21 @@ TEST_F(WindowReconnectTest, AServerThatRefusesTheLoginOfAReconnectStopsItAtOnce)
     // The password changed meanwhile: the server will have none of it.
     window->findChild<QLineEdit*>("TBPassword")->setText("wrong");
 
+    // The attempt sends it once; the server asks again, and the user types the next try.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Count(SimulatorLog(), "< wrong") == 1; }, kWaitMs))
+        << SimulatorLog().toStdString();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Contains(window->PageText(), "Login incorrect"); }, kWaitMs));
+    QTest::qWait(1500);
+    EXPECT_EQ(Count(SimulatorLog(), "< wrong"), 1) << "never sent in a loop";
+
+    // The server ends the link during the login: no more attempts.
+    simulator->Signal(SIGUSR1);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return status->text().startsWith("Reconnecting stopped"); }, kWaitMs))
         << status->text().toStdString();
     EXPECT_EQ(status->text(), "Reconnecting stopped: the link ended during the login (Remote "
                               "computer has disconnected)");
-    EXPECT_TRUE(Contains(SimulatorLog().toStdString(), "Too many attempts") ||
-                Count(SimulatorLog(), "< wrong") == 3)
-        << SimulatorLog().toStdString();
     // The first two countdowns' worth of time: no new connection.
     QTest::qWait(1500);
     EXPECT_EQ(Count(SimulatorLog(), "] connected"), 2) << SimulatorLog().toStdString();

@@ -153,7 +153,7 @@ TEST_F(QtSocketTest, AThreeMebibyteLineArrivesInBoundedReads) {
     line += "\r\n";
     server.peer(0).write(line);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return taken.size() >= static_cast<std::size_t>(line.size()); }, 4 * kWaitMs));
+        [&] { return taken.size() >= static_cast<std::size_t>(line.size()); }, 4 * test::kWaitMs));
     EXPECT_EQ(taken, line.toStdString());
     EXPECT_GE(reads.size(), 3u);
     for (std::size_t size : reads) {

@@ -2,13 +2,14 @@
 // private test bus: window tests see what the desktop would have shown.
 #pragma once
 
+#include "support/test_time.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QStringList>
 #include <QTest>
-#include "support/test_time.h"
 #include <vector>
 
 namespace velkor::test {

@@ -13,7 +13,6 @@
 namespace velkor::test {
 namespace {
 
-
 class WindowAlertTest : public WindowTest {
 protected:
     void StartInTheBackground(const std::string& behaviour = "") {

@@ -56,7 +56,8 @@ TEST_F(WindowChatLogTest, KeepsWhatWasReceivedAndSentButNeverThePassword) {
     clock.now = {2024, 3, 10, 0, 0, 1};
     Receive("next day\r\n");
 
-    // The connection's start is marked (no connect was asked for here, so no target).
+    // The connection's start is marked (no connect was asked for here, so no target), and the
+    // login once the traffic has begun, after the line in which it began.
     EXPECT_EQ(LogFile("2024-03-09.log"), "18:35:07 *** Connected\n"
                                          "18:35:07 Welcome\n"
                                          "18:35:07 login: \n"
@@ -64,6 +65,7 @@ TEST_F(WindowChatLogTest, KeepsWhatWasReceivedAndSentButNeverThePassword) {
                                          "18:35:07 Password: \n"
                                          "18:35:07 >> (password not logged)\n"
                                          "18:35:09 1835 Q0ABC> caf\xC3\xA9 <b>to</b> all\n"
+                                         "18:35:09 *** Logged in as N0CALL\n"
                                          "18:35:09 >> hello\n");
     EXPECT_EQ(LogFile("2024-03-10.log"), "00:00:01 next day\n");
     EXPECT_TRUE(messages.shown.empty());

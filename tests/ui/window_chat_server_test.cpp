@@ -20,10 +20,12 @@ protected:
     ChatServerDialog* OpenWithShortcut() {
         QTest::keyClick(window.get(), Qt::Key_Comma, Qt::ControlModifier);
         ChatServerDialog* dialog = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            dialog = window->findChild<ChatServerDialog*>();
-            return dialog != nullptr && dialog->isVisible();
-        }, kShortWaitMs));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                dialog = window->findChild<ChatServerDialog*>();
+                return dialog != nullptr && dialog->isVisible();
+            },
+            kShortWaitMs));
         return dialog;
     }
     static void Fill(ChatServerDialog& dialog, const QString& host, const QString& port) {
