@@ -43,21 +43,11 @@ with open(f"{work}/long.txt", "w") as f:
     f.write(f"2359 Q1END End> {marker}\n")
 PY
 
+source bench/sim-bench-lib.sh
 run_one() { # burst design -> one line of figures
     local lines=$1 merge=$2 transcript=$3 design=$4
-    local log="$work/sim.log"
-    "$build_dir/bin/velkor-chat-sim" --port 0 --transcript "$transcript" --burst "$lines" \
-        --merge "$merge" --rate 0 --once >"$log" 2>&1 &
-    local sim=$!
-    local port=""
-    for _ in $(seq 50); do
-        port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$log")
-        [ -n "$port" ] && break
-        sleep 0.1
-    done
-    "$build_dir/bin/velkor-burst-bench" --port "$port" --marker "$marker" --design "$design"
-    kill "$sim" 2>/dev/null || true
-    wait "$sim" 2>/dev/null || true
+    bench_against_sim "$build_dir" "$work/sim.log" "$design" "$marker" --transcript "$transcript" \
+        --burst "$lines" --merge "$merge" --rate 0 --once
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }

@@ -13,22 +13,12 @@ trap 'rm -rf "$work"' EXIT
 marker="END OF LONG LINE 73"
 printf '2359 Q1END End> %s\n' "$marker" >"$work/last.txt"
 
+source bench/sim-bench-lib.sh
 run_one() { # long-line bytes -> one line of figures
-    local log="$work/sim.log"
     local long=()
     [ "$1" -gt 0 ] && long=(--long-line "$1")
-    "$build_dir/bin/velkor-chat-sim" --port 0 --transcript "$work/last.txt" --burst 1 \
-        --rate 0 --once "${long[@]}" >"$log" 2>&1 &
-    local sim=$!
-    local port=""
-    for _ in $(seq 50); do
-        port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$log")
-        [ -n "$port" ] && break
-        sleep 0.1
-    done
-    "$build_dir/bin/velkor-burst-bench" --port "$port" --marker "$marker" --design pieces
-    kill "$sim" 2>/dev/null || true
-    wait "$sim" 2>/dev/null || true
+    bench_against_sim "$build_dir" "$work/sim.log" pieces "$marker" --transcript "$work/last.txt" \
+        --burst 1 --rate 0 --once "${long[@]}"
 }
 
 field() { sed -n "s/.* $1=\([0-9.]*\).*/\1/p"; }

@@ -12,6 +12,7 @@
 #include "core/text_watch.h"
 #include "core/trim_spaces.h"
 #include "core/upper_case.h"
+#include "fuzz_failure.h"
 #include "ports/last_line_tap.h"
 #include "ports/plain_controls.h"
 #include "ports/plain_page_view.h"
@@ -35,22 +36,9 @@ using namespace velkor;
 const std::string kCallsign = "Q9ZZ";
 const std::string kPassword = "pw-SECRET-42";
 
-[[noreturn]] void Fail(const char* what, std::string_view detail = {}) {
-    std::fprintf(stderr, "fuzz_incoming: %s\n%.*s\n", what,
-                 static_cast<int>(detail.size() > 400 ? 400 : detail.size()), detail.data());
-    std::abort();
-}
-
-class FailingMessages final : public MessageBox {
-public:
-    void Show(const std::string& text, const std::string& title, MessageIcon) override {
-        Fail("a message box would have been shown", title + ": " + text);
-    }
-};
-class FailingExit final : public ProgramExit {
-public:
-    void EndNow() override { Fail("the program would have ended"); }
-};
+using fuzz::Fail;
+using fuzz::FailingExit;
+using fuzz::FailingMessages;
 
 // Every "<" on the page begins an element that the formatter or the page writes.
 void CheckOnlyOwnElements(const std::string& page, const ProgramState& state) {

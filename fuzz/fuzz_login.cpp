@@ -8,6 +8,7 @@
 // blanks) with the first byte of one of the server's own password prompts; it never appears in
 // the chat log.
 #include "core/build_prefixes.h"
+#include "fuzz_failure.h"
 #include "ports/plain_controls.h"
 #include "ports/plain_page_view.h"
 #include "ports/recording_ports.h"
@@ -30,23 +31,9 @@ using namespace velkor;
 const std::string kCallsign = "Q9ZZ";
 const std::string kPassword = "pw-SECRET-42";
 
-[[noreturn]] void Fail(const char* what, std::string_view detail = {}) {
-    const std::size_t shown = detail.size() > 1200 ? 1200 : detail.size();
-    std::fprintf(stderr, "fuzz_login: %s\n%.*s\n", what, static_cast<int>(shown),
-                 detail.substr(detail.size() - shown).data());
-    std::abort();
-}
-
-class FailingMessages final : public MessageBox {
-public:
-    void Show(const std::string& text, const std::string& title, MessageIcon) override {
-        Fail("a message box would have been shown", title + ": " + text);
-    }
-};
-class FailingExit final : public ProgramExit {
-public:
-    void EndNow() override { Fail("the program would have ended"); }
-};
+using fuzz::Fail;
+using fuzz::FailingExit;
+using fuzz::FailingMessages;
 
 class RecordingLog final : public ChatLogWriter {
 public:
