@@ -13,19 +13,25 @@ TextWatch::TextWatch(const WatchControls& controls, const ProgramState& state, S
 
 void TextWatch::BeginChunk() {
     alertDone_ = !controls_.SoundTicked();
+    // The boxes are read here, once for every chunk (however many lines it holds), so an edit
+    // applies from the next chunk on.
+    for (int i = 0; i < kWatchSlotCount; ++i) {
+        const WatchSlot slot = controls_.Slot(i);
+        slots_[static_cast<std::size_t>(i)] =
+            WatchedText{UpperCase(slot.text), slot.text.size(), slot.promptTicked};
+    }
 }
 
 std::optional<TextWatch::SlotMatch> TextWatch::FirstMatchingSlot(const std::string& text) const {
     const std::string upperText = UpperCase(text);
-    // The boxes are read here, for every chunk, so an edit applies from the next chunk on.
     for (int i = 0; i < kWatchSlotCount; ++i) {
-        const WatchSlot slot = controls_.Slot(i);
-        if (slot.text.empty()) {
+        const WatchedText& slot = slots_[static_cast<std::size_t>(i)];
+        if (slot.length == 0) {
             continue;
         }
-        const std::size_t offset = upperText.find(UpperCase(slot.text));
+        const std::size_t offset = upperText.find(slot.upperText);
         if (offset != std::string::npos) {
-            return SlotMatch{i, offset, slot.text.size(), slot.promptTicked};
+            return SlotMatch{i, offset, slot.length, slot.promptTicked};
         }
     }
     return std::nullopt;

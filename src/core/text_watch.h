@@ -7,6 +7,8 @@
 #include "core/watch.h"
 #include "core/watch_controls.h"
 
+#include <array>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,7 +21,8 @@ public:
     TextWatch(const WatchControls& controls, const ProgramState& state, SoundPlayer& player,
               std::filesystem::path programFolder);
 
-    // AlertDone starts true when the sound box is unticked, so such a chunk never sounds.
+    // AlertDone starts true when the sound box is unticked, so such a chunk never sounds; the
+    // nine boxes are read for the chunk.
     void BeginChunk() override;
     PromptHit FindPromptHit(const std::string& promptText) override;
     std::optional<BodyHit> FindBodyHit(const std::string& bodyText) override;
@@ -38,12 +41,21 @@ private:
     // The lowest-numbered slot whose text occurs in text, with its first occurrence.
     std::optional<SlotMatch> FirstMatchingSlot(const std::string& text) const;
 
+    // A slot as it was when the chunk began: its text in upper case.
+    struct WatchedText {
+        std::string upperText;
+        std::size_t length = 0; // 0: the slot watches nothing
+        bool promptTicked = false;
+    };
+
     const WatchControls& controls_;
     const ProgramState& state_;
     SoundPlayer& player_;
     std::filesystem::path soundFile_;
-    // Nothing may sound before the first chunk's handling has looked at the sound box.
+    // Nothing may sound before the first chunk's handling has looked at the sound box, and
+    // nothing is watched before it has read the boxes.
     bool alertDone_ = true;
+    std::array<WatchedText, kWatchSlotCount> slots_{};
 };
 
 } // namespace velkor

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 namespace velkor {
@@ -64,7 +65,8 @@ std::optional<std::string> QtSocket::GetData() {
     if (!socket_.isOpen()) {
         return std::string();
     }
-    const QByteArray data = socket_.read(kReadLimit);
+    // Asked for what is there: read(n) makes room for n bytes first, a mebibyte at every read.
+    const QByteArray data = socket_.read(std::min(socket_.bytesAvailable(), kReadLimit));
     return std::string(data.constData(), static_cast<std::size_t>(data.size()));
 }
 
