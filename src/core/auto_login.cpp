@@ -35,9 +35,7 @@ std::string_view TrimLeadingSpaces(std::string_view text) {
 std::vector<std::size_t> PossibleLineStarts(std::string_view read) {
     std::vector<std::size_t> starts{0};
     for (std::size_t i = 0; i < read.size(); ++i) {
-        if (read[i] == '\n') {
-            starts.push_back(i + 1);
-        } else if (read[i] == ':') {
+        if (read[i] == '\n' || read[i] == ':') {
             starts.push_back(i + 1);
         }
     }

@@ -18,7 +18,7 @@ inline constexpr char kSentMark[] = ">> ";
 inline constexpr char kPasswordNotLogged[] = "(password not logged)";
 // A received line longer than this is written as several log lines of this many bytes, so that
 // one huge line never waits whole in memory.
-inline constexpr std::size_t kLongestLogLine = 64 * 1024;
+inline constexpr std::size_t kLongestLogLine = std::size_t{64} * 1024;
 inline constexpr char kLinkMark[] = "*** ";
 
 class ChatLogLines {

@@ -30,7 +30,7 @@ namespace velkor {
 //  - Every connection has TCP keep-alive with the given timings: a link that dies without a
 //    reset ends, after about idle + interval * probes, in OnError.
 // All events come from the Qt event loop of the thread that owns the socket.
-inline constexpr qint64 kReadLimit = 1024 * 1024;
+inline constexpr qint64 kReadLimit = qint64{1024} * 1024;
 
 class QtSocket final : public Socket {
 public:
