@@ -15,6 +15,10 @@ namespace {
 
 class WindowAlertTest : public WindowTest {
 protected:
+    // The window lets go of the notifier when it goes: before the notifier, which this
+    // fixture holds and destroys before the window that the base fixture holds.
+    void TearDown() override { window.reset(); }
+
     void StartInTheBackground(const std::string& behaviour = "") {
         if (!QDBusConnection::sessionBus().isConnected()) {
             GTEST_SKIP() << "needs the private test bus (scripts/with-test-services.sh)";
