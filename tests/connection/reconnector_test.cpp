@@ -160,7 +160,7 @@ TEST_F(ReconnectorTest, ALinkThatEndsDuringTheLoginOfAnAttemptStopsAtOnce) {
 }
 
 TEST_F(ReconnectorTest, OnlyALinkThatHadLoggedInIsLost) {
-    // The user's own connection, closed during its login: the Part's close, nothing more.
+    // The user's own connection, closed during its login: the ordinary close, nothing more.
     reconnector.Connected("chat.example.org:23", "PA0ABC");
     reconnector.DataHandled(true);
     reconnector.Ended("Remote computer has disconnected");
