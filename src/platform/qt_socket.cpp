@@ -132,7 +132,7 @@ void QtSocket::HandleReadyRead() {
     }
     // Qt says readyRead only when new bytes come in: what a bounded read left is announced
     // here, after the window has had its turn.
-    if (!moreToRead_ && socket_.isOpen() && socket_.bytesAvailable() > 0) {
+    if (events_ != nullptr && !moreToRead_ && socket_.isOpen() && socket_.bytesAvailable() > 0) {
         moreToRead_ = true;
         QTimer::singleShot(0, &receiver_, [this] {
             if (moreToRead_) {
