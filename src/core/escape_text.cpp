@@ -27,6 +27,24 @@ std::string EscapeText(std::string_view text) {
     return out;
 }
 
+std::string EscapeOwnText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            AppendEscaped(out, c);
+        }
+    }
+    return out;
+}
+
 std::string ConvertLineBreaks(std::string_view receivedPiece) {
     std::string out;
     out.reserve(receivedPiece.size() + receivedPiece.size() / 8 + 8);

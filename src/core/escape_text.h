@@ -10,6 +10,10 @@ namespace velkor {
 // "<" → "&lt;", ">" → "&gt;"; every other character, "&" included, is copied.
 std::string EscapeText(std::string_view text);
 
+// The client's own text for the page (a status, a host name): "&", "<", ">" and '"' become
+// entities, so that it shows exactly as written.
+std::string EscapeOwnText(std::string_view text);
+
 // One piece of received text to its markup, in one pass: escaped as EscapeText does, and each
 // CR turned into "<br>" that swallows the received character right after it in the same piece
 // (the LF of a CR LF, or a letter after a lone CR). A CR at the end of the piece swallows

@@ -3,6 +3,7 @@
 #include "core/build_prefixes.h"
 #include "core/chat_log_lines.h"
 #include "core/colour_table.h"
+#include "core/escape_text.h"
 #include "core/upper_case.h"
 #include "display/page_file.h"
 #include "settings/load_watch_settings.h"
@@ -26,30 +27,6 @@ ChatLogWriter* ChatLogIfOn(SettingsStore& settings, ChatLogWriter* log) {
 // On unless the setting says OFF; read once, at start-up.
 bool ReconnectIsOn(SettingsStore& settings) {
     return UpperCase(settings.ReadIni(keys::kBehaviour, keys::kReconnect)) != keys::kFlagOff;
-}
-
-// Our own text on the page: every character that markup could take is an entity.
-std::string EscapeOwnText(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 } // namespace

@@ -26,6 +26,16 @@ TEST(EscapeText, EscapesAngleBracketsOnly) {
     }
 }
 
+TEST(EscapeOwnText, EscapesEverythingMarkupCouldTake) {
+    const TextCase cases[] = {
+        {"markup and entities become text", "<b>&amp;\"", "&lt;b&gt;&amp;amp;&quot;"},
+        {"plain text unchanged", "Link lost: Error 10054", "Link lost: Error 10054"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EscapeOwnText(c.in), c.out) << c.name;
+    }
+}
+
 TEST(ConvertLineBreaks, TurnsCarriageReturnsIntoBreaksOnReceivedText) {
     const TextCase cases[] = {
         {"CR LF", "hello\r\n", "hello<br>"},
