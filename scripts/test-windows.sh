@@ -3,8 +3,16 @@
 # 64-bit Windows with MinGW-w64, and runs the tests under Wine. Installs the cross compiler and
 # Wine when they are missing (Debian packages, about 1.1 GB; root needed for that), which is
 # why scripts/setup.sh does not. Extra arguments go to ctest (for example -R IniSettings).
+#   --full   also builds the whole client with Qt for Windows (scripts/build-windows.sh, which
+#            builds Qt once into its cache: 1-2 hours cold on 2 busy cores) and runs its
+#            platform and ui tests under Wine with Qt's offscreen platform.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+full=false
+if [ "${1:-}" = "--full" ]; then
+    full=true
+    shift
+fi
 root=$PWD
 build_dir=$root/${WINDOWS_BUILD_DIR:-build-windows}
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
@@ -58,4 +66,14 @@ status=0
 ctest --test-dir "$build_dir/velkor" --output-on-failure -j "$(nproc)" \
     --output-junit "$build_dir/velkor/test-report.xml" "$@" || status=$?
 scripts/print-skipped.sh "$build_dir/velkor/test-report.xml" || true
+if [ "$full" = false ]; then
+    exit $status
+fi
+
+# The whole client: its test binaries find Qt's DLLs and plugins beside them, and the tests
+# carry QT_QPA_PLATFORM=offscreen (tests/CMakeLists.txt).
+client_dir=$(WINDOWS_BUILD_DIR=${WINDOWS_BUILD_DIR:-build-windows} scripts/build-windows.sh | tail -1)
+ctest --test-dir "$client_dir" --output-on-failure -j "$(nproc)" \
+    --output-junit "$client_dir/test-report.xml" "$@" || status=$?
+scripts/print-skipped.sh "$client_dir/test-report.xml" || true
 exit $status

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows from Debian's own sources, with the MinGW-w64 cross compiler and
+# the host tools (moc, rcc, uic) of Debian's Linux Qt of the same version. Only what the client
+# needs: Core, Gui, Widgets, Network, Test, the Windows and offscreen platform plugins. (The
+# password goes to the Credential Manager through the system's own API, not QtKeychain.)
+#
+# The result goes into a cache folder outside the checkout, named after a hash of the source
+# version, the build options and the toolchain file; a folder that is complete is reused as it is. Run as root the
+# first time (it adds a deb-src entry and installs the build tools).
+#
+#   VELKOR_QT_WINDOWS_CACHE   the cache folder (default /var/cache/velkor-client/qt-6.4.2-mingw64)
+#   VELKOR_QT_WINDOWS_WORK    where sources are unpacked and built (default: beside the cache)
+#
+# It prints the folder it used on its last line. About 40-60 minutes on 2 cores when cold.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+source "$root/scripts/phase-lib.sh"
+
+cache_base=${VELKOR_QT_WINDOWS_CACHE:-/var/cache/velkor-client/qt-6.4.2-mingw64}
+toolchain=$root/cmake/mingw-w64-x86_64.cmake
+jobs=${VELKOR_QT_WINDOWS_JOBS:-$(nproc)}
+
+packages=(cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools
+    ccache)
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "build-qt-windows: installing these packages needs root: ${missing[*]}" >&2
+        exit 1
+    fi
+    phase_start packages "installing ${missing[*]}"
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y \
+        --no-install-recommends "${missing[@]}"
+    phase_end
+fi
+
+# The configure options; they, the source version and the toolchain file make the cache key.
+qt_options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF
+    -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_opengl=OFF -DFEATURE_dbus=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF
+    -DFEATURE_sql_sqlite=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_system_zlib=OFF
+    -DFEATURE_openssl=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+    -DINPUT_freetype=qt -DINPUT_harfbuzz=qt -DINPUT_pcre=qt -DINPUT_libpng=qt
+)
+
+# Debian's sources: a deb-src entry beside the Debian entry, with the same suites and components.
+sources_entry=/etc/apt/sources.list.d/debian-src.sources
+if ! apt-cache showsrc qt6-base >/dev/null 2>&1 || ! apt-cache showsrc qt6-base | grep -q .; then
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "build-qt-windows: adding $sources_entry needs root" >&2
+        exit 1
+    fi
+    phase_start sources-list "adding Debian's source entries and refreshing the lists (about 1 min)"
+    sed -n '/^Types: deb$/,/^$/p' /etc/apt/sources.list.d/debian.sources |
+        sed 's/^Types: deb$/Types: deb-src/' >"$sources_entry"
+    grep -q deb-src "$sources_entry" || {
+        echo "build-qt-windows: found no Debian entry to copy" >&2
+        exit 1
+    }
+    apt-get -o DPkg::Lock::Timeout=600 update
+    phase_end
+fi
+
+qt_version=$(apt-cache showsrc qt6-base | sed -n 's/^Version: //p' | sort -V | tail -1)
+key=$(printf '%s\n' "qt6-base $qt_version" "${qt_options[@]}" | cat - "$toolchain" |
+    sha256sum | cut -c1-12)
+prefix=$cache_base/$key
+if [ -f "$prefix/.complete" ]; then
+    echo "build-qt-windows: reusing $prefix (qt6-base $qt_version)"
+    echo "$prefix"
+    exit 0
+fi
+work=${VELKOR_QT_WINDOWS_WORK:-$cache_base/work-$key}
+echo "build-qt-windows: building qt6-base $qt_version into $prefix (work folder $work)"
+mkdir -p "$work"
+cd "$work"
+
+if [ ! -d qt-src ]; then
+    phase_start qt-source "downloading and unpacking Debian's qt6-base source (about 50 MB, 1-2 min)"
+    rm -rf download && mkdir download
+    (cd download && apt-get source --only-source qt6-base="$qt_version")
+    mv "$(find download -mindepth 1 -maxdepth 1 -type d | head -1)" qt-src
+    rm -rf download
+    phase_end
+fi
+
+# ccache makes a restart after a failure cheap; the base folder keeps its keys independent of it.
+export CCACHE_BASEDIR=$work CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+phase_start qt-configure "configuring qtbase for MinGW-w64 (2-4 min)"
+cmake -S qt-src -B qt-build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQT_QMAKE_TARGET_MKSPEC=win32-g++ "${launcher[@]}" "${qt_options[@]}" >qt-configure.log 2>&1 || {
+    tail -60 qt-configure.log >&2
+    exit 1
+}
+grep -E '^(  )?(Qt Core|Qt Gui|Qt Widgets|Qt Network|Windows|Build type|Using C\+\+ standard)' \
+    qt-configure.log || true
+phase_end
+
+# Ninja's own progress line ("[n/total]"), one line in twenty, so a log shows how far it is.
+phase_start qt-build "compiling qtbase (30-60 min on 2 cores)"
+cmake --build qt-build -j "$jobs" 2>&1 | awk '
+    /^\[[0-9]+\/[0-9]+\]/ { n++; if (n % 20 == 1) { print $1; fflush() } next }
+    /error|Error|FAILED/ { print; fflush() }'
+status=${PIPESTATUS[0]}
+if [ "$status" -ne 0 ]; then
+    echo "build-qt-windows: compiling qtbase failed; run: cmake --build $work/qt-build" >&2
+    exit "$status"
+fi
+phase_end
+
+phase_start qt-install "installing qtbase into $prefix"
+rm -rf "$prefix"
+cmake --install qt-build >/dev/null
+phase_end
+
+echo "qt6-base $qt_version" >"$prefix/.complete"
+echo "build-qt-windows: done; Qt for Windows is in $prefix"
+echo "$prefix"

@@ -1,0 +1,13 @@
+#include "platform/windows_sound_player.h"
+
+#include <mmsystem.h>
+#include <windows.h>
+
+namespace velkor {
+
+bool WindowsSoundPlayer::Play(const std::filesystem::path& wavFile) {
+    // SND_NODEFAULT: a missing file plays nothing rather than the system's default sound.
+    return PlaySoundW(wavFile.c_str(), nullptr, SND_FILENAME | SND_SYNC | SND_NODEFAULT) != FALSE;
+}
+
+} // namespace velkor
