@@ -86,23 +86,29 @@ class Processes:
         return process
 
     @staticmethod
-    def descendants(pid):
+    def stat(pid):
+        """(parent pid, start time) of a process, or None when it is gone."""
+        try:
+            with open("/proc/%s/stat" % pid) as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+            return int(fields[1]), fields[19]
+        except (OSError, IndexError, ValueError):
+            return None
+
+    @classmethod
+    def descendants(cls, pid):
+        """Every process below pid, each with its start time (a pid may be used again)."""
         children = {}
         for entry in os.listdir("/proc"):
-            if not entry.isdigit():
-                continue
-            try:
-                with open("/proc/%s/stat" % entry) as stat:
-                    parent = int(stat.read().rsplit(")", 1)[1].split()[1])
-            except (OSError, IndexError, ValueError):
-                continue
-            children.setdefault(parent, []).append(int(entry))
-        found, todo = [], [pid]
+            found = cls.stat(entry) if entry.isdigit() else None
+            if found is not None:
+                children.setdefault(found[0], []).append((int(entry), found[1]))
+        below, todo = [], [pid]
         while todo:
             for child in children.get(todo.pop(), []):
-                found.append(child)
-                todo.append(child)
-        return found
+                below.append(child)
+                todo.append(child[0])
+        return below
 
     def stop_all(self):
         for _, process in reversed(self.started):
@@ -115,11 +121,13 @@ class Processes:
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
-            for pid in below:  # what it started and left behind (speech modules)
-                try:
-                    os.kill(pid, signal.SIGKILL)
-                except ProcessLookupError:
-                    pass
+            for pid, started in below:  # what it started and left behind (speech modules)
+                found = self.stat(pid)
+                if found is not None and found[1] == started:
+                    try:
+                        os.kill(pid, signal.SIGKILL)
+                    except ProcessLookupError:
+                        pass
         self.started.clear()
 
 
