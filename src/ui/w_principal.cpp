@@ -15,10 +15,12 @@
 #include "ui/frame_watcher.h"
 #include "ui/input_history_filter.h"
 #include "ui/layout.h"
+#include "ui/link_focus_events.h"
 #include "ui/minimum_size.h"
 #include "ui/one_line_validator.h"
 #include "ui/picker_key_filter.h"
 #include "ui/received_line_speaker.h"
+#include "ui/spoken_notice.h"
 #include "ui/status_speaker.h"
 #include "ui/table_cell_keys.h"
 #include "ui/twips.h"
@@ -145,7 +147,8 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
                     *LEstado,
                     *TBPassword,
                     *WebBrowser1,
-                    {announcer->Announcement(), statusSpeaker_->Notice(), lineSpeaker_->Notice()}});
+                    {announcer->Announcement(), statusSpeaker_->Notice(), lineSpeaker_->Notice(),
+                     pickerAnnouncement_->Notice()}});
     SetTabOrder();
     WireEvents();
     Load();
@@ -217,7 +220,8 @@ void WPrincipal::CreateControls() {
     Describe(WebBrowser1, QStringLiteral("Chat"));
     UseLightChatColours(*WebBrowser1);
     findBar_ = new FindBar(*WebBrowser1);
-    new TableCellKeys(*WebBrowser1); // owned by the view
+    new TableCellKeys(*WebBrowser1);   // owned by the view
+    new LinkFocusEvents(*WebBrowser1); // owned by the view
 
     BConectar = MakeButton(this, "BConectar", QStringLiteral("&Connect"),
                            QStringLiteral("Connect to the chat"), TwipsRect(8955, 75, 1236, 288));
@@ -268,8 +272,13 @@ void WPrincipal::CreateControls() {
     Comando->setGeometry(TwipsRect(105, 240, 1530, 315));
     Describe(Comando, QStringLiteral("Choose a chat command"),
              QStringLiteral("Choose a chat command"));
+    // Each entry that the arrow keys show is announced at once (no quiet time).
+    pickerAnnouncement_ = new SpokenNotice(
+        *this, QStringLiteral("PickerAnnouncement"), [this] { return Comando->currentText(); },
+        std::chrono::milliseconds(0));
     new PickerKeyFilter( // owned by the picker
-        *Comando, [this](int index) { ComandoClick(index); }, &QAccessible::isActive);
+        *Comando, [this](int index) { ComandoClick(index); }, &QAccessible::isActive,
+        [this] { pickerAnnouncement_->Poke(); });
 
     CBIrAFin = MakeCheckBox(this, QStringLiteral("CBIrAFin"), QStringLiteral("Autom. alignment"),
                             QStringLiteral("Tick this box to automatically align to the bottom"),

@@ -33,6 +33,7 @@ class FindBar;
 class InputHistoryFilter;
 class ReceivedLineSpeaker;
 class Session;
+class SpokenNotice;
 class StatusSpeaker;
 class WindowLink;
 
@@ -120,6 +121,7 @@ private:
     // Assistive technology hears the connection's state and, if asked, every received line.
     StatusSpeaker* statusSpeaker_ = nullptr;
     ReceivedLineSpeaker* lineSpeaker_ = nullptr;
+    SpokenNotice* pickerAnnouncement_ = nullptr; // the entry that the picker's arrows show
 };
 
 } // namespace velkor
