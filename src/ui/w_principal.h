@@ -33,6 +33,9 @@ class FindBar;
 class InputHistoryFilter;
 class ReceivedLineSpeaker;
 class Session;
+class SpotTableModel;
+class SpotsFeed;
+class SpotsWindow;
 class StatusSpeaker;
 class WindowLink;
 
@@ -83,6 +86,13 @@ private:
     void SendFromInputLine();
     void OpenChatServerDialog();
     void ShowChatContextMenu(const QPoint& position);
+    // The chat view's actions on a callsign.
+    void AddressCallsign(const QString& call);
+    void WatchCallsign(const QString& call);
+    void ShowLocator(const QString& call);
+    // A sent "/SET QRA" with a locator other than the own one offers to take it.
+    void OfferOwnLocator(const std::string& sentLine);
+    void UpdateSpotWatch();
 
     const WindowPlatform platform_;
     WidgetRepaint repaint_{*this};
@@ -120,6 +130,10 @@ private:
     // Assistive technology hears the connection's state and, if asked, every received line.
     StatusSpeaker* statusSpeaker_ = nullptr;
     ReceivedLineSpeaker* lineSpeaker_ = nullptr;
+    // The DX spots of the traffic, kept for the whole run, and their window (F2).
+    SpotTableModel* spots_ = nullptr;
+    SpotsFeed* spotsFeed_ = nullptr;
+    SpotsWindow* spotsWindow_ = nullptr;
 };
 
 } // namespace velkor
