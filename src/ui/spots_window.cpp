@@ -29,6 +29,9 @@ namespace keys = settings_keys;
 namespace {
 
 constexpr int kOutsideBandPlan = std::numeric_limits<int>::max();
+// Widths that fit each column's usual content; the comment takes the rest.
+constexpr int kDefaultColumnWidths[SpotTableModel::kColumnCount] = {55, 80, 85, 50, 80,
+                                                                    70, 75, 60, 200};
 
 QString BandLabel(const QString& band) {
     return band.isEmpty() ? QStringLiteral("Other") : band;
@@ -153,6 +156,9 @@ void SpotsWindow::RestorePlace() {
     const int topEdge = number(keys::kTop);
     if (left >= 0 && topEdge >= 0) {
         move(left, topEdge);
+    }
+    for (int column = 0; column < SpotTableModel::kColumnCount; ++column) {
+        table_->horizontalHeader()->resizeSection(column, kDefaultColumnWidths[column]);
     }
     const QStringList widths =
         ToQString(settings_.ReadIni(keys::kSpots, keys::kColumnWidths)).split(QLatin1Char(','));
