@@ -17,7 +17,7 @@ struct Words {
     QByteArray RestFrom(const QByteArray& line, int index) const {
         QByteArray rest = line.mid(1).trimmed();
         for (int i = 0; i < index && !rest.isEmpty(); ++i) {
-            const int space = rest.indexOf(' ');
+            const auto space = rest.indexOf(' ');
             rest = space < 0 ? QByteArray() : rest.mid(space + 1).trimmed();
         }
         return rest;
@@ -118,7 +118,7 @@ CommandAnswer ListSpots(const CommandContext& context) {
         answer.lines.push_back(words.value(0).rightJustified(10) + "  " +
                                words.value(1).leftJustified(11) + ' ' + stamp + ' ' + time + "  " +
                                comment.leftJustified(30) + " <" + spot->call + '>');
-        when = when.addSecs(-7 * 60);
+        when = when.addSecs(qint64{-7} * 60);
     }
     return answer;
 }
