@@ -30,12 +30,14 @@ QString LocatorTipText(const QString& word, const QString& ownLocator) {
 }
 
 LocatorTips::LocatorTips(QTextBrowser& view, std::function<QString()> ownLocator)
-    : QObject(&view), view_(view), ownLocator_(std::move(ownLocator)) {
-    view.viewport()->installEventFilter(this);
+    : QObject(&view), view_(view), viewport_(view.viewport()), ownLocator_(std::move(ownLocator)) {
+    viewport_->installEventFilter(this);
 }
 
 bool LocatorTips::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != view_.viewport() || event->type() != QEvent::ToolTip) {
+    // The type first: the viewport's last events come while the view is half destroyed, when
+    // nothing of the view may be called.
+    if (event->type() != QEvent::ToolTip || watched != viewport_) {
         return false;
     }
     auto* help = static_cast<QHelpEvent*>(event);

@@ -22,6 +22,7 @@ protected:
 
 private:
     QTextBrowser& view_;
+    QObject* viewport_;
     std::function<QString()> ownLocator_;
 };
 
