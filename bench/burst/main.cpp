@@ -164,7 +164,10 @@ int RunWindow(int port, const QString& marker, bool pieces, bool spotsOpen) {
 
     const char* design = pieces ? "pieces" : "whole";
     QObject::connect(browser->document(), &QTextDocument::contentsChanged, [&] {
-        if (measure.Started() && browser->document()->lastBlock().text().contains(marker)) {
+        // The marker's own line end may have opened an empty block after it.
+        const QTextBlock last = browser->document()->lastBlock();
+        if (measure.Started() &&
+            (last.text().contains(marker) || last.previous().text().contains(marker))) {
             measure.Shown(design);
         }
     });
