@@ -1,25 +1,14 @@
 #include "core/chat_words.h"
 
+#include "core/ascii_chars.h"
 #include "core/maidenhead.h"
 
 namespace velkor {
 namespace {
 
-bool Digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool Letter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool AllLetters(std::string_view text) {
     for (char c : text) {
-        if (!Letter(c)) {
+        if (!IsAsciiLetter(c)) {
             return false;
         }
     }
@@ -37,10 +26,10 @@ bool IsBaseCallsign(std::string_view word) {
         bool prefixHasLetter = false;
         bool prefixFits = true;
         for (char c : prefix) {
-            prefixHasLetter = prefixHasLetter || Letter(c);
-            prefixFits = prefixFits && (Letter(c) || Digit(c));
+            prefixHasLetter = prefixHasLetter || IsAsciiLetter(c);
+            prefixFits = prefixFits && (IsAsciiLetter(c) || IsAsciiDigit(c));
         }
-        if (Digit(word[digit]) && prefixHasLetter && prefixFits && suffix.size() <= 4 &&
+        if (IsAsciiDigit(word[digit]) && prefixHasLetter && prefixFits && suffix.size() <= 4 &&
             AllLetters(suffix)) {
             return true;
         }
@@ -53,7 +42,7 @@ bool IsCallsignPart(std::string_view part) {
         return false;
     }
     for (char c : part) {
-        if (!Letter(c) && !Digit(c)) {
+        if (!IsAsciiLetter(c) && !IsAsciiDigit(c)) {
             return false;
         }
     }
@@ -104,7 +93,7 @@ bool IsChatCallsign(std::string_view word) {
 std::string UpperCallsign(std::string_view word) {
     std::string upper(word);
     for (char& c : upper) {
-        c = Upper(c);
+        c = AsciiUpper(c);
     }
     return upper;
 }

@@ -1,5 +1,6 @@
 #include "core/dx_spot.h"
 
+#include "core/ascii_chars.h"
 #include "core/band_plan.h"
 #include "core/maidenhead.h"
 
@@ -8,20 +9,8 @@
 namespace velkor {
 namespace {
 
-bool Digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool Letter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 bool Blank(char c) {
     return c == ' ' || c == '\t';
-}
-
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view start) {
@@ -29,7 +18,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view start) {
         return false;
     }
     for (std::size_t i = 0; i < start.size(); ++i) {
-        if (Upper(text[i]) != start[i]) {
+        if (AsciiUpper(text[i]) != start[i]) {
             return false;
         }
     }
@@ -73,8 +62,8 @@ std::string_view LastWord(std::string_view& text) {
 
 // "HHMM" of a valid time of day.
 bool IsTimeOfDay(std::string_view digits) {
-    if (digits.size() != 4 || !Digit(digits[0]) || !Digit(digits[1]) || !Digit(digits[2]) ||
-        !Digit(digits[3])) {
+    if (digits.size() != 4 || !IsAsciiDigit(digits[0]) || !IsAsciiDigit(digits[1]) ||
+        !IsAsciiDigit(digits[2]) || !IsAsciiDigit(digits[3])) {
         return false;
     }
     const int hours = (digits[0] - '0') * 10 + (digits[1] - '0');
@@ -83,7 +72,7 @@ bool IsTimeOfDay(std::string_view digits) {
 
 // "HHMMZ" in either letter case.
 bool IsZuluTime(std::string_view word) {
-    return word.size() == 5 && Upper(word[4]) == 'Z' && IsTimeOfDay(word.substr(0, 4));
+    return word.size() == 5 && AsciiUpper(word[4]) == 'Z' && IsTimeOfDay(word.substr(0, 4));
 }
 
 // "14-Dec-2026": day, month's three letters, year.
@@ -96,8 +85,8 @@ bool IsDate(std::string_view word) {
     }
     for (std::size_t i = 0; i < word.size(); ++i) {
         const bool wanted = i == first || i == second ? word[i] == '-'
-                            : i > first && i < second ? Letter(word[i])
-                                                      : Digit(word[i]);
+                            : i > first && i < second ? IsAsciiLetter(word[i])
+                                                      : IsAsciiDigit(word[i]);
         if (!wanted) {
             return false;
         }
@@ -106,11 +95,11 @@ bool IsDate(std::string_view word) {
 }
 
 std::optional<double> Kilohertz(std::string_view word) {
-    if (word.empty() || word.size() > 15 || !Digit(word.front())) {
+    if (word.empty() || word.size() > 15 || !IsAsciiDigit(word.front())) {
         return std::nullopt;
     }
     for (char c : word) {
-        if (!Digit(c) && c != '.') {
+        if (!IsAsciiDigit(c) && c != '.') {
             return std::nullopt;
         }
     }
@@ -214,8 +203,9 @@ void TakeTrailingTime(DxSpot& spot) {
 
 std::optional<DxSpot> InChatSpot(std::string_view line) {
     // What the formatter shows as a spot: four digits, then "DX DE" at the seventh character.
-    if (line.size() < 11 || !Digit(line[0]) || !Digit(line[1]) || !Digit(line[2]) ||
-        !Digit(line[3]) || !StartsWithNoCase(line.substr(6), "DX DE")) {
+    if (line.size() < 11 || !IsAsciiDigit(line[0]) || !IsAsciiDigit(line[1]) ||
+        !IsAsciiDigit(line[2]) || !IsAsciiDigit(line[3]) ||
+        !StartsWithNoCase(line.substr(6), "DX DE")) {
         return std::nullopt;
     }
     auto spot = AfterDxDe(line.substr(11));
@@ -269,9 +259,9 @@ bool IsSpotCallsign(std::string_view text) {
     bool letter = false;
     bool digit = false;
     for (char c : text) {
-        letter = letter || Letter(c);
-        digit = digit || Digit(c);
-        if (!Letter(c) && !Digit(c) && c != '/' && c != '-' && c != '#') {
+        letter = letter || IsAsciiLetter(c);
+        digit = digit || IsAsciiDigit(c);
+        if (!IsAsciiLetter(c) && !IsAsciiDigit(c) && c != '/' && c != '-' && c != '#') {
             return false;
         }
     }
@@ -290,7 +280,7 @@ std::optional<DxSpot> ParseDxSpot(std::string_view line) {
     if (!spot && StartsWithNoCase(trimmed, "DX DE ")) {
         spot = ClusterSpot(trimmed);
     }
-    if (!spot && !trimmed.empty() && Digit(trimmed.front())) {
+    if (!spot && !trimmed.empty() && IsAsciiDigit(trimmed.front())) {
         spot = ListedSpot(trimmed);
     }
     if (spot) {

@@ -1,5 +1,7 @@
 #include "core/maidenhead.h"
 
+#include "core/ascii_chars.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -7,17 +9,9 @@
 namespace velkor {
 namespace {
 
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool LetterUpTo(char c, char last) {
-    const char upper = Upper(c);
+    const char upper = AsciiUpper(c);
     return upper >= 'A' && upper <= last;
-}
-
-bool Digit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 double Radians(double degrees) {
@@ -30,20 +24,20 @@ bool IsLocator(std::string_view text) {
     if (text.size() != 4 && text.size() != 6 && text.size() != 8) {
         return false;
     }
-    if (!LetterUpTo(text[0], 'R') || !LetterUpTo(text[1], 'R') || !Digit(text[2]) ||
-        !Digit(text[3])) {
+    if (!LetterUpTo(text[0], 'R') || !LetterUpTo(text[1], 'R') || !IsAsciiDigit(text[2]) ||
+        !IsAsciiDigit(text[3])) {
         return false;
     }
     if (text.size() >= 6 && (!LetterUpTo(text[4], 'X') || !LetterUpTo(text[5], 'X'))) {
         return false;
     }
-    return text.size() < 8 || (Digit(text[6]) && Digit(text[7]));
+    return text.size() < 8 || (IsAsciiDigit(text[6]) && IsAsciiDigit(text[7]));
 }
 
 std::string NormalLocator(std::string_view locator) {
     std::string normal(locator);
     for (char& c : normal) {
-        c = Upper(c);
+        c = AsciiUpper(c);
     }
     return normal;
 }
@@ -53,15 +47,15 @@ std::optional<GeoPosition> LocatorCentre(std::string_view locator) {
         return std::nullopt;
     }
     // Longitude then latitude in each pair; each level divides the cell of the one before.
-    double longitude = -180.0 + (Upper(locator[0]) - 'A') * 20.0 + (locator[2] - '0') * 2.0;
-    double latitude = -90.0 + (Upper(locator[1]) - 'A') * 10.0 + (locator[3] - '0') * 1.0;
+    double longitude = -180.0 + (AsciiUpper(locator[0]) - 'A') * 20.0 + (locator[2] - '0') * 2.0;
+    double latitude = -90.0 + (AsciiUpper(locator[1]) - 'A') * 10.0 + (locator[3] - '0') * 1.0;
     double width = 2.0;
     double height = 1.0;
     if (locator.size() >= 6) {
         width /= 24.0;
         height /= 24.0;
-        longitude += (Upper(locator[4]) - 'A') * width;
-        latitude += (Upper(locator[5]) - 'A') * height;
+        longitude += (AsciiUpper(locator[4]) - 'A') * width;
+        latitude += (AsciiUpper(locator[5]) - 'A') * height;
     }
     if (locator.size() >= 8) {
         width /= 10.0;
