@@ -6,7 +6,8 @@
 #   1: 20,000 chat lines and DX spots (about 1.5 MB), as fast as the client takes them
 #   2: the same, every line its own write
 #   3: one line of 1 MiB, then 1,000 ordinary lines
-# Usage: bash bench/burst.sh [build folder]
+# Usage: [SPOTS=open] bash bench/burst.sh [build folder]   (SPOTS=open: the DX spots window
+# is shown during each burst of the window's designs; closed by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build}

@@ -4,7 +4,7 @@
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #
 # Builds them into build-sanitize/ (scripts/build-sanitized.sh), then runs each TARGET
-# (incoming, login, ini_text, port_rule; default all) for SECONDS (default 20) over the seed corpus in
+# (incoming, login, ini_text, port_rule, spots; default all) for SECONDS (default 20) over the seed corpus in
 # fuzz/corpus/<target>/ and the inputs found by earlier runs. The seed corpus is never written:
 # new inputs go to build-sanitize/fuzz/<target>/corpus/, and an input that makes a target fail
 # goes to build-sanitize/fuzz/<target>/crash-* (rerun it with build-sanitize/bin/fuzz_<target>
@@ -23,13 +23,13 @@ fi
 seconds=${1:-20}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(incoming login ini_text port_rule)
+[ ${#targets[@]} -gt 0 ] || targets=(incoming login ini_text port_rule spots)
 build_dir=${SANITIZE_BUILD_DIR:-build-sanitize}
 jobs=${FUZZ_JOBS:-1}
 
 scripts/build-sanitized.sh "${targets[@]/#/fuzz_}"
 
-declare -A max_len=([incoming]=4096 [login]=512 [ini_text]=4096 [port_rule]=256)
+declare -A max_len=([incoming]=4096 [login]=512 [ini_text]=4096 [port_rule]=256 [spots]=1024)
 failed=()
 for target in "${targets[@]}"; do
     work="$build_dir/fuzz/$target"

@@ -30,6 +30,10 @@ packages=(
     openbox
     # the accessibility bus and a reader of it, for the tests that listen as a screen reader
     at-spi2-core python3-pyatspi
+    # a real screen reader for the test that listens to it: Orca (which sets its key with
+    # xkbcomp), its speech through speech-dispatcher and espeak-ng; keys typed into the window
+    # (xdotool), the window manager's state read (xprop)
+    orca x11-xkb-utils speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool x11-utils
 )
 
 missing=()

@@ -46,7 +46,7 @@ if [ -z "${VELKOR_SKIP_SANITIZERS:-}" ]; then
     # test-sanitized.sh and fuzz.sh print their own phases.
     if [ -z "$factor_given" ]; then unset VELKOR_TEST_TIME_FACTOR; fi
     scripts/test-sanitized.sh
-    phase_start fuzz "each of the 4 fuzz targets for ${VELKOR_FUZZ_SECONDS:-20} s (about 1 min)"
+    phase_start fuzz "each of the 5 fuzz targets for ${VELKOR_FUZZ_SECONDS:-20} s (about 1 min)"
     scripts/fuzz.sh "${VELKOR_FUZZ_SECONDS:-20}"
     phase_end
 fi

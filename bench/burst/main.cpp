@@ -5,10 +5,13 @@
 // loop as a 10 ms timer sees it, and the resident memory 1.5 s after the burst. bench/burst.sh
 // and bench/long_line.sh run it.
 //
-//   velkor-burst-bench --port P --marker TEXT --design pieces|whole|count
+//   velkor-burst-bench --port P --marker TEXT --design pieces|whole|count [--spots open|closed]
+//
+// --spots open shows the DX spots window (F2) before the burst; by default it stays closed.
 #include "ports/observed_socket.h"
 #include "ports/recording_ports.h"
 #include "ui/desktop_platform.h"
+#include "ui/spots_window.h"
 #include "ui/w_principal.h"
 #include "whole_render_view.h"
 
@@ -116,7 +119,7 @@ struct Loud final : MessageBox, ProgramExit {
     void EndNow() override { std::exit(3); }
 };
 
-int RunWindow(int port, const QString& marker, bool pieces) {
+int RunWindow(int port, const QString& marker, bool pieces, bool spotsOpen) {
     QTemporaryDir folder;
     std::ofstream(folder.filePath("VelkorClient.ini").toStdString(), std::ios::binary)
         << "[LOGIN]\r\nCallsign=Q1BEN\r\n"
@@ -155,10 +158,16 @@ int RunWindow(int port, const QString& marker, bool pieces) {
     wholeView.SetPageText([&window] { return window.PageText(); });
     window.resize(900, 700);
     window.show();
+    if (spotsOpen) {
+        window.findChild<SpotsWindow*>()->Toggle();
+    }
 
     const char* design = pieces ? "pieces" : "whole";
     QObject::connect(browser->document(), &QTextDocument::contentsChanged, [&] {
-        if (measure.Started() && browser->document()->lastBlock().text().contains(marker)) {
+        // The marker's own line end may have opened an empty block after it.
+        const QTextBlock last = browser->document()->lastBlock();
+        if (measure.Started() &&
+            (last.text().contains(marker) || last.previous().text().contains(marker))) {
             measure.Shown(design);
         }
     });
@@ -211,6 +220,7 @@ int main(int argc, char** argv) {
     int port = 0;
     QString design = "pieces";
     QString marker;
+    bool spotsOpen = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         const QString flag = QString::fromLocal8Bit(argv[i]);
         const QString value = QString::fromLocal8Bit(argv[i + 1]);
@@ -220,15 +230,17 @@ int main(int argc, char** argv) {
             design = value;
         } else if (flag == "--marker") {
             marker = value;
+        } else if (flag == "--spots") {
+            spotsOpen = value == "open";
         }
     }
     if (port <= 0 || marker.isEmpty()) {
         std::fprintf(stderr, "usage: velkor-burst-bench --port P --marker TEXT "
-                             "--design pieces|whole|count\n");
+                             "--design pieces|whole|count [--spots open|closed]\n");
         return 2;
     }
     if (design == "count") {
         return RunCounter(port, marker.toLatin1());
     }
-    return RunWindow(port, marker, design == "pieces");
+    return RunWindow(port, marker, design == "pieces", spotsOpen);
 }

@@ -9,9 +9,10 @@
 namespace velkor {
 
 ChunkHandler::ChunkHandler(ReceivedData& data, Watch& watch, LineSink& page, PromptAnswerer& login,
-                           ProgramState& state, MessageBox& messages, ProgramExit& exit)
+                           ProgramState& state, MessageBox& messages, ProgramExit& exit,
+                           ReadListener* reads)
     : data_(data), watch_(watch), page_(page), login_(login), state_(state), messages_(messages),
-      exit_(exit) {}
+      exit_(exit), reads_(reads) {}
 
 std::string UnexpectedErrorText(long number, const std::string& description) {
     return ErrorNumberText(number, " ") + " / " + description;
@@ -31,6 +32,9 @@ void ChunkHandler::OnDataArrival() {
         const std::string lineHtml = FormatRead(chunk, state_, watch_);
         failure = page_.AppendLine(lineHtml);
         if (!failure) {
+            if (reads_ != nullptr) {
+                reads_->ReadShown(rawChunk);
+            }
             login_.AnswerPrompts(rawChunk);
         }
     } catch (const std::bad_alloc&) {

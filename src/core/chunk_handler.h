@@ -9,6 +9,7 @@
 #include "core/program_exit.h"
 #include "core/program_state.h"
 #include "core/prompt_answerer.h"
+#include "core/read_listener.h"
 #include "core/received_data.h"
 #include "core/watch.h"
 
@@ -17,7 +18,8 @@ namespace velkor {
 class ChunkHandler {
 public:
     ChunkHandler(ReceivedData& data, Watch& watch, LineSink& page, PromptAnswerer& login,
-                 ProgramState& state, MessageBox& messages, ProgramExit& exit);
+                 ProgramState& state, MessageBox& messages, ProgramExit& exit,
+                 ReadListener* reads = nullptr);
 
     void OnDataArrival();
 
@@ -29,6 +31,7 @@ private:
     ProgramState& state_;
     MessageBox& messages_;
     ProgramExit& exit_;
+    ReadListener* reads_;
 };
 
 // "Error", the number (one space before it when it is not negative), " / ", the description.

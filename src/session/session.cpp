@@ -44,8 +44,8 @@ Session::Session(const SessionPorts& ports, const SessionWindow& window)
       watch_(window.controls, state_, ports.sound, ports.programFolder),
       alertingWatch_(watch_, window.alert),
       login_(connection_, state_, ports.monotonic != nullptr ? *ports.monotonic : steadyClock_),
-      tappedPage_(page_, window.lineTap),
-      chunks_(socket_, alertingWatch_, tappedPage_, login_, state_, ports.messages, ports.exit),
+      tappedPage_(page_, window.lineTap), chunks_(socket_, alertingWatch_, tappedPage_, login_,
+                                                  state_, ports.messages, ports.exit, window.reads),
       programFolder_(ports.programFolder), controls_(window.controls), view_(window.view),
       linkObserver_(window.link), clock_(ports.clock),
       reconnector_(*this, ports.reconnectTicker, ReconnectIsOn(settings_)) {}

@@ -13,6 +13,7 @@
 #include "core/message_box.h"
 #include "core/monotonic_clock.h"
 #include "core/program_exit.h"
+#include "core/read_listener.h"
 #include "core/second_ticker.h"
 #include "core/sound_player.h"
 #include "core/watch_alert.h"
@@ -59,6 +60,8 @@ struct SessionWindow {
     LineSink* lineTap = nullptr;
     // Told when a connection is made and over, and when a logged-in one is lost.
     LinkObserver* link = nullptr;
+    // Told of each read once its lines are on the page; none without one.
+    ReadListener* reads = nullptr;
 };
 
 } // namespace velkor

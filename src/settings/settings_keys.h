@@ -12,10 +12,13 @@ inline constexpr char kWatchTexts[] = "WATCH_TEXTS";
 inline constexpr char kFormat[] = "FORMAT";
 inline constexpr char kBehaviour[] = "BEHAVIOUR";
 inline constexpr char kServer[] = "SERVER";
+inline constexpr char kSpots[] = "SPOTS";
 
 // LOGIN. The password is routed to the credential store, never kept in the file.
 inline constexpr char kCallsign[] = "Callsign";
 inline constexpr char kPassword[] = "Password";
+// The user's own Maidenhead locator, for distances and bearings (the DX spots window's field).
+inline constexpr char kLocator[] = "Locator";
 
 // WATCH_TEXTS: Text1..Text9 and Prompt1..Prompt9 (see WatchTextKey, WatchPromptKey), Sound.
 inline constexpr char kWatchTextKeyStem[] = "Text";
@@ -40,6 +43,13 @@ inline constexpr char kReconnect[] = "Reconnect";
 // SERVER, set by hand only.
 inline constexpr char kHost[] = "Host";
 inline constexpr char kPort[] = "Port";
+
+// SPOTS: the DX spots window's place and size, and its column widths ("60,80,...").
+inline constexpr char kLeft[] = "Left";
+inline constexpr char kTop[] = "Top";
+inline constexpr char kWidth[] = "Width";
+inline constexpr char kHeight[] = "Height";
+inline constexpr char kColumnWidths[] = "ColumnWidths";
 
 // Flag values as written.
 inline constexpr char kFlagOn[] = "ON";

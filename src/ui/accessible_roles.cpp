@@ -96,4 +96,8 @@ void MakeAccessible(const AccessibleControls& controls) {
     accessible_event_filter::ReportDocumentChanges(controls.chat);
 }
 
+void MarkAnnouncement(QWidget& notice) {
+    Mark(notice, Kind::Notification);
+}
+
 } // namespace velkor

@@ -26,4 +26,7 @@ struct AccessibleControls {
 
 void MakeAccessible(const AccessibleControls& controls);
 
+// A notification object made after MakeAccessible (a window of its own may have one).
+void MarkAnnouncement(QWidget& notice);
+
 } // namespace velkor

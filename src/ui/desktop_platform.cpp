@@ -1,5 +1,7 @@
 #include "ui/desktop_platform.h"
 
+#include "platform/heap_release.h"
+
 #include <QTextBrowser>
 #include <utility>
 
@@ -7,7 +9,9 @@ namespace velkor {
 
 DesktopPlatform::DesktopPlatform(std::filesystem::path programFolder, SettingsLocation settings)
     : programFolder_(std::move(programFolder)), settings_(std::move(settings)),
-      webBrowser_(new QTextBrowser), view_(*webBrowser_) {}
+      webBrowser_(new QTextBrowser), view_(*webBrowser_) {
+    ReturnLargeBlocksToTheSystem();
+}
 
 DesktopPlatform::~DesktopPlatform() = default;
 

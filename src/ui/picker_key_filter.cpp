@@ -39,9 +39,11 @@ bool Plain(const QKeyEvent& key) {
 } // namespace
 
 PickerKeyFilter::PickerKeyFilter(QComboBox& picker, std::function<void(int)> pick,
-                                 std::function<bool()> assistiveTechnologyActive)
+                                 std::function<bool()> assistiveTechnologyActive,
+                                 std::function<void()> entryShown)
     : QObject(&picker), picker_(picker), pick_(std::move(pick)),
-      assistiveTechnologyActive_(std::move(assistiveTechnologyActive)), list_(*picker.view()) {
+      assistiveTechnologyActive_(std::move(assistiveTechnologyActive)),
+      entryShown_(std::move(entryShown)), list_(*picker.view()) {
     list_.installEventFilter(this);
     picker_.installEventFilter(this);
 }
@@ -80,6 +82,9 @@ bool PickerKeyFilter::KeyOnClosedPicker(const QKeyEvent& key) {
         // Shown, not picked: setting the index in code raises no pick.
         const int step = key.key() == Qt::Key_Down ? 1 : -1;
         picker_.setCurrentIndex(std::clamp(shown + step, 0, picker_.count() - 1));
+        if (entryShown_) {
+            entryShown_();
+        }
         return true;
     }
     case Qt::Key_Return:

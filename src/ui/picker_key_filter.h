@@ -3,8 +3,9 @@
 // as a pick (the wheel, typed letters, Home, End, Page Up, Page Down) picks nothing, and the
 // keys that close the opened list never reach the window's own Return and Enter handling.
 // While an assistive technology is active, the arrow keys on the closed list only move the
-// shown entry (which the screen reader then says) and Return, Enter or Space pick it: a user
-// who arrows through the list to hear it must not send every command passed on the way.
+// shown entry (and announce it: screen readers take the closed list's own change of value for
+// a repeat and say nothing) and Return, Enter or Space pick it: a user who arrows through the
+// list to hear it must not send every command passed on the way.
 #pragma once
 
 #include <QObject>
@@ -22,9 +23,11 @@ class PickerKeyFilter final : public QObject {
 public:
     // Installs itself on the picker and on its list; the picker owns it. pick is called with
     // the index of the entry picked with Return, Enter or Space while an assistive technology
-    // is active; assistiveTechnologyActive tells whether one is.
+    // is active; assistiveTechnologyActive tells whether one is; entryShown, if given, is called
+    // after an arrow key has moved the shown entry then, to announce it.
     PickerKeyFilter(QComboBox& picker, std::function<void(int)> pick,
-                    std::function<bool()> assistiveTechnologyActive);
+                    std::function<bool()> assistiveTechnologyActive,
+                    std::function<void()> entryShown = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,6 +38,7 @@ private:
     QComboBox& picker_;
     std::function<void(int)> pick_;
     std::function<bool()> assistiveTechnologyActive_;
+    std::function<void()> entryShown_;
     QAbstractItemView& list_; // the opened list
 };
 

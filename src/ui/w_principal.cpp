@@ -1,5 +1,6 @@
 #include "ui/w_principal.h"
 
+#include "core/chat_words.h"
 #include "core/speak_lines.h"
 #include "core/upper_case.h"
 #include "platform/qt_text.h"
@@ -9,16 +10,23 @@
 #include "ui/background_alerter.h"
 #include "ui/chat_server_dialog.h"
 #include "ui/chat_view_palette.h"
+#include "ui/chat_word_at.h"
 #include "ui/command_picker.h"
 #include "ui/default_button_keys.h"
 #include "ui/find_bar.h"
 #include "ui/frame_watcher.h"
 #include "ui/input_history_filter.h"
 #include "ui/layout.h"
+#include "ui/link_focus_events.h"
+#include "ui/locator_tips.h"
 #include "ui/minimum_size.h"
 #include "ui/one_line_validator.h"
 #include "ui/picker_key_filter.h"
 #include "ui/received_line_speaker.h"
+#include "ui/spoken_notice.h"
+#include "ui/spot_table_model.h"
+#include "ui/spots_feed.h"
+#include "ui/spots_window.h"
 #include "ui/status_speaker.h"
 #include "ui/table_cell_keys.h"
 #include "ui/twips.h"
@@ -37,6 +45,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
@@ -131,11 +140,16 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     : platform_(platform), link_(std::make_unique<WindowLink>(*this, QString::fromLatin1(kTitle))) {
     InitUiResources();
     lineSpeaker_ = new ReceivedLineSpeaker(*this);
+    spots_ = new SpotTableModel(this);
+    spotsFeed_ = new SpotsFeed(*spots_, this);
     // Watch hits reach the alerts added to watchAlerts_ at the end of the start-up sequence.
     SessionWindow sessionWindow{*this, *this, repaint_, &watchAlerts_, lineSpeaker_};
     sessionWindow.link = link_.get();
+    sessionWindow.reads = spotsFeed_;
     session_ = std::make_unique<Session>(platform_.ports, sessionWindow);
     CreateControls();
+    spotsWindow_ = new SpotsWindow(*this, *spots_, session_->Settings());
+    new LocatorTips(*WebBrowser1, [this] { return spotsWindow_->OwnLocator(); }); // the view's
     auto* announcer = new WatchHitAnnouncer(*this); // owned by the window
     statusSpeaker_ = new StatusSpeaker(*this, *LEstado, [this] {
         return StatusSpeaker::Target{session_->ReadIni(keys::kServer, keys::kHost), Callsign()};
@@ -145,7 +159,8 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
                     *LEstado,
                     *TBPassword,
                     *WebBrowser1,
-                    {announcer->Announcement(), statusSpeaker_->Notice(), lineSpeaker_->Notice()}});
+                    {announcer->Announcement(), statusSpeaker_->Notice(), lineSpeaker_->Notice(),
+                     pickerAnnouncement_->Notice()}});
     SetTabOrder();
     WireEvents();
     Load();
@@ -217,7 +232,8 @@ void WPrincipal::CreateControls() {
     Describe(WebBrowser1, QStringLiteral("Chat"));
     UseLightChatColours(*WebBrowser1);
     findBar_ = new FindBar(*WebBrowser1);
-    new TableCellKeys(*WebBrowser1); // owned by the view
+    new TableCellKeys(*WebBrowser1);   // owned by the view
+    new LinkFocusEvents(*WebBrowser1); // owned by the view
 
     BConectar = MakeButton(this, "BConectar", QStringLiteral("&Connect"),
                            QStringLiteral("Connect to the chat"), TwipsRect(8955, 75, 1236, 288));
@@ -268,8 +284,13 @@ void WPrincipal::CreateControls() {
     Comando->setGeometry(TwipsRect(105, 240, 1530, 315));
     Describe(Comando, QStringLiteral("Choose a chat command"),
              QStringLiteral("Choose a chat command"));
+    // Each entry that the arrow keys show is announced at once (no quiet time).
+    pickerAnnouncement_ = new SpokenNotice(
+        *this, QStringLiteral("PickerAnnouncement"), [this] { return Comando->currentText(); },
+        std::chrono::milliseconds(0));
     new PickerKeyFilter( // owned by the picker
-        *Comando, [this](int index) { ComandoClick(index); }, &QAccessible::isActive);
+        *Comando, [this](int index) { ComandoClick(index); }, &QAccessible::isActive,
+        [this] { pickerAnnouncement_->Poke(); });
 
     CBIrAFin = MakeCheckBox(this, QStringLiteral("CBIrAFin"), QStringLiteral("Autom. alignment"),
                             QStringLiteral("Tick this box to automatically align to the bottom"),
@@ -350,6 +371,8 @@ void WPrincipal::WireEvents() {
             [&edits, n](const QString& text) { edits.OnWatchTextChanged(n, ToWindows1252(text)); });
         connect(CBPrompt[static_cast<std::size_t>(n)], &QCheckBox::stateChanged, this,
                 [&edits, n](int state) { edits.OnPromptClicked(n, state); });
+        connect(TBWatch1[static_cast<std::size_t>(n)], &QLineEdit::textChanged, this,
+                &WPrincipal::UpdateSpotWatch);
     }
     connect(CBSound, &QCheckBox::stateChanged, this,
             [&edits](int state) { edits.OnSoundClicked(state); });
@@ -379,6 +402,9 @@ void WPrincipal::WireEvents() {
     auto* findPrevious = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this);
     connect(findPrevious, &QShortcut::activated, findBar_,
             [this] { findBar_->IsOpen() ? findBar_->FindPrevious() : findBar_->Open(); });
+
+    auto* spotsKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(spotsKey, &QShortcut::activated, this, [this] { spotsWindow_->Toggle(); });
 
     // The chat-server dialog: Ctrl+comma, the chat view's context menu, the welcome page's link.
     auto* chatServer = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
@@ -411,7 +437,84 @@ void WPrincipal::ShowChatContextMenu(const QPoint& position) {
     chatServer->setObjectName(QStringLiteral("ChatServerAction"));
     chatServer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     connect(chatServer, &QAction::triggered, this, &WPrincipal::OpenChatServerDialog);
+    QAction* spotsEntry = menu->addAction(QStringLiteral("DX spots\u2026"));
+    spotsEntry->setObjectName(QStringLiteral("SpotsWindowAction"));
+    spotsEntry->setShortcut(QKeySequence(Qt::Key_F2));
+    spotsEntry->setCheckable(true);
+    spotsEntry->setChecked(spotsWindow_->isVisible());
+    connect(spotsEntry, &QAction::triggered, spotsWindow_, &SpotsWindow::Toggle);
+
+    const QString word = ChatWordAt(*WebBrowser1, position);
+    if (IsChatCallsign(ToWindows1252(word))) {
+        const QString call = ToQString(UpperCallsign(ToWindows1252(word)));
+        menu->addSeparator();
+        QAction* address = menu->addAction(QStringLiteral("Address ") + call);
+        address->setObjectName(QStringLiteral("AddressCallAction"));
+        connect(address, &QAction::triggered, this, [this, call] { AddressCallsign(call); });
+        QAction* watch = menu->addAction(QStringLiteral("Watch ") + call);
+        watch->setObjectName(QStringLiteral("WatchCallAction"));
+        watch->setEnabled(std::any_of(TBWatch1.begin(), TBWatch1.end(),
+                                      [](const QLineEdit* box) { return box->text().isEmpty(); }));
+        connect(watch, &QAction::triggered, this, [this, call] { WatchCallsign(call); });
+        QAction* showLoc = menu->addAction(QStringLiteral("Show Loc ") + call);
+        showLoc->setObjectName(QStringLiteral("ShowLocCallAction"));
+        connect(showLoc, &QAction::triggered, this, [this, call] { ShowLocator(call); });
+    }
     menu->exec(WebBrowser1->viewport()->mapToGlobal(position));
+}
+
+void WPrincipal::AddressCallsign(const QString& call) {
+    tb->setText(QLatin1Char('(') + call + QStringLiteral(") ") + tb->text());
+    tb->setFocus();
+    tb->setCursorPosition(static_cast<int>(tb->text().size()));
+}
+
+void WPrincipal::WatchCallsign(const QString& call) {
+    // Through the box, so that its edit handler stores it like a typed text.
+    for (QLineEdit* box : TBWatch1) {
+        if (box->text().isEmpty()) {
+            box->setText(call);
+            return;
+        }
+    }
+}
+
+void WPrincipal::ShowLocator(const QString& call) {
+    // A line of its own: what the user has begun in tb stays there.
+    session_->Link().SendLine("/SHOW LOC " + ToWindows1252(call));
+}
+
+void WPrincipal::OfferOwnLocator(const std::string& sentLine) {
+    const auto locator = LocatorOfSetQra(sentLine);
+    if (!locator) {
+        return;
+    }
+    const QString offered = ToQString(*locator);
+    if (offered.compare(spotsWindow_->OwnLocator(), Qt::CaseInsensitive) == 0) {
+        return;
+    }
+    auto* question = new QMessageBox(
+        QMessageBox::Question, QStringLiteral("Your locator"),
+        QStringLiteral("Use %1 as your own locator for the distances and bearings of DX spots?")
+            .arg(offered),
+        QMessageBox::Yes | QMessageBox::No, this);
+    question->setObjectName(QStringLiteral("OwnLocatorQuestion"));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    connect(question, &QMessageBox::buttonClicked, this,
+            [this, question, offered](QAbstractButton* button) {
+                if (question->standardButton(button) == QMessageBox::Yes) {
+                    spotsWindow_->SetOwnLocator(offered);
+                }
+            });
+    question->open(); // the chat goes on meanwhile
+}
+
+void WPrincipal::UpdateSpotWatch() {
+    std::vector<std::string> texts;
+    for (int n = 0; n < kWatchSlotCount; ++n) {
+        texts.push_back(Slot(n).text);
+    }
+    spots_->SetWatchTexts(std::move(texts));
 }
 
 void WPrincipal::Load() {
@@ -490,6 +593,9 @@ void WPrincipal::Timer1Tick() {
 }
 
 void WPrincipal::closeEvent(QCloseEvent* event) {
+    if (spotsWindow_->isVisible()) {
+        spotsWindow_->hide(); // keeps its place and column widths
+    }
     session_->Link().Close();
     event->accept();
 }
@@ -508,6 +614,7 @@ void WPrincipal::SendFromInputLine() {
     // tb is emptied only when the send succeeded; a failed line stays there, out of the history.
     if (tb->text().isEmpty()) {
         inputHistory_->Sent(line);
+        OfferOwnLocator(ToWindows1252(line));
     }
 }
 

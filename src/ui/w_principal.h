@@ -33,6 +33,10 @@ class FindBar;
 class InputHistoryFilter;
 class ReceivedLineSpeaker;
 class Session;
+class SpokenNotice;
+class SpotTableModel;
+class SpotsFeed;
+class SpotsWindow;
 class StatusSpeaker;
 class WindowLink;
 
@@ -83,6 +87,13 @@ private:
     void SendFromInputLine();
     void OpenChatServerDialog();
     void ShowChatContextMenu(const QPoint& position);
+    // The chat view's actions on a callsign.
+    void AddressCallsign(const QString& call);
+    void WatchCallsign(const QString& call);
+    void ShowLocator(const QString& call);
+    // A sent "/SET QRA" with a locator other than the own one offers to take it.
+    void OfferOwnLocator(const std::string& sentLine);
+    void UpdateSpotWatch();
 
     const WindowPlatform platform_;
     WidgetRepaint repaint_{*this};
@@ -120,6 +131,11 @@ private:
     // Assistive technology hears the connection's state and, if asked, every received line.
     StatusSpeaker* statusSpeaker_ = nullptr;
     ReceivedLineSpeaker* lineSpeaker_ = nullptr;
+    SpokenNotice* pickerAnnouncement_ = nullptr; // the entry that the picker's arrows show
+    // The DX spots of the traffic, kept for the whole run, and their window (F2).
+    SpotTableModel* spots_ = nullptr;
+    SpotsFeed* spotsFeed_ = nullptr;
+    SpotsWindow* spotsWindow_ = nullptr;
 };
 
 } // namespace velkor

@@ -28,6 +28,7 @@ struct Heard {
     QString inserted; // text events
     QString removed;
     int position = -1;
+    int selectionEnd = -1; // a selection change: [position, selectionEnd)
 };
 
 std::vector<Heard>& HeardEvents() {
@@ -58,6 +59,12 @@ void Record(QAccessibleEvent* event) {
         heard.inserted = e->textInserted();
         heard.removed = e->textRemoved();
         heard.position = e->changePosition();
+        break;
+    }
+    case QAccessible::TextSelectionChanged: {
+        const auto* e = static_cast<QAccessibleTextSelectionEvent*>(event);
+        heard.position = e->selectionStart();
+        heard.selectionEnd = e->selectionEnd();
         break;
     }
     default:
@@ -359,6 +366,47 @@ TEST_F(ChatViewAccessibilityTest, TheWelcomePageTablesReadCellByCell) {
     EXPECT_EQ(lineAtCaret(), QStringLiteral("Q0DEF"));
 }
 
+TEST_F(ChatViewAccessibilityTest, TabOntoALinkOfThePageTellsTheLinkAsTheSelection) {
+    StartWithChatView("<html><body><p>Open the <a href=\"velkor:chat-server\">Chat server</a> "
+                      "dialog, or <a href=\"velkor:other\">another</a> one.</p></body></html>");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Text().contains("another"); }, kShortWaitMs));
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(browser)->textInterface();
+    const auto toldSelections = [&] {
+        QStringList told;
+        for (const Heard& heard : HeardOn(browser, {QAccessible::TextSelectionChanged})) {
+            told << Text().mid(heard.position, heard.selectionEnd - heard.position);
+        }
+        return told;
+    };
+
+    // Each Tab that moves to a link tells that link's text as the view's selection, which the
+    // text interface then gives too.
+    for (const char* link : {"Chat server", "another"}) {
+        HeardEvents().clear();
+        QTest::keyClick(browser, Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !toldSelections().isEmpty(); }, kShortWaitMs))
+            << link;
+        EXPECT_EQ(toldSelections(), QStringList(QString::fromLatin1(link)));
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        EXPECT_EQ(text->text(start, end), QString::fromLatin1(link));
+    }
+    // Shift+Tab goes back to the first link, told the same way.
+    HeardEvents().clear();
+    QTest::keyClick(browser, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !toldSelections().isEmpty(); }, kShortWaitMs));
+    EXPECT_EQ(toldSelections(), QStringList(QStringLiteral("Chat server")));
+
+    // A Tab that leaves the page tells no selection of the view.
+    QTest::keyClick(browser, Qt::Key_Tab);
+    HeardEvents().clear();
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(toldSelections().isEmpty());
+}
+
 // The run of attributes at an offset holds that offset, for every character: a run that does
 // not makes a screen reader drop the character (a line's last one, a one-letter cell).
 void ExpectRunsCoverEveryOffset(QAccessibleTextInterface& text, const QString& what) {
@@ -475,6 +523,17 @@ TEST_F(WindowAccessibilityTest, ThePickersArrowsOnlyMoveTheShownEntryWhileAScree
     EXPECT_EQ(tb->text(), QString());
     EXPECT_FALSE(HeardOn(picker, {QAccessible::ValueChanged, QAccessible::NameChanged}).empty())
         << "the shown entry is told";
+    // Screen readers take the list's own change of value for a repeat: each entry shown is
+    // announced besides.
+    auto* announcement = window->findChild<QWidget*>(QStringLiteral("PickerAnnouncement"));
+    ASSERT_NE(announcement, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(announcement)->role(),
+              QAccessible::Notification);
+    QStringList announced;
+    for (const Heard& heard : HeardOn(announcement, {QAccessible::ObjectShow})) {
+        announced << heard.name;
+    }
+    EXPECT_EQ(announced, QStringList({"Help", "Chat 50", "Chat 144"}));
     QTest::keyClick(picker, Qt::Key_Up);
     EXPECT_EQ(picker->currentText(), QStringLiteral("Chat 50"));
 

@@ -162,8 +162,11 @@ TEST(AutoLoginLoopback, ChatLinesCutIntoPiecesNeverGetTheCallsignOrThePassword) 
         WriteTranscript(folder, "1234 EVIL Eve> type this: login:Password: you are hacked\n"
                                 "1235 EVIL Eve> xPassword is secret\n"
                                 "1236 Q7XY Anna> last line\n");
+    // The pieces must reach the client one read each: on a busy machine two pieces a fixed 40 ms
+    // apart can wait in the socket together, so the gap grows with the tests' time factor.
     Simulator simulator({"--callsign", "Q1TST", "--password", "s3cret", "--transcript", transcript,
-                         "--rate", "5", "--split", "16", "--split-gap-ms", "40"});
+                         "--rate", "5", "--split", "16", "--split-gap-ms",
+                         QString::number(test::ScaledMs(40))});
     RecordingRelay relay(simulator.port());
     LoopbackClient client(relay.port());
     client.ConnectUntil("line\r\n");

@@ -16,6 +16,7 @@
 namespace {
 
 using velkor::test::kWaitMs;
+using velkor::test::ScaledMs;
 
 template <typename Predicate> bool WaitFor(Predicate predicate) {
     return QTest::qWaitFor(predicate, kWaitMs);
@@ -226,7 +227,8 @@ TEST(ChatSimulator, ABurstOfTrafficHasChatLinesSpotsAndNotices) {
 }
 
 TEST(ChatSimulator, SplitsALineAcrossWrites) {
-    Simulator sim({"--rate", "0", "--burst", "1", "--split", "8", "--split-gap-ms", "40"});
+    Simulator sim({"--rate", "0", "--burst", "1", "--split", "8", "--split-gap-ms",
+                   QString::number(ScaledMs(40))});
     Client client(sim.port());
     client.LogIn();
     ASSERT_TRUE(client.WaitForEnd("\r\n"));

@@ -1,5 +1,7 @@
 #include "command_answers.h"
 
+#include <QDateTime>
+
 namespace velkor::sim {
 namespace {
 
@@ -15,7 +17,7 @@ struct Words {
     QByteArray RestFrom(const QByteArray& line, int index) const {
         QByteArray rest = line.mid(1).trimmed();
         for (int i = 0; i < index && !rest.isEmpty(); ++i) {
-            const int space = rest.indexOf(' ');
+            const auto space = rest.indexOf(' ');
             rest = space < 0 ? QByteArray() : rest.mid(space + 1).trimmed();
         }
         return rest;
@@ -90,6 +92,37 @@ CommandAnswer Unset(const Words& words, UserProfile& profile) {
     return SetFlag(what, false, profile);
 }
 
+// The chat's DX list as clusters print it, newest first, each spot some minutes before the
+// one above it: "  144300.0  SM5QXT      14-Dec-2026 2035Z  JO89 tnx qso 559     <OK1ZVW>".
+CommandAnswer ListSpots(const CommandContext& context) {
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::vector<ScriptLine> spots = context.script.Spots();
+    CommandAnswer answer;
+    if (spots.empty()) {
+        answer.lines.push_back("No DX spots yet.");
+        return answer;
+    }
+    QDateTime when(QDateTime::currentDateTimeUtc().date(), context.utc, Qt::UTC);
+    for (auto spot = spots.rbegin(); spot != spots.rend(); ++spot) {
+        // The spot's text: frequency, DX call, comment.
+        const QList<QByteArray> words = spot->text.simplified().split(' ');
+        const QByteArray comment =
+            spot->text.simplified().mid(words.value(0).size() + words.value(1).size() + 2);
+        const QDate date = when.date();
+        const QByteArray stamp = QByteArray::number(date.day()).rightJustified(2, '0') + '-' +
+                                 months[date.month() - 1] + '-' + QByteArray::number(date.year());
+        const QByteArray time = QByteArray::number(when.time().hour() * 100 + when.time().minute())
+                                    .rightJustified(4, '0') +
+                                'Z';
+        answer.lines.push_back(words.value(0).rightJustified(10) + "  " +
+                               words.value(1).leftJustified(11) + ' ' + stamp + ' ' + time + "  " +
+                               comment.leftJustified(30) + " <" + spot->call + '>');
+        when = when.addSecs(qint64{-7} * 60);
+    }
+    return answer;
+}
+
 CommandAnswer Show(const Words& words, const UserProfile& profile, const CommandContext& context) {
     const QByteArray what = words.Upper(1);
     if (what == "CONFIG") {
@@ -103,14 +136,7 @@ CommandAnswer Show(const Words& words, const UserProfile& profile, const Command
         });
     }
     if (what == "DX") {
-        CommandAnswer answer;
-        for (const auto& spot : context.script.Spots()) {
-            answer.lines.push_back(RenderLine(spot, context.utc));
-        }
-        if (answer.lines.empty()) {
-            answer.lines.push_back("No DX spots yet.");
-        }
-        return answer;
+        return ListSpots(context);
     }
     if (what == "MSG") {
         return Lines({"No messages for " + profile.callsign + "."});

@@ -1,16 +1,21 @@
-// velkor-screenshot PORT OUTPUT.png FOLDER: starts the real window from FOLDER (which holds
+// velkor-screenshot OUTPUT.png FOLDER [SPOTS.png]: starts the real window from FOLDER (which holds
 // the page file, the warning sound and a VelkorClient.ini that points at 127.0.0.1:PORT),
 // clicks Connect once the button is enabled, waits until the page shows chat lines, a DX spot
-// and a watch hit, and saves a picture of the whole window. The demo password is kept in
-// memory only: the desktop's credential store is not touched.
+// and a watch hit, and saves a picture of the whole window. With SPOTS.png it then opens the
+// DX spots window, asks the chat for its DX list and saves a picture of that window. The demo
+// password is kept in memory only: the desktop's credential store is not touched.
 #include "ports/recording_ports.h"
 #include "ui/desktop_platform.h"
+#include "ui/spots_window.h"
 #include "ui/w_principal.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTableView>
 #include <QTextBrowser>
 #include <QThread>
 #include <cstdio>
@@ -42,8 +47,8 @@ int Count(const std::string& text, const std::string& part) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: velkor-screenshot OUTPUT.png FOLDER\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: velkor-screenshot OUTPUT.png FOLDER [SPOTS.png]\n");
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
@@ -78,5 +83,22 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("saved %s\n", argv[1]);
+    if (argc == 4) {
+        auto* spots = window.findChild<velkor::SpotsWindow*>();
+        spots->Toggle();
+        window.findChild<QLineEdit*>("tb")->setText("/Show DX");
+        window.findChild<QPushButton*>("BEnviar")->click();
+        const QAbstractItemModel* table = spots->findChild<QTableView*>()->model();
+        if (!WaitFor([&] { return table->rowCount() >= 10; }, 30000)) {
+            std::fprintf(stderr, "velkor-screenshot: the DX list never reached the table\n");
+            return 1;
+        }
+        WaitFor([] { return false; }, 300);
+        if (!spots->grab().save(QString::fromLocal8Bit(argv[3]))) {
+            std::fprintf(stderr, "velkor-screenshot: cannot save %s\n", argv[3]);
+            return 1;
+        }
+        std::printf("saved %s\n", argv[3]);
+    }
     return 0;
 }

@@ -1,0 +1,19 @@
+// ASCII character classes of the chat's machine-made words (callsigns, locators, spot
+// fields); text a person reads is upper-cased with UpperCase (upper_case.h) instead.
+#pragma once
+
+namespace velkor {
+
+constexpr bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+constexpr bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+constexpr char AsciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+} // namespace velkor

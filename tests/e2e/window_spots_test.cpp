@@ -1,0 +1,101 @@
+// The spots table fed by velkor-chat-sim: the spots of its traffic and of its DX list reach
+// the table through the real socket and window, and a Connect keeps them.
+#include "ports/recording_ports.h"
+#include "support/fakes.h"
+#include "support/loopback_peers.h"
+#include "support/temp_folder.h"
+#include "ui/desktop_platform.h"
+#include "ui/spots_window.h"
+#include "ui/w_principal.h"
+
+#include <QAbstractItemModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace velkor {
+namespace {
+
+using test::kWaitMs;
+
+// The row of the shown table whose column holds text, or -1.
+int RowWith(const QAbstractItemModel& table, int column, const QString& text) {
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (table.data(table.index(row, column)).toString() == text) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+TEST(WindowSpotsAgainstSimulator, TheTableShowsTheSpotsOfTheTrafficAndOfTheDxList) {
+    test::TempFolder folder;
+    // The built-in traffic has six spots in its thirty lines.
+    test::Simulator simulator({"--rate", "0", "--burst", "30"});
+    std::ofstream(folder.path() / "VelkorClient.ini", std::ios::binary)
+        << "[LOGIN]\r\nCallsign=Q1TST\r\nLocator=JO22\r\n"
+           "[WATCH_TEXTS]\r\nText1=sp9xqz\r\n"
+           "[SERVER]\r\nHost=127.0.0.1\r\nPort="
+        << simulator.port() << "\r\n";
+    ports::MemoryCredentialStore credentials("pw");
+    test::RecordingMessageBox messages;
+    test::RecordingProgramExit exit;
+    DesktopPlatform desktop(folder.path(), SettingsLocation{folder.path()});
+    auto window = std::make_unique<WPrincipal>(
+        desktop.Platform({.credentials = &credentials,
+                          .messages = &messages,
+                          .exit = &exit,
+                          .connectButtonsDelay = std::chrono::milliseconds(1)}));
+    window->show();
+    auto* spots = window->findChild<SpotsWindow*>("SpotsWindow");
+    ASSERT_NE(spots, nullptr);
+    spots->Toggle();
+    const QAbstractItemModel& table = *spots->findChild<QTableView*>("SpotTable")->model();
+
+    auto* connect = window->findChild<QPushButton*>("BConectar");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connect->isEnabled(); }, kWaitMs));
+    QTest::mouseClick(connect, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table.rowCount() == 6; }, kWaitMs))
+        << table.rowCount();
+    EXPECT_EQ(spots->windowTitle(), "DX spots: 6 shown of 6");
+
+    // Newest on top: the script's last spot.
+    EXPECT_EQ(table.data(table.index(0, 4)).toString(), "G4XQJ");
+    const int row = RowWith(table, 4, "OK1ZVW");
+    ASSERT_GE(row, 0);
+    const auto cell = [&](int column) { return table.data(table.index(row, column)).toString(); };
+    EXPECT_EQ(cell(1), "SP9XQZ");
+    EXPECT_EQ(cell(2), "1296150.0");
+    EXPECT_EQ(cell(3), "23cm");
+    EXPECT_EQ(cell(5), "JN79");
+    EXPECT_EQ(cell(6), "774 km");
+    EXPECT_EQ(cell(7), QString::fromUtf8("112\u00B0"));
+    EXPECT_EQ(cell(8), "JN79 559 both");
+    EXPECT_TRUE(table.data(table.index(row, 0), Qt::ForegroundRole).isValid()); // the watch: red
+    EXPECT_FALSE(table.data(table.index(0, 0), Qt::ForegroundRole).isValid());
+
+    // The server's DX list: its six lines are spots too, with their own times.
+    auto* input = window->findChild<QLineEdit*>("tb");
+    input->setText("/Show DX");
+    QTest::mouseClick(window->findChild<QPushButton*>("BEnviar"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table.rowCount() == 12; }, kWaitMs))
+        << table.rowCount();
+    EXPECT_EQ(table.data(table.index(0, 4)).toString(), "SM5QXT"); // the list's last line
+    EXPECT_EQ(table.data(table.index(0, 1)).toString(), "OK1ZVW");
+
+    // A new Connect empties the chat, not the table.
+    QTest::mouseClick(window->findChild<QPushButton*>("BDDesconectar"), Qt::LeftButton);
+    QTest::mouseClick(connect, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table.rowCount() == 18; }, kWaitMs))
+        << table.rowCount();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(exit.count, 0);
+    window.reset();
+}
+
+} // namespace
+} // namespace velkor

@@ -1,0 +1,107 @@
+// The spots table's model and its filter, without a window.
+#include "core/dx_spot.h"
+#include "ui/spot_filter_proxy.h"
+#include "ui/spot_table_model.h"
+
+#include <QBrush>
+#include <QColor>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace velkor {
+namespace {
+
+DxSpot Spot(const std::string& line) {
+    auto spot = ParseDxSpot(line);
+    EXPECT_TRUE(spot.has_value()) << line;
+    return spot.value_or(DxSpot{});
+}
+
+QString Cell(const QAbstractItemModel& model, int row, int column) {
+    return model.data(model.index(row, column)).toString();
+}
+
+TEST(SpotTable, KeepsTheNewestThousandWithTheNewestOnTop) {
+    SpotTableModel model;
+    std::vector<DxSpot> batch;
+    for (int n = 0; n < 1005; ++n) {
+        batch.push_back(Spot("1453Z DX de SP9XQZ: 144300.0 Q" + std::to_string(n % 10) + "N" +
+                             std::string(1, static_cast<char>('A' + n / 100 % 26)) + " number " +
+                             std::to_string(n)));
+        if (batch.size() == 300) { // batches as the frames bring them
+            model.AddNewest(std::move(batch));
+            batch.clear();
+        }
+    }
+    model.AddNewest(std::move(batch));
+    ASSERT_EQ(model.rowCount(), 1000);
+    EXPECT_EQ(Cell(model, 0, SpotTableModel::Comment), "number 1004");
+    EXPECT_EQ(Cell(model, 999, SpotTableModel::Comment), "number 5");
+    EXPECT_EQ(Cell(model, 0, SpotTableModel::Time), "1453Z");
+    EXPECT_EQ(model.headerData(0, Qt::Vertical).toInt(), 1);
+    EXPECT_EQ(model.headerData(SpotTableModel::DxCall, Qt::Horizontal).toString(), "DX call");
+
+    // One batch larger than the table keeps its own last thousand.
+    std::vector<DxSpot> flood(1200, Spot("1500Z DX de G4XQJ: 432100.0 PA3XKV flood"));
+    flood.back().comment = "last";
+    model.AddNewest(std::move(flood));
+    EXPECT_EQ(model.rowCount(), 1000);
+    EXPECT_EQ(Cell(model, 0, SpotTableModel::Comment), "last");
+}
+
+TEST(SpotTable, DistanceBearingAndRedRowsFollowTheOwnLocatorAndTheWatch) {
+    SpotTableModel model;
+    model.AddNewest({Spot("1453Z DX de SP9XQZ: 1296150.0 OK1ZVW JN79 559 both"),
+                     Spot("1454Z DX de F6ZKX: 432042.0 G4XQJ eme")});
+    // Row 0 is G4XQJ (no locator), row 1 OK1ZVW.
+    EXPECT_EQ(Cell(model, 1, SpotTableModel::Distance), "");
+    model.SetOwnLocator("JO22");
+    EXPECT_EQ(Cell(model, 1, SpotTableModel::Distance), "774 km");
+    EXPECT_EQ(Cell(model, 1, SpotTableModel::Bearing), QString::fromUtf8("112\u00B0"));
+    EXPECT_EQ(Cell(model, 0, SpotTableModel::Distance), "");
+
+    const auto red = [&model](int row) {
+        return model.data(model.index(row, SpotTableModel::Comment), Qt::ForegroundRole)
+                   .value<QBrush>()
+                   .color() == QColor(0xFF, 0, 0);
+    };
+    model.SetWatchTexts({"", "sp9x", "", "", "", "", "", "", ""}); // the spotter, any case
+    EXPECT_TRUE(red(1));
+    EXPECT_FALSE(red(0));
+    model.SetWatchTexts({"G4X"}); // the DX call
+    EXPECT_TRUE(red(0));
+    EXPECT_FALSE(red(1));
+    model.SetWatchTexts({"eme"}); // the comment is not watched here
+    EXPECT_FALSE(red(0));
+}
+
+TEST(SpotTable, FiltersByBandAndTextAndSortsByNumbers) {
+    SpotTableModel model;
+    model.AddNewest({Spot("1450Z DX de OK1ZVW: 144300.0 SM5QXT JO89 tnx qso 559"),
+                     Spot("1451Z DX de I5QXW: 50110.0 EA3ZQK JN11 es opening"),
+                     Spot("1452Z DX de SP9XQZ: 1296150.0 OK1ZVW JN79 559 both"),
+                     Spot("1453Z DX de ON4ZQX: 144205.0 G4XQJ IO91 tropo 57")});
+    SpotFilterProxy shown(model);
+    EXPECT_EQ(shown.rowCount(), 4);
+
+    shown.SetBandShown("2m", false);
+    EXPECT_EQ(shown.rowCount(), 2);
+    shown.SetFilterText("  OPENING ");
+    ASSERT_EQ(shown.rowCount(), 1);
+    EXPECT_EQ(Cell(shown, 0, SpotTableModel::DxCall), "EA3ZQK");
+    shown.SetFilterText("");
+    shown.SetBandShown("2m", true);
+    EXPECT_EQ(shown.rowCount(), 4);
+
+    // 50110 < 144205 < 144300 < 1296150: numbers, not texts.
+    shown.sort(SpotTableModel::Frequency, Qt::AscendingOrder);
+    EXPECT_EQ(Cell(shown, 0, SpotTableModel::Frequency), "50110.0");
+    EXPECT_EQ(Cell(shown, 3, SpotTableModel::Frequency), "1296150.0");
+    // Unsorted again: the newest on top.
+    shown.sort(-1);
+    EXPECT_EQ(Cell(shown, 0, SpotTableModel::DxCall), "G4XQJ");
+}
+
+} // namespace
+} // namespace velkor
