@@ -11,8 +11,14 @@
 #   VELKOR_QT_WINDOWS_CACHE   the cache folder (default /var/cache/velkor-client/qt-6.4.2-mingw64)
 #   VELKOR_QT_WINDOWS_WORK    where sources are unpacked and built (default: beside the cache)
 #
-# It prints the folder it used on its last line. About 40-60 minutes on 2 cores when cold.
+# It prints the folder it used on its last line. About 1.5-3 hours on 2 cores when cold.
+#   --cached   only says whether the cache already holds this build: prints its folder and
+#              exits 0 when it does, exits 1 when not; installs and builds nothing.
 set -euo pipefail
+cached_only=false
+if [ "${1:-}" = "--cached" ]; then
+    cached_only=true
+fi
 cd "$(dirname "$0")/.."
 root=$PWD
 source "$root/scripts/phase-lib.sh"
@@ -20,6 +26,32 @@ source "$root/scripts/phase-lib.sh"
 cache_base=${VELKOR_QT_WINDOWS_CACHE:-/var/cache/velkor-client/qt-6.4.2-mingw64}
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
 jobs=${VELKOR_QT_WINDOWS_JOBS:-$(nproc)}
+
+# The configure options; they, the source version and the toolchain file make the cache key.
+qt_options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF
+    -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_opengl=OFF -DFEATURE_dbus=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF
+    -DFEATURE_sql_sqlite=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_system_zlib=OFF
+    -DFEATURE_openssl=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+    -DINPUT_freetype=qt -DINPUT_harfbuzz=qt -DINPUT_pcre=qt -DINPUT_libpng=qt
+)
+
+# The cache key: the source version, the configure options and the toolchain file.
+cache_folder() {
+    local version
+    version=$(apt-cache showsrc qt6-base 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -1)
+    [ -n "$version" ] || return 1
+    echo "$cache_base/$(printf '%s\n' "qt6-base $version" "${qt_options[@]}" |
+        cat - "$toolchain" | sha256sum | cut -c1-12)"
+}
+if [ "$cached_only" = true ]; then
+    prefix=$(cache_folder) && [ -f "$prefix/.complete" ] && echo "$prefix" && exit 0
+    exit 1
+fi
 
 packages=(cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools
     ccache)
@@ -40,19 +72,6 @@ if [ ${#missing[@]} -gt 0 ]; then
     phase_end
 fi
 
-# The configure options; they, the source version and the toolchain file make the cache key.
-qt_options=(
-    -DCMAKE_BUILD_TYPE=Release
-    -DBUILD_SHARED_LIBS=ON
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-    -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF
-    -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_opengl=OFF -DFEATURE_dbus=OFF
-    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF
-    -DFEATURE_sql_sqlite=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_system_zlib=OFF
-    -DFEATURE_openssl=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
-    -DINPUT_freetype=qt -DINPUT_harfbuzz=qt -DINPUT_pcre=qt -DINPUT_libpng=qt
-)
-
 # Debian's sources: a deb-src entry beside the Debian entry, with the same suites and components.
 sources_entry=/etc/apt/sources.list.d/debian-src.sources
 if ! apt-cache showsrc qt6-base >/dev/null 2>&1 || ! apt-cache showsrc qt6-base | grep -q .; then
@@ -71,10 +90,9 @@ if ! apt-cache showsrc qt6-base >/dev/null 2>&1 || ! apt-cache showsrc qt6-base 
     phase_end
 fi
 
+prefix=$(cache_folder)
+key=$(basename "$prefix")
 qt_version=$(apt-cache showsrc qt6-base | sed -n 's/^Version: //p' | sort -V | tail -1)
-key=$(printf '%s\n' "qt6-base $qt_version" "${qt_options[@]}" | cat - "$toolchain" |
-    sha256sum | cut -c1-12)
-prefix=$cache_base/$key
 if [ -f "$prefix/.complete" ]; then
     echo "build-qt-windows: reusing $prefix (qt6-base $qt_version)"
     echo "$prefix"

@@ -4,10 +4,13 @@
 # Wine when they are missing (Debian packages, about 1.1 GB; root needed for that), which is
 # why scripts/setup.sh does not. Extra arguments go to ctest (for example -R IniSettings).
 #   --full   also builds the whole client with Qt for Windows (scripts/build-windows.sh, which
-#            builds Qt once into its cache: 1-2 hours cold on 2 busy cores) and runs its
-#            platform and ui tests under Wine with Qt's offscreen platform.
+#            builds Qt once into its cache: 1.5-3 hours cold on 2 cores) and runs under Wine
+#            its platform and ui tests with Qt's offscreen platform, the real window against
+#            the chat simulator (tests/windows/window_under_wine.sh), and the installer made by
+#            scripts/package-windows.sh (tests/windows/installer_under_wine.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/phase-lib.sh
 full=false
 if [ "${1:-}" = "--full" ]; then
     full=true
@@ -18,6 +21,9 @@ build_dir=$root/${WINDOWS_BUILD_DIR:-build-windows}
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
 
 packages=(cmake ninja-build googletest g++-mingw-w64-x86-64-posix wine wine64)
+if [ "$full" = true ]; then
+    packages+=(nsis xvfb xauth xdotool)
+fi
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
@@ -73,7 +79,31 @@ fi
 # The whole client: its test binaries find Qt's DLLs and plugins beside them, and the tests
 # carry QT_QPA_PLATFORM=offscreen (tests/CMakeLists.txt).
 client_dir=$(WINDOWS_BUILD_DIR=${WINDOWS_BUILD_DIR:-build-windows} scripts/build-windows.sh | tail -1)
+phase_start windows-tests "the client's platform and ui tests under Wine (2-4 min)"
 ctest --test-dir "$client_dir" --output-on-failure -j "$(nproc)" \
     --output-junit "$client_dir/test-report.xml" "$@" || status=$?
 scripts/print-skipped.sh "$client_dir/test-report.xml" || true
+phase_end
+wineserver --kill || true
+
+# The real window with the Windows platform plugin, against the Linux chat simulator.
+chat_sim=${VELKOR_CHAT_SIM:-}
+for candidate in build-test/bin/velkor-chat-sim build/bin/velkor-chat-sim; do
+    [ -z "$chat_sim" ] && [ -x "$candidate" ] && chat_sim=$candidate
+done
+if [ -z "$chat_sim" ]; then
+    scripts/build.sh build velkor-chat-sim >/dev/null
+    chat_sim=build/bin/velkor-chat-sim
+fi
+phase_start windows-window "the real window under Wine on Xvfb against the chat simulator (about 1 min)"
+tests/windows/window_under_wine.sh "$client_dir/bin" "$chat_sim" "$build_dir/window-test" ||
+    status=1
+phase_end
+
+# The downloads, and the installer installed, used and removed under Wine.
+downloads=$(WINDOWS_BUILD_DIR=${WINDOWS_BUILD_DIR:-build-windows} scripts/package-windows.sh | tail -2)
+phase_start windows-installer-test "installing, starting and uninstalling the installer under Wine (about 1 min)"
+tests/windows/installer_under_wine.sh "$(echo "$downloads" | tail -1)" "$build_dir/installer-test" ||
+    status=1
+phase_end
 exit $status

@@ -7,7 +7,7 @@
 #include "ui/w_principal.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QDir>
 #include <filesystem>
 
 int main(int argc, char** argv) {
@@ -15,8 +15,10 @@ int main(int argc, char** argv) {
 
     // The page file and the warning sound live beside the program; the settings too, unless
     // that folder is not the user's to write.
+    // Through Qt's own conversion: on Windows a folder name outside the ANSI code page keeps
+    // every character.
     const std::filesystem::path programFolder =
-        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+        QDir(QCoreApplication::applicationDirPath()).filesystemAbsolutePath();
     const velkor::SettingsLocation settings = velkor::ChooseSettingsLocation(
         programFolder, velkor::FolderAcceptsNewFiles, velkor::ProcessEnvironment);
 

@@ -2,7 +2,7 @@
 
 #include "platform/chat_log_system.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
@@ -13,7 +13,7 @@ namespace {
 namespace files = chat_log_system;
 
 QString ToQString(const std::filesystem::path& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+    return QFileInfo(path).filePath(); // Qt's own conversion, right on Windows too
 }
 
 // The system's words for errno; a link where a file or folder should be is said plainly.
