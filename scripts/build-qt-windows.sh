@@ -5,11 +5,13 @@
 # password goes to the Credential Manager through the system's own API, not QtKeychain.)
 #
 # The result goes into a cache folder outside the checkout, named after a hash of the source
-# version, the build options and the toolchain file; a folder that is complete is reused as it is. Run as root the
-# first time (it adds a deb-src entry and installs the build tools).
+# version, the build options, the source patch and the toolchain file; a folder that is
+# complete is reused as it is. Run as root the first time (it adds a deb-src entry and
+# installs the build tools).
 #
 #   VELKOR_QT_WINDOWS_CACHE   the cache folder (default /var/cache/velkor-client/qt-6.4.2-mingw64)
-#   VELKOR_QT_WINDOWS_WORK    where sources are unpacked and built (default: beside the cache)
+#   VELKOR_QT_WINDOWS_WORK    where sources are unpacked and built (default: beside the cache;
+#                             a work folder of an earlier key may be given to reuse its objects)
 #
 # It prints the folder it used on its last line. About 1.5-3 hours on 2 cores when cold.
 #   --cached   only says whether the cache already holds this build: prints its folder and
@@ -40,12 +42,38 @@ qt_options=(
     -DINPUT_freetype=qt -DINPUT_harfbuzz=qt -DINPUT_pcre=qt -DINPUT_libpng=qt
 )
 
-# The cache key: the source version, the configure options and the toolchain file.
+# Two changes to the Windows platform plugin's source, part of the cache key; applying them
+# twice changes nothing:
+# - Debian's source leaves out the Wintab headers (their licence forbids changes), which the
+#   plugin includes for Wacom tablets. Without them it is built with no Wintab support: pens
+#   and tablets still work through Windows' own pointer messages.
+# - With OpenGL off, Qt 6.4.2 still asks the dynamic-OpenGL loader whether OpenGL is done in
+#   software while painting; without OpenGL the answer is no.
+# - With Direct2D off, QtGui leaves out the DirectWrite font database, which the plugin still
+#   offers (only on request: "-platform windows:fontengine=directwrite"); it is left out of the
+#   plugin too, and the default font database is used as always.
+source_patch_version="no-wintab-no-opengl-no-dwrite-db-1"
+patch_source() {
+    local plugin=$1/src/plugins/platforms/windows
+    sed -i 's|^#if QT_CONFIG(tabletevent)$|#if QT_CONFIG(tabletevent) \&\& __has_include(<wintab.h>)|' \
+        "$plugin/qwindowscontext.cpp"
+    perl -0pi -e 's/#if QT_CONFIG\(tabletevent\)\n(#  include "qwindowstabletsupport.h")/#if QT_CONFIG(tabletevent) && __has_include(<wintab.h>)\n$1/' \
+        "$plugin/qwindowspointerhandler.cpp"
+    sed -i 's|CONDITION QT_FEATURE_tabletevent$|CONDITION QT_FEATURE_tabletevent AND EXISTS ${QtBase_SOURCE_DIR}/src/3rdparty/wintab/wintab.h|' \
+        "$plugin/CMakeLists.txt"
+    perl -0pi -e 's/#if QT_CONFIG\(dynamicgl\)\n(    return QOpenGLStaticContext)/#if QT_CONFIG(dynamicgl) && QT_CONFIG(opengl)\n$1/' \
+        "$plugin/qwindowswindow.cpp"
+    sed -i 's|^#if QT_CONFIG(directwrite3)$|#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)|' \
+        "$plugin/qwindowsintegration.cpp"
+}
+
+# The cache key: the source version, the configure options, the source patch and the
+# toolchain file.
 cache_folder() {
     local version
     version=$(apt-cache showsrc qt6-base 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -1)
     [ -n "$version" ] || return 1
-    echo "$cache_base/$(printf '%s\n' "qt6-base $version" "${qt_options[@]}" |
+    echo "$cache_base/$(printf '%s\n' "qt6-base $version" "${qt_options[@]}" "$source_patch_version" |
         cat - "$toolchain" | sha256sum | cut -c1-12)"
 }
 if [ "$cached_only" = true ]; then
@@ -111,6 +139,7 @@ if [ ! -d qt-src ]; then
     rm -rf download
     phase_end
 fi
+patch_source qt-src
 
 # ccache makes a restart after a failure cheap; the base folder keeps its keys independent of it.
 export CCACHE_BASEDIR=$work CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
@@ -129,7 +158,7 @@ grep -E '^(  )?(Qt Core|Qt Gui|Qt Widgets|Qt Network|Windows|Build type|Using C\
 phase_end
 
 # Ninja's own progress line ("[n/total]"), one line in twenty, so a log shows how far it is.
-phase_start qt-build "compiling qtbase (30-60 min on 2 cores)"
+phase_start qt-build "compiling qtbase (about 1,200 steps: 1.5-3 hours on 2 cores when cold)"
 cmake --build qt-build -j "$jobs" 2>&1 | awk '
     /^\[[0-9]+\/[0-9]+\]/ { n++; if (n % 20 == 1) { print $1; fflush() } next }
     /error|Error|FAILED/ { print; fflush() }'

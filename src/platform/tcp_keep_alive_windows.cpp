@@ -4,9 +4,12 @@
 // later). The options are read back with getsockopt.
 #include "platform/tcp_keep_alive.h"
 
-#include <mstcpip.h>
+// winsock2.h first: mstcpip.h uses its types without including it.
+// clang-format off
 #include <winsock2.h>
+#include <mstcpip.h>
 #include <ws2tcpip.h>
+// clang-format on
 
 namespace velkor {
 namespace {

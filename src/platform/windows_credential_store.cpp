@@ -3,8 +3,11 @@
 #include "core/windows1252.h"
 
 #include <utility>
-#include <wincred.h>
+// windows.h first: wincred.h uses its types without including it.
+// clang-format off
 #include <windows.h>
+#include <wincred.h>
+// clang-format on
 
 namespace velkor {
 namespace {

@@ -1,7 +1,10 @@
 #include "platform/windows_sound_player.h"
 
-#include <mmsystem.h>
+// windows.h first: mmsystem.h uses its types without including it.
+// clang-format off
 #include <windows.h>
+#include <mmsystem.h>
+// clang-format on
 
 namespace velkor {
 

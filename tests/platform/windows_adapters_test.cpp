@@ -13,10 +13,15 @@
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 #include <iostream>
-#include <mmsystem.h>
 #include <string>
-#include <wincred.h>
+
+// winsock2.h first: the other system headers use its types without including them.
+// clang-format off
 #include <winsock2.h>
+#include <windows.h>
+#include <mmsystem.h>
+#include <wincred.h>
+// clang-format on
 
 namespace velkor {
 namespace {

@@ -42,6 +42,7 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 # A Wine prefix of this test's own; no offers to install Mono or Gecko.
 export WINEPREFIX=$out/wine-prefix WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$WINEPREFIX"
 wineserver --persistent
 wineboot --init >/dev/null 2>&1
 
