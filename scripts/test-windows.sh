@@ -62,14 +62,18 @@ unset DISPLAY WAYLAND_DISPLAY
 # One Wine server for every test, started and warmed up before them: a server that each test
 # starts and stops by itself gave spurious "recvmsg" failures and hangs.
 mkdir -p "$WINEPREFIX"
-trap 'wineserver --kill' EXIT
+trap 'wineserver --kill 2>/dev/null || true' EXIT
 wineserver --persistent
 # Wine's own services start here and stay for the tests: they must not hold the caller's output.
 wineboot --init >/dev/null 2>&1
 wine "$build_dir/velkor/bin/core_tests.exe" --gtest_list_tests >/dev/null 2>&1
 
+# Now and then Wine fails to start a test program at all: it ends at once with no output, not
+# even GoogleTest's first line (seen once in a fresh prefix). Such a test gets one more try;
+# a test that fails for real fails both times.
+retry=(--repeat until-pass:2)
 status=0
-ctest --test-dir "$build_dir/velkor" --output-on-failure -j "$(nproc)" \
+ctest --test-dir "$build_dir/velkor" --output-on-failure -j "$(nproc)" "${retry[@]}" \
     --output-junit "$build_dir/velkor/test-report.xml" "$@" || status=$?
 scripts/print-skipped.sh "$build_dir/velkor/test-report.xml" || true
 if [ "$full" = false ]; then
@@ -80,7 +84,7 @@ fi
 # carry QT_QPA_PLATFORM=offscreen (tests/CMakeLists.txt).
 client_dir=$(WINDOWS_BUILD_DIR=${WINDOWS_BUILD_DIR:-build-windows} scripts/build-windows.sh | tail -1)
 phase_start windows-tests "the client's platform and ui tests under Wine (2-4 min)"
-ctest --test-dir "$client_dir" --output-on-failure -j "$(nproc)" \
+ctest --test-dir "$client_dir" --output-on-failure -j "$(nproc)" "${retry[@]}" \
     --output-junit "$client_dir/test-report.xml" "$@" || status=$?
 scripts/print-skipped.sh "$client_dir/test-report.xml" || true
 phase_end

@@ -2,12 +2,12 @@
 // the window on it; the program folder is the executable's own folder, and the settings
 // folder is decided here, once.
 #include "platform/folder_write_test.h"
+#include "platform/qt_text.h"
 #include "settings/settings_location.h"
 #include "ui/desktop_platform.h"
 #include "ui/w_principal.h"
 
 #include <QApplication>
-#include <QDir>
 #include <filesystem>
 
 int main(int argc, char** argv) {
@@ -15,10 +15,8 @@ int main(int argc, char** argv) {
 
     // The page file and the warning sound live beside the program; the settings too, unless
     // that folder is not the user's to write.
-    // Through Qt's own conversion: on Windows a folder name outside the ANSI code page keeps
-    // every character.
     const std::filesystem::path programFolder =
-        QDir(QCoreApplication::applicationDirPath()).filesystemAbsolutePath();
+        velkor::ToPath(QCoreApplication::applicationDirPath());
     const velkor::SettingsLocation settings = velkor::ChooseSettingsLocation(
         programFolder, velkor::FolderAcceptsNewFiles, velkor::ProcessEnvironment);
 

@@ -2,6 +2,7 @@
 
 #include "platform/chat_log_system.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 #include <cerrno>
@@ -13,7 +14,8 @@ namespace {
 namespace files = chat_log_system;
 
 QString ToQString(const std::filesystem::path& path) {
-    return QFileInfo(path).filePath(); // Qt's own conversion, right on Windows too
+    // Qt's own conversion, right on Windows too, with the system's separators.
+    return QDir::toNativeSeparators(QFileInfo(path).filePath());
 }
 
 // The system's words for errno; a link where a file or folder should be is said plainly.

@@ -22,7 +22,7 @@ TEST(ChatLogFile, AppendsToTheFileOfEachDay) {
     TempFolder folder;
     RecordingMessageBox messages;
     std::filesystem::create_directories(folder.path() / "logs");
-    std::ofstream(folder.path() / "logs" / "2024-03-09.log") << "earlier\n";
+    std::ofstream(folder.path() / "logs" / "2024-03-09.log", std::ios::binary) << "earlier\n";
     {
         ChatLogFile log(folder.path(), messages);
         log.Write({"2024-03-09", "18:35:07 one"});
@@ -104,7 +104,7 @@ TEST(ChatLogFile, TheFolderAndTheFilesAreTheUsersAlone) {
     // As an older version left them beside the program: readable by every local account.
     std::filesystem::create_directories(folder.path() / "logs");
     std::filesystem::permissions(folder.path() / "logs", std::filesystem::perms(0755));
-    std::ofstream(folder.path() / "logs" / "2024-03-09.log") << "earlier\n";
+    std::ofstream(folder.path() / "logs" / "2024-03-09.log", std::ios::binary) << "earlier\n";
     std::filesystem::permissions(folder.path() / "logs" / "2024-03-09.log",
                                  std::filesystem::perms(0644));
     {
