@@ -3,13 +3,27 @@
 # 64-bit Windows with MinGW-w64, and runs the tests under Wine. Installs the cross compiler and
 # Wine when they are missing (Debian packages, about 1.1 GB; root needed for that), which is
 # why scripts/setup.sh does not. Extra arguments go to ctest (for example -R IniSettings).
+#   --full   also builds the whole client with Qt for Windows (scripts/build-windows.sh, which
+#            builds Qt once into its cache: 1.5-3 hours cold on 2 cores) and runs under Wine
+#            its platform and ui tests with Qt's offscreen platform, the real window against
+#            the chat simulator (tests/windows/window_under_wine.sh), and the installer made by
+#            scripts/package-windows.sh (tests/windows/installer_under_wine.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/phase-lib.sh
+full=false
+if [ "${1:-}" = "--full" ]; then
+    full=true
+    shift
+fi
 root=$PWD
 build_dir=$root/${WINDOWS_BUILD_DIR:-build-windows}
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
 
 packages=(cmake ninja-build googletest g++-mingw-w64-x86-64-posix wine wine64)
+if [ "$full" = true ]; then
+    packages+=(nsis xvfb xauth xdotool)
+fi
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
@@ -48,14 +62,52 @@ unset DISPLAY WAYLAND_DISPLAY
 # One Wine server for every test, started and warmed up before them: a server that each test
 # starts and stops by itself gave spurious "recvmsg" failures and hangs.
 mkdir -p "$WINEPREFIX"
-trap 'wineserver --kill' EXIT
+trap 'wineserver --kill 2>/dev/null || true' EXIT
 wineserver --persistent
 # Wine's own services start here and stay for the tests: they must not hold the caller's output.
 wineboot --init >/dev/null 2>&1
 wine "$build_dir/velkor/bin/core_tests.exe" --gtest_list_tests >/dev/null 2>&1
 
+# Now and then Wine fails to start a test program at all: it ends at once with no output, not
+# even GoogleTest's first line (seen once in a fresh prefix). Such a test gets one more try;
+# a test that fails for real fails both times.
+retry=(--repeat until-pass:2)
 status=0
-ctest --test-dir "$build_dir/velkor" --output-on-failure -j "$(nproc)" \
+ctest --test-dir "$build_dir/velkor" --output-on-failure -j "$(nproc)" "${retry[@]}" \
     --output-junit "$build_dir/velkor/test-report.xml" "$@" || status=$?
 scripts/print-skipped.sh "$build_dir/velkor/test-report.xml" || true
+if [ "$full" = false ]; then
+    exit $status
+fi
+
+# The whole client: its test binaries find Qt's DLLs and plugins beside them, and the tests
+# carry QT_QPA_PLATFORM=offscreen (tests/CMakeLists.txt).
+client_dir=$(WINDOWS_BUILD_DIR=${WINDOWS_BUILD_DIR:-build-windows} scripts/build-windows.sh | tail -1)
+phase_start windows-tests "the client's platform and ui tests under Wine (2-4 min)"
+ctest --test-dir "$client_dir" --output-on-failure -j "$(nproc)" "${retry[@]}" \
+    --output-junit "$client_dir/test-report.xml" "$@" || status=$?
+scripts/print-skipped.sh "$client_dir/test-report.xml" || true
+phase_end
+wineserver --kill || true
+
+# The real window with the Windows platform plugin, against the Linux chat simulator.
+chat_sim=${VELKOR_CHAT_SIM:-}
+for candidate in build-test/bin/velkor-chat-sim build/bin/velkor-chat-sim; do
+    [ -z "$chat_sim" ] && [ -x "$candidate" ] && chat_sim=$candidate
+done
+if [ -z "$chat_sim" ]; then
+    scripts/build.sh build velkor-chat-sim >/dev/null
+    chat_sim=build/bin/velkor-chat-sim
+fi
+phase_start windows-window "the real window under Wine on Xvfb against the chat simulator (about 1 min)"
+tests/windows/window_under_wine.sh "$client_dir/bin" "$chat_sim" "$build_dir/window-test" ||
+    status=1
+phase_end
+
+# The downloads, and the installer installed, used and removed under Wine.
+downloads=$(WINDOWS_BUILD_DIR=${WINDOWS_BUILD_DIR:-build-windows} scripts/package-windows.sh | tail -2)
+phase_start windows-installer-test "installing, starting and uninstalling the installer under Wine (about 1 min)"
+tests/windows/installer_under_wine.sh "$(echo "$downloads" | tail -1)" "$build_dir/installer-test" ||
+    status=1
+phase_end
 exit $status

@@ -2,12 +2,12 @@
 // the window on it; the program folder is the executable's own folder, and the settings
 // folder is decided here, once.
 #include "platform/folder_write_test.h"
+#include "platform/qt_text.h"
 #include "settings/settings_location.h"
 #include "ui/desktop_platform.h"
 #include "ui/w_principal.h"
 
 #include <QApplication>
-#include <QFile>
 #include <filesystem>
 
 int main(int argc, char** argv) {
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     // The page file and the warning sound live beside the program; the settings too, unless
     // that folder is not the user's to write.
     const std::filesystem::path programFolder =
-        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+        velkor::ToPath(QCoreApplication::applicationDirPath());
     const velkor::SettingsLocation settings = velkor::ChooseSettingsLocation(
         programFolder, velkor::FolderAcceptsNewFiles, velkor::ProcessEnvironment);
 

@@ -1,21 +1,21 @@
 #include "platform/chat_log_file.h"
 
-#include <QFile>
+#include "platform/chat_log_system.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace velkor {
 namespace {
 
-constexpr mode_t kFolderMode = 0700;
-constexpr mode_t kFileMode = 0600;
+namespace files = chat_log_system;
 
 QString ToQString(const std::filesystem::path& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+    // Qt's own conversion, right on Windows too, with the system's separators.
+    return QDir::toNativeSeparators(QFileInfo(path).filePath());
 }
 
 // The system's words for errno; a link where a file or folder should be is said plainly.
@@ -28,21 +28,6 @@ QString Reason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 } // namespace
 
 ChatLogFile::ChatLogFile(const std::filesystem::path& folder, MessageBox& messages)
@@ -51,7 +36,7 @@ ChatLogFile::ChatLogFile(const std::filesystem::path& folder, MessageBox& messag
 ChatLogFile::~ChatLogFile() {
     CloseFile();
     if (folder_ >= 0) {
-        ::close(folder_);
+        files::CloseFolder(folder_);
     }
 }
 
@@ -61,7 +46,7 @@ std::filesystem::path ChatLogFile::FileFor(const std::string& date) const {
 
 void ChatLogFile::CloseFile() {
     if (file_ >= 0) {
-        ::close(file_);
+        files::CloseFile(file_);
         file_ = -1;
     }
     openDate_.clear();
@@ -73,33 +58,22 @@ bool ChatLogFile::OpenFor(const std::string& date) {
     }
     CloseFile();
     if (folder_ < 0) {
-        std::error_code ignored;
-        std::filesystem::create_directories(logFolder_.parent_path(), ignored);
-        if (::mkdir(logFolder_.c_str(), kFolderMode) != 0 && errno != EEXIST) {
-            Fail(logFolder_, Reason(errno));
-            return false;
-        }
-        folder_ = ::open(logFolder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        folder_ = files::OpenFolder(logFolder_);
         if (folder_ < 0) {
             Fail(logFolder_, Reason(errno));
             return false;
         }
-        // A folder made by an older version, or by hand, is made private too.
-        ::fchmod(folder_, kFolderMode);
     }
-    const std::string name = date + ".log";
-    file_ = ::openat(folder_, name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
-                     kFileMode);
+    file_ = files::OpenDayFile(folder_, logFolder_, date + ".log");
+    if (file_ == files::kNotPlainFile) {
+        file_ = -1;
+        Fail(FileFor(date), QStringLiteral("it is not a plain file"));
+        return false;
+    }
     if (file_ < 0) {
         Fail(FileFor(date), Reason(errno));
         return false;
     }
-    struct stat status {};
-    if (::fstat(file_, &status) != 0 || !S_ISREG(status.st_mode)) {
-        Fail(FileFor(date), QStringLiteral("it is not a plain file"));
-        return false;
-    }
-    ::fchmod(file_, kFileMode);
     openDate_ = date;
     return true;
 }
@@ -108,7 +82,7 @@ void ChatLogFile::Write(const LogLine& line) {
     if (failed_ || !OpenFor(line.date)) {
         return;
     }
-    if (!WriteAll(file_, line.text + '\n')) {
+    if (!files::WriteAll(file_, line.text + '\n')) {
         Fail(FileFor(line.date), Reason(errno));
     }
 }

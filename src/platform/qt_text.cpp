@@ -2,6 +2,8 @@
 
 #include "core/windows1252.h"
 
+#include <QDir>
+
 namespace velkor {
 
 QString ToQString(std::string_view windows1252) {
@@ -10,6 +12,10 @@ QString ToQString(std::string_view windows1252) {
 
 std::string ToWindows1252(const QString& text) {
     return Utf8ToWindows1252(text.toStdString());
+}
+
+std::filesystem::path ToPath(const QString& name) {
+    return QDir(name).filesystemPath();
 }
 
 } // namespace velkor

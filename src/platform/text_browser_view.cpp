@@ -95,7 +95,7 @@ void TextBrowserView::Navigate(const std::filesystem::path& pageFile, LoadedHand
             return;
         }
         std::string document;
-        QFile file(QString::fromStdString(pageFile.string()));
+        QFile file(pageFile); // Qt's own path conversion, right on Windows too
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = file.readAll();
             if (file.error() == QFileDevice::NoError) {

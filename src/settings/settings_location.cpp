@@ -2,17 +2,12 @@
 
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace velkor {
-namespace {
-
 namespace fs = std::filesystem;
 
-constexpr char kFolderName[] = "velkor-client";
-
-// An environment value that names an absolute folder; relative ones are ignored, as the XDG
-// base directory rules ask.
 std::optional<fs::path> AbsoluteFolder(const EnvironmentValue& environment, const char* name) {
     const std::optional<std::string> value = environment(name);
     if (!value || value->empty()) {
@@ -25,19 +20,14 @@ std::optional<fs::path> AbsoluteFolder(const EnvironmentValue& environment, cons
     return folder;
 }
 
-} // namespace
-
 SettingsLocation ChooseSettingsLocation(const fs::path& programFolder,
                                         const FolderWritable& folderWritable,
                                         const EnvironmentValue& environment) {
     if (folderWritable(programFolder)) {
         return {programFolder, true};
     }
-    if (const auto configHome = AbsoluteFolder(environment, "XDG_CONFIG_HOME")) {
-        return {*configHome / kFolderName, false};
-    }
-    if (const auto home = AbsoluteFolder(environment, "HOME")) {
-        return {*home / ".config" / kFolderName, false};
+    if (auto folder = UserSettingsFolder(environment)) {
+        return {std::move(*folder), false};
     }
     return {programFolder, true};
 }

@@ -22,10 +22,21 @@ using FolderWritable = std::function<bool(const std::filesystem::path& folder)>;
 // The value of an environment variable; nullopt when it is not set.
 using EnvironmentValue = std::function<std::optional<std::string>(const char* name)>;
 
-// The program's folder when folderWritable says so; otherwise "velkor-client" in
-// $XDG_CONFIG_HOME, or in $HOME/.config when that variable is unset, empty or not an absolute
-// path. With no usable home either, the program's folder is kept: its writes then fail with
-// the usual message naming the file.
+// The user's own settings folder as this system names it, from the environment; nullopt when
+// the environment gives no usable one. One implementation per system, chosen when the project
+// is configured: on Linux "velkor-client" in $XDG_CONFIG_HOME, or in $HOME/.config when that
+// variable is unset, empty or not an absolute path (settings_location_posix.cpp); on Windows
+// "velkor-client" in %APPDATA% (settings_location_windows.cpp).
+std::optional<std::filesystem::path> UserSettingsFolder(const EnvironmentValue& environment);
+
+// An environment variable that names an absolute folder; nullopt when it is unset, empty or
+// relative.
+std::optional<std::filesystem::path> AbsoluteFolder(const EnvironmentValue& environment,
+                                                    const char* name);
+
+// The program's folder when folderWritable says so; otherwise the user's own settings folder
+// (UserSettingsFolder). With no usable one either, the program's folder is kept: its writes
+// then fail with the usual message naming the file.
 SettingsLocation ChooseSettingsLocation(const std::filesystem::path& programFolder,
                                         const FolderWritable& folderWritable,
                                         const EnvironmentValue& environment);

@@ -18,11 +18,13 @@ DesktopPlatform::~DesktopPlatform() = default;
 WindowPlatform DesktopPlatform::Platform(const DesktopChoices& choices) {
     CredentialStore* credentials = choices.credentials;
     if (credentials == nullptr) {
-        credentials = &credentials_.emplace();
+        credentials_ = MakeCredentialStore();
+        credentials = credentials_.get();
     }
     SoundPlayer* sound = choices.sound;
     if (sound == nullptr) {
-        sound = &sound_.emplace();
+        sound_ = MakeSoundPlayer();
+        sound = sound_.get();
     }
     MessageBox& messages = choices.messages != nullptr ? *choices.messages : messages_;
     ChatLogWriter* chatLog = nullptr;
@@ -31,7 +33,8 @@ WindowPlatform DesktopPlatform::Platform(const DesktopChoices& choices) {
     }
     DesktopNotifier* notifier = nullptr;
     if (choices.notifications) {
-        notifier = &notifier_.emplace();
+        notifier_ = MakeDesktopNotifier();
+        notifier = notifier_.get();
     }
     SecondTicker* reconnectTicker = nullptr;
     if (choices.reconnectSecond.count() > 0) {

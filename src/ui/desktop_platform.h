@@ -6,21 +6,20 @@
 #pragma once
 
 #include "platform/chat_log_file.h"
-#include "platform/dbus_notifier.h"
-#include "platform/keychain_credential_store.h"
 #include "platform/process_exit.h"
-#include "platform/pulse_sound_player.h"
 #include "platform/qt_event_pump.h"
 #include "platform/qt_message_box.h"
 #include "platform/qt_second_ticker.h"
 #include "platform/qt_sleeper.h"
 #include "platform/qt_socket.h"
+#include "platform/system_adapters.h"
 #include "platform/system_clock.h"
 #include "platform/text_browser_view.h"
 #include "ui/window_platform.h"
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 class QTextBrowser;
@@ -70,10 +69,11 @@ private:
     QtSleeper sleeper_;
     QtEventPump events_;
     SystemClock clock_;
-    std::optional<KeychainCredentialStore> credentials_;
-    std::optional<PulseSoundPlayer> sound_;
+    // The desktop's own services (system_adapters.h).
+    std::unique_ptr<CredentialStore> credentials_;
+    std::unique_ptr<SoundPlayer> sound_;
     std::optional<ChatLogFile> chatLog_;
-    std::optional<DBusNotifier> notifier_;
+    std::unique_ptr<DesktopNotifier> notifier_;
     std::optional<QtSecondTicker> reconnectTicker_;
 };
 

@@ -22,7 +22,7 @@ TEST(ChatLogFile, AppendsToTheFileOfEachDay) {
     TempFolder folder;
     RecordingMessageBox messages;
     std::filesystem::create_directories(folder.path() / "logs");
-    std::ofstream(folder.path() / "logs" / "2024-03-09.log") << "earlier\n";
+    std::ofstream(folder.path() / "logs" / "2024-03-09.log", std::ios::binary) << "earlier\n";
     {
         ChatLogFile log(folder.path(), messages);
         log.Write({"2024-03-09", "18:35:07 one"});
@@ -51,7 +51,9 @@ TEST(ChatLogFile, AFileThatCannotBeWrittenIsReportedOnceAndLoggingStops) {
     QCoreApplication::processEvents();
 
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_NE(messages.shown[0].text.find("logs/2024-03-09.log"), std::string::npos);
+    EXPECT_NE(
+        messages.shown[0].text.find((std::filesystem::path("logs") / "2024-03-09.log").string()),
+        std::string::npos);
     EXPECT_NE(messages.shown[0].text.find("directory"), std::string::npos)
         << messages.shown[0].text;
     EXPECT_EQ(messages.shown[0].title, kChatLogTitle);
@@ -62,6 +64,9 @@ TEST(ChatLogFile, AFileThatCannotBeWrittenIsReportedOnceAndLoggingStops) {
 // The log holds other people's words: its folder may be shared, so a link planted where a file
 // or the folder should be is refused rather than followed, and reported once.
 TEST(ChatLogFile, ALinkWhereTheFileOrTheFolderShouldBeIsRefused) {
+#ifdef _WIN32
+    GTEST_SKIP() << "making symbolic links on Windows needs a privilege that users lack";
+#endif
     for (const bool linkedFolder : {false, true}) {
         SCOPED_TRACE(linkedFolder ? "the logs folder is a link" : "the day's file is a link");
         TempFolder folder;
@@ -91,12 +96,15 @@ TEST(ChatLogFile, ALinkWhereTheFileOrTheFolderShouldBeIsRefused) {
 }
 
 TEST(ChatLogFile, TheFolderAndTheFilesAreTheUsersAlone) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no mode bits: the files take their folder's access rights";
+#endif
     TempFolder folder;
     RecordingMessageBox messages;
     // As an older version left them beside the program: readable by every local account.
     std::filesystem::create_directories(folder.path() / "logs");
     std::filesystem::permissions(folder.path() / "logs", std::filesystem::perms(0755));
-    std::ofstream(folder.path() / "logs" / "2024-03-09.log") << "earlier\n";
+    std::ofstream(folder.path() / "logs" / "2024-03-09.log", std::ios::binary) << "earlier\n";
     std::filesystem::permissions(folder.path() / "logs" / "2024-03-09.log",
                                  std::filesystem::perms(0644));
     {

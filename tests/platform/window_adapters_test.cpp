@@ -122,7 +122,7 @@ TEST(WidgetRepaint, PaintsAtOnceInsideTheCall) {
 std::filesystem::path exitMarker;
 
 void WriteExitMarker() {
-    if (std::FILE* f = std::fopen(exitMarker.c_str(), "w")) {
+    if (std::FILE* f = std::fopen(exitMarker.string().c_str(), "w")) {
         std::fclose(f);
     }
 }

@@ -91,6 +91,40 @@ TEST(SettingsLocationTest, ProgramFolderWhileWritableElseTheUsersConfigurationFo
     }
 }
 
+TEST(SettingsLocationTest, OnWindowsProgramFolderWhileWritableElseApplicationData) {
+#ifndef _WIN32
+    GTEST_SKIP() << "Windows names the user's folder %APPDATA%";
+#endif
+    const fs::path program = "C:\\Program Files\\velkor-client";
+    const std::vector<LocationCase> cases = {
+        {"portable folder", true, {{"APPDATA", "C:\\Users\\ann\\AppData\\Roaming"}}, program, true},
+        {"installed under Program Files",
+         false,
+         {{"APPDATA", "C:\\Users\\ann\\AppData\\Roaming"}},
+         "C:\\Users\\ann\\AppData\\Roaming\\velkor-client",
+         false},
+        {"a relative APPDATA is ignored", false, {{"APPDATA", "Roaming"}}, program, true},
+        {"XDG variables mean nothing here",
+         false,
+         {{"XDG_CONFIG_HOME", "C:\\cfg"}, {"HOME", "C:\\Users\\ann"}},
+         program,
+         true},
+    };
+    for (const LocationCase& c : cases) {
+        const SettingsLocation location = ChooseSettingsLocation(
+            program, [&](const fs::path&) { return c.programFolderWritable; },
+            [&](const char* name) -> std::optional<std::string> {
+                const auto found = c.environment.find(name);
+                if (found == c.environment.end()) {
+                    return std::nullopt;
+                }
+                return found->second;
+            });
+        EXPECT_EQ(location.folder, c.folder) << c.name;
+        EXPECT_EQ(location.besideProgram, c.besideProgram) << c.name;
+    }
+}
+
 std::string FileText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

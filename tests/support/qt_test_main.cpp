@@ -2,13 +2,13 @@
 // caller chose one, a fixed locale, and GoogleTest on top.
 #include <QApplication>
 #include <QLocale>
+#include <QtGlobal>
 #include <clocale>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     std::setlocale(LC_ALL, "C");
     QLocale::setDefault(QLocale::c());

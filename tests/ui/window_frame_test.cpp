@@ -98,6 +98,9 @@ TEST(WindowManagerTest, TheLayoutFollowsTheFrameThatOpenboxGivesTheWindow) {
     if (qgetenv("VELKOR_WINDOW_MANAGER_CHILD") == "1") {
         GTEST_SKIP() << "the window manager test starts this binary again and runs the test above";
     }
+#ifdef _WIN32
+    GTEST_SKIP() << "needs an X server and openbox, which a Windows desktop does not have";
+#endif
     QProcess xvfb;
     xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
     ASSERT_TRUE(xvfb.waitForStarted()) << "Xvfb is missing";

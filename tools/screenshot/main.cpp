@@ -1,9 +1,14 @@
-// velkor-screenshot OUTPUT.png FOLDER [SPOTS.png]: starts the real window from FOLDER (which holds
-// the page file, the warning sound and a VelkorClient.ini that points at 127.0.0.1:PORT),
-// clicks Connect once the button is enabled, waits until the page shows chat lines, a DX spot
-// and a watch hit, and saves a picture of the whole window. With SPOTS.png it then opens the
-// DX spots window, asks the chat for its DX list and saves a picture of that window. The demo
-// password is kept in memory only: the desktop's credential store is not touched.
+// velkor-screenshot [--desktop-services] [--then-watch TEXT] OUTPUT.png FOLDER [SPOTS.png]:
+// starts the real window from FOLDER (which holds the page file, the warning sound and a
+// VelkorClient.ini that points at a chat server), clicks Connect once the button is enabled,
+// waits until the page shows chat lines, a DX spot and a watch hit, and saves a picture of the
+// whole window; with SPOTS.png, also one of the DX spot table filled by "/Show DX".
+//   --desktop-services  the password comes from the desktop's credential store, and the
+//                       warning sound and notifications are the desktop's own, as in the
+//                       program. Without it the demo password is kept in memory only and the
+//                       credential store is not touched.
+//   --then-watch TEXT   at the end, puts TEXT into the ninth watch box, which writes the
+//                       settings file at once.
 #include "ports/recording_ports.h"
 #include "ui/desktop_platform.h"
 #include "ui/spots_window.h"
@@ -12,6 +17,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -47,17 +53,31 @@ int Count(const std::string& text, const std::string& part) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: velkor-screenshot OUTPUT.png FOLDER [SPOTS.png]\n");
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const bool desktopServices = arguments.removeAll(QStringLiteral("--desktop-services")) > 0;
+    QString thenWatch;
+    if (const auto at = arguments.indexOf(QStringLiteral("--then-watch"));
+        at >= 0 && at + 1 < arguments.size()) {
+        thenWatch = arguments.takeAt(at + 1);
+        arguments.removeAt(at);
+    }
+    if (arguments.size() < 2 || arguments.size() > 3 ||
+        arguments.first().startsWith(QLatin1Char('-'))) {
+        std::fprintf(stderr, "usage: velkor-screenshot [--desktop-services] [--then-watch TEXT] "
+                             "OUTPUT.png FOLDER [SPOTS.png]\n");
         return 2;
     }
-    const QString output = QString::fromLocal8Bit(argv[1]);
-    const std::filesystem::path folder = argv[2];
+    const QString output = arguments.at(0);
+    const std::filesystem::path folder = QDir(arguments.at(1)).filesystemAbsolutePath();
 
     // The demo's password, kept in memory: the desktop's keyring is left alone.
-    velkor::ports::MemoryCredentialStore credentials("demo-password");
+    velkor::ports::MemoryCredentialStore demoPassword("demo-password");
+    velkor::DesktopChoices choices{.credentials = &demoPassword};
+    if (desktopServices) {
+        choices = {.notifications = true};
+    }
     velkor::DesktopPlatform desktop(folder, velkor::SettingsLocation{folder});
-    velkor::WPrincipal window(desktop.Platform({.credentials = &credentials}));
+    velkor::WPrincipal window(desktop.Platform(choices));
     window.show();
 
     auto* connect = window.findChild<QPushButton*>("BConectar");
@@ -79,11 +99,12 @@ int main(int argc, char** argv) {
     }
     WaitFor([] { return false; }, 300); // let the view scroll and paint
     if (!window.grab().save(output)) {
-        std::fprintf(stderr, "velkor-screenshot: cannot save %s\n", argv[1]);
+        std::fprintf(stderr, "velkor-screenshot: cannot save %s\n", qPrintable(output));
         return 1;
     }
-    std::printf("saved %s\n", argv[1]);
-    if (argc == 4) {
+    std::printf("saved %s\n", qPrintable(output));
+    if (arguments.size() == 3) {
+        const QString spotsOutput = arguments.at(2);
         auto* spots = window.findChild<velkor::SpotsWindow*>();
         spots->Toggle();
         window.findChild<QLineEdit*>("tb")->setText("/Show DX");
@@ -94,11 +115,16 @@ int main(int argc, char** argv) {
             return 1;
         }
         WaitFor([] { return false; }, 300);
-        if (!spots->grab().save(QString::fromLocal8Bit(argv[3]))) {
-            std::fprintf(stderr, "velkor-screenshot: cannot save %s\n", argv[3]);
+        if (!spots->grab().save(spotsOutput)) {
+            std::fprintf(stderr, "velkor-screenshot: cannot save %s\n", qPrintable(spotsOutput));
             return 1;
         }
-        std::printf("saved %s\n", argv[3]);
+        std::printf("saved %s\n", qPrintable(spotsOutput));
+    }
+    if (!thenWatch.isEmpty()) {
+        window.findChild<QLineEdit*>(QStringLiteral("TBWatch1_8"))->setText(thenWatch);
+        WaitFor([] { return false; }, 300);
+        std::printf("put a ninth watch text\n");
     }
     return 0;
 }

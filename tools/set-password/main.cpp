@@ -2,7 +2,7 @@
 // in the desktop's credential store, where velkor-client finds it. The password is never
 // taken from the command line (other users could read it there) and never printed.
 #include "core/windows1252.h"
-#include "platform/keychain_credential_store.h"
+#include "platform/system_adapters.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
         std::cerr << "velkor-set-password: no password on standard input\n";
         return 2;
     }
-    velkor::KeychainCredentialStore store;
-    if (!store.WritePassword(velkor::Utf8ToWindows1252(line))) {
+    const auto store = velkor::MakeCredentialStore();
+    if (!store->WritePassword(velkor::Utf8ToWindows1252(line))) {
         std::cerr << "velkor-set-password: the credential store did not take the password\n";
         return 1;
     }

@@ -1,14 +1,12 @@
+// Keep-alive on Linux: the socket's own options, and TCP_USER_TIMEOUT for data that is never
+// acknowledged.
 #include "platform/tcp_keep_alive.h"
 
-#if defined(__linux__)
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
-#endif
 
 namespace velkor {
-
-#if defined(__linux__)
 namespace {
 
 bool Set(int fd, int level, int option, int value) {
@@ -55,17 +53,5 @@ std::optional<KeepAliveTimings> ReadKeepAlive(long long descriptor) {
     }
     return timings;
 }
-
-#else
-// Other systems: the connection works as the system makes it; a Windows port sets the same
-// timings with SIO_KEEPALIVE_VALS here.
-bool EnableKeepAlive(long long, const KeepAliveTimings&) {
-    return false;
-}
-
-std::optional<KeepAliveTimings> ReadKeepAlive(long long) {
-    return std::nullopt;
-}
-#endif
 
 } // namespace velkor
