@@ -24,30 +24,39 @@ fail() {
     exit 1
 }
 
+# The Wine prefix and the installer copy live in $work: $out itself when the caller is an
+# ordinary user, else a folder in /tmp that "nobody" can reach (the caller's may be closed).
+work=$out
 as_user=()
 run_user=$(id -un)
 if [ "$(id -u)" -eq 0 ]; then
     run_user=nobody
-    chmod 755 "$out"
-    chown nobody:nogroup "$out"
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-    # The caller's folders may be closed to that user: the installer is copied out.
-    cp "$setup" "$out/setup.exe"
-    chown nobody:nogroup "$out/setup.exe"
-    setup=$out/setup.exe
+    work=$(mktemp -d /tmp/velkor-installer-test.XXXXXX)
+    chmod 755 "$work"
+    chown nobody:nogroup "$work"
 fi
+cp "$setup" "$work/setup.exe"
+chown --reference="$work" "$work/setup.exe"
+setup=$work/setup.exe
 run() {
-    "${as_user[@]}" env HOME="$out/home" USER="$run_user" LOGNAME="$run_user" WINEPREFIX="$out/wine-prefix" WINEARCH=win64 \
-        WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY="$DISPLAY" XAUTHORITY= "$@"
+    "${as_user[@]}" env HOME="$work/home" USER="$run_user" LOGNAME="$run_user" \
+        WINEPREFIX="$work/wine-prefix" WINEARCH=win64 WINEDEBUG=-all \
+        WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY="$DISPLAY" XAUTHORITY= "$@"
 }
-run mkdir -p "$out/home"
+run mkdir -p "$work/home"
 cleanup() {
     run wineserver --kill 2>/dev/null || true
+    if [ "$work" != "$out" ]; then
+        # What the program wrote is kept for a look after a failure.
+        cp "${app_data:-/nonexistent}/VelkorClient.ini" "$out/" 2>/dev/null || true
+        rm -rf "$work"
+    fi
 }
 trap cleanup EXIT
 run wineboot --init >/dev/null 2>&1
 
-drive=$out/wine-prefix/drive_c
+drive=$work/wine-prefix/drive_c
 installed=$drive/Program\ Files/velkor-client
 start_menu=$drive/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Velkor\ Chat\ Client
 app_data=$drive/users/$run_user/AppData/Roaming/velkor-client
@@ -85,8 +94,9 @@ grep -qs '^Host=chat.example.org' "$app_data/VelkorClient.ini" ||
 chmod -R u+w "$installed"
 # The uninstaller runs from a copy of itself in the temporary folder and returns at once.
 run wine 'C:\Program Files\velkor-client\uninstall.exe' /S
+# It removes the program's folder first and the Start-menu entry after it.
 for _ in $(seq 120); do
-    [ ! -e "$installed" ] && break
+    [ ! -e "$installed" ] && [ ! -e "$start_menu" ] && break
     sleep 0.5
 done
 [ ! -e "$installed" ] || fail "the uninstaller left $(find "$installed" | head -5)"
