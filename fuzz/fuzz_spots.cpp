@@ -33,7 +33,12 @@ void CheckSpot(std::string_view line, const DxSpot& spot) {
     auto inLine = [line](const std::string& text) {
         return line.find(text) != std::string_view::npos;
     };
-    if (line.size() > kLongestSpotLine + 2) {
+    // Line ends after the text do not count, however many there are.
+    std::string_view text = line;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
+        text.remove_suffix(1);
+    }
+    if (text.size() > kLongestSpotLine) {
         fuzz::Fail("a spot from a line longer than any spot", detail);
     }
     if (!IsSpotCallsign(spot.spotter) || !IsSpotCallsign(spot.dxCall) || !inLine(spot.spotter) ||
