@@ -1,6 +1,6 @@
 // AppendLine over the page model (no HTML engine) on a page near 30,000 characters, against a
 // plain copy of 30,000 characters.
-#include "core/build_prefixes.h"
+#include "core/chat/build_prefixes.h"
 #include "ports/stand_ins.h"
 #include "session/session.h"
 

@@ -3,9 +3,9 @@
 // which only adds to the handling's cost), with and without the log writing each line to a
 // real file.
 #include "connection/logging_socket.h"
-#include "core/build_prefixes.h"
-#include "platform/chat_log_file.h"
-#include "platform/system_clock.h"
+#include "core/chat/build_prefixes.h"
+#include "platform/desktop/chat_log_file.h"
+#include "platform/qt/system_clock.h"
 #include "ports/recording_ports.h"
 #include "ports/stand_ins.h"
 #include "session/session.h"

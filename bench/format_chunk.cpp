@@ -1,10 +1,10 @@
 // FormatChunk on the chat's typical chunks: one 80-character chat line, and a 1,500-character
 // chunk of several lines; without a watch, and with nine watch texts that do not occur.
-#include "core/format_chunk.h"
+#include "core/chat/format_chunk.h"
 
-#include "core/build_prefixes.h"
-#include "core/text_watch.h"
-#include "core/watch_controls.h"
+#include "core/chat/build_prefixes.h"
+#include "core/chat/text_watch.h"
+#include "core/interfaces/watch_controls.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

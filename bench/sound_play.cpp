@@ -2,7 +2,7 @@
 // much of that is not the sound itself. One player serves every play, as in the window.
 // Run it where a sound server answers, e.g.
 //   scripts/with-test-services.sh build/bin/bench_sound_play [plays] [file.wav]
-#include "platform/pulse_sound_player.h"
+#include "platform/sound/pulse_sound_player.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,12 +1,12 @@
 // The real chat view offscreen: 5,000 chat lines appended one by one and shown, with the view's
 // rendering of the added line alone, against re-rendering the whole page for every line. The
 // ratio of the two totals is printed at the end of the run.
-#include "platform/text_browser_view.h"
+#include "ui/chat_view/text_browser_view.h"
 
-#include "core/build_prefixes.h"
-#include "core/format_chunk.h"
+#include "core/chat/build_prefixes.h"
+#include "core/chat/format_chunk.h"
 #include "display/chat_page.h"
-#include "platform/qt_event_pump.h"
+#include "platform/qt/qt_event_pump.h"
 #include "ports/plain_page_view.h"
 #include "ports/recording_ports.h"
 #include "ports/task_queue.h"

@@ -3,8 +3,8 @@
 // finding too: the session must take any traffic without either.
 #pragma once
 
-#include "core/message_box.h"
-#include "core/program_exit.h"
+#include "core/interfaces/message_box.h"
+#include "core/interfaces/program_exit.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -5,13 +5,13 @@
 // Checks after every chunk: the display line is the chunk's lines each formatted on its own,
 // the page holds no "<" but the formatter's own elements, the page stays within its bound, at
 // most one sound, and only the login rules send anything.
-#include "core/build_prefixes.h"
-#include "core/chunk_pieces.h"
-#include "core/format_chunk.h"
-#include "core/read_lines.h"
-#include "core/text_watch.h"
-#include "core/trim_spaces.h"
-#include "core/upper_case.h"
+#include "core/chat/build_prefixes.h"
+#include "core/chat/chunk_pieces.h"
+#include "core/chat/format_chunk.h"
+#include "core/chat/read_lines.h"
+#include "core/chat/text_watch.h"
+#include "core/text/trim_spaces.h"
+#include "core/text/upper_case.h"
 #include "fuzz_failure.h"
 #include "ports/last_line_tap.h"
 #include "ports/plain_controls.h"

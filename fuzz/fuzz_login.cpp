@@ -7,7 +7,7 @@
 // Checks: the password is sent at most once, only while handling a read that begins (after
 // blanks) with the first byte of one of the server's own password prompts; it never appears in
 // the chat log.
-#include "core/build_prefixes.h"
+#include "core/chat/build_prefixes.h"
 #include "fuzz_failure.h"
 #include "ports/plain_controls.h"
 #include "ports/plain_page_view.h"

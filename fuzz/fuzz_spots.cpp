@@ -2,10 +2,10 @@
 // crash them, and a spot is made of the line's own texts: its calls, frequency, time and
 // comment stand in the line, its locators are locators of the line, and its band is the one
 // of its frequency. Distances and bearings stay on the globe.
-#include "core/band_plan.h"
-#include "core/dx_spot.h"
-#include "core/maidenhead.h"
-#include "core/spots_in_read.h"
+#include "core/spots/band_plan.h"
+#include "core/spots/dx_spot.h"
+#include "core/spots/maidenhead.h"
+#include "core/spots/spots_in_read.h"
 #include "fuzz_failure.h"
 
 #include <cmath>

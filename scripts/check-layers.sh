@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Fails when a file under src/ includes a header of a layer above its own. The layers, lowest
-# first: core < display, settings < connection < session < platform < ui < app. display and
-# settings stand side by side: neither may include the other. tools/, tests/, bench/ and fuzz/
-# may include anything, so they are not looked at.
+# first: core < display, settings < connection < session < platform < ui < desktop < app.
+# display and settings stand side by side: neither may include the other. Every folder of src/
+# must have a rank here, every quoted include must name its header from src/ ("layer/...", the
+# layer one of these), and no include may climb with "..": a path that leaves its folder could
+# reach any layer unseen. tools/, tests/, bench/ and fuzz/ may include anything, so they are not
+# looked at.
 #   scripts/check-layers.sh [SOURCE_ROOT]   check SOURCE_ROOT/src (default: this checkout)
 #   scripts/check-layers.sh --self-test     also prove on a scratch copy that a planted upward
-#                                           include and a sideways one are found
+#                                           include, a sideways one, an include with ".." and
+#                                           one from no known layer are found
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -18,21 +22,25 @@ check() {
         return 2
     }
     (cd "$root" && grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' \
-        '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][^/">]+/' src || true) |
+        '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' src || true) |
         awk '
         BEGIN {
             rank["core"] = 0; rank["display"] = 1; rank["settings"] = 1; rank["connection"] = 2
-            rank["session"] = 3; rank["platform"] = 4; rank["ui"] = 5; rank["app"] = 6
+            rank["session"] = 3; rank["platform"] = 4; rank["ui"] = 5; rank["desktop"] = 6
+            rank["app"] = 7
             found = 0
         }
         {
-            # src/LAYER/file:LINE:#include "OTHER/header.h"
+            # src/LAYER/[GROUP/]file:LINE:#include "OTHER/header.h"
             split($0, part, ":")
             split(part[1], path, "/")
             layer = path[2]
+            where = part[1] ":" part[2]
             text = substr($0, length(part[1]) + length(part[2]) + 3)
-            sub(/^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]/, "", text)
-            included = substr(text, 1, index(text, "/") - 1)
+            sub(/^[[:space:]]*#[[:space:]]*include[[:space:]]*/, "", text)
+            quoted = substr(text, 1, 1) == "\""
+            text = substr(text, 2)
+            sub(/[">].*$/, "", text)
             if (!(layer in rank)) {
                 if (!(layer in unknown)) {
                     print "src/" layer ": no known layer (add it to scripts/check-layers.sh)"
@@ -41,9 +49,20 @@ check() {
                 found = 1
                 next
             }
+            if (text ~ /(^|\/)\.\.(\/|$)/) {
+                print where ": the include " text " climbs with .. (name it from src/)"
+                found = 1
+                next
+            }
+            slash = index(text, "/")
+            included = slash > 0 ? substr(text, 1, slash - 1) : ""
+            if (quoted && !(included in rank)) {
+                print where ": the include " text " names no layer (name it from src/: layer/...)"
+                found = 1
+                next
+            }
             if ((included in rank) && included != layer && rank[included] >= rank[layer]) {
-                print part[1] ":" part[2] ": layer " layer " includes " included \
-                    " (a layer above or beside it)"
+                print where ": layer " layer " includes " included " (a layer above or beside it)"
                 found = 1
             }
         }
@@ -74,6 +93,15 @@ self_test() {
         echo "check-layers self-test: a sideways include was not found" >&2
         status=1
     fi
+    printf '#include "core/a.h"\n' >"$scratch/src/display/b.h"
+    local climb
+    for climb in '"../ui/d.h"' '"core/../ui/d.h"' '"a.h"'; do
+        printf '#pragma once\n#include %s\n' "$climb" >"$scratch/src/core/a.h"
+        if check "$scratch" >/dev/null; then
+            echo "check-layers self-test: the include $climb was not found" >&2
+            status=1
+        fi
+    done
     [ $status -eq 0 ] && echo "check-layers self-test: passed"
     return $status
 }

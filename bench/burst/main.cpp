@@ -8,11 +8,11 @@
 //   velkor-burst-bench --port P --marker TEXT --design pieces|whole|count [--spots open|closed]
 //
 // --spots open shows the DX spots window (F2) before the burst; by default it stays closed.
+#include "desktop/desktop_platform.h"
 #include "ports/observed_socket.h"
 #include "ports/recording_ports.h"
-#include "ui/desktop_platform.h"
-#include "ui/spots_window.h"
-#include "ui/w_principal.h"
+#include "ui/spots/spots_window.h"
+#include "ui/window/w_principal.h"
 #include "whole_render_view.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "whole_render_view.h"
 
 #include "display/page_file.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 #include <QFile>
 #include <QScrollBar>

@@ -1,11 +1,11 @@
 // velkor-client: the one window of the chat client. main() makes the real platform and runs
 // the window on it; the program folder is the executable's own folder, and the settings
 // folder is decided here, once.
-#include "platform/folder_write_test.h"
-#include "platform/qt_text.h"
+#include "desktop/desktop_platform.h"
+#include "platform/desktop/folder_write_test.h"
+#include "platform/qt/qt_text.h"
 #include "settings/settings_location.h"
-#include "ui/desktop_platform.h"
-#include "ui/w_principal.h"
+#include "ui/window/w_principal.h"
 
 #include <QApplication>
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 #include "connection/error_status.h"
 #include "connection/port_rule.h"
-#include "core/trim_spaces.h"
+#include "core/text/trim_spaces.h"
 #include "settings/settings_keys.h"
 
 namespace velkor {

@@ -3,7 +3,7 @@
 // error texts), and written back, Host and Port, only when the user confirms.
 #pragma once
 
-#include "core/failure.h"
+#include "core/interfaces/failure.h"
 #include "settings/settings_store.h"
 
 #include <cstdint>

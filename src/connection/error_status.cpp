@@ -1,6 +1,6 @@
 #include "connection/error_status.h"
 
-#include "core/error_text.h"
+#include "core/text/error_text.h"
 
 namespace velkor {
 

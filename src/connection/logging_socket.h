@@ -4,9 +4,9 @@
 #pragma once
 
 #include "connection/socket.h"
-#include "core/chat_log_lines.h"
-#include "core/chat_log_writer.h"
-#include "core/local_time.h"
+#include "core/chat/chat_log_lines.h"
+#include "core/interfaces/chat_log_writer.h"
+#include "core/interfaces/local_time.h"
 
 #include <functional>
 #include <string>

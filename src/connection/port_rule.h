@@ -2,7 +2,7 @@
 // with an exact half going to the even neighbour; a result beyond 32 bits is failure 6.
 #pragma once
 
-#include "core/failure.h"
+#include "core/interfaces/failure.h"
 
 #include <cstdint>
 #include <optional>

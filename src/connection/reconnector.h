@@ -7,7 +7,7 @@
 // a wrong password is never sent again and again.
 #pragma once
 
-#include "core/second_ticker.h"
+#include "core/interfaces/second_ticker.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // Connect returns at once; success and later failures come as events, on the UI thread.
 #pragma once
 
-#include "core/failure.h"
-#include "core/received_data.h"
+#include "core/interfaces/failure.h"
+#include "core/interfaces/received_data.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "display/chat_page.h"
 
-#include "core/colour_table.h"
-#include "core/error_text.h"
+#include "core/chat/colour_table.h"
+#include "core/text/error_text.h"
 #include "display/no_document_failure.h"
 #include "display/page_file.h"
 

@@ -3,11 +3,11 @@
 // lives in the page model; the view is told what changed.
 #pragma once
 
-#include "core/event_loop.h"
-#include "core/line_sink.h"
-#include "core/message_box.h"
-#include "core/program_exit.h"
-#include "core/program_state.h"
+#include "core/chat/program_state.h"
+#include "core/interfaces/event_loop.h"
+#include "core/interfaces/line_sink.h"
+#include "core/interfaces/message_box.h"
+#include "core/interfaces/program_exit.h"
 #include "display/chat_clearer.h"
 #include "display/page_model.h"
 #include "display/page_view.h"

@@ -1,6 +1,6 @@
 #include "display/page_file.h"
 
-#include "core/escape_text.h"
+#include "core/text/escape_text.h"
 
 #include <algorithm>
 

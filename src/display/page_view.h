@@ -4,7 +4,7 @@
 // back and never needs to work out what changed.
 #pragma once
 
-#include "core/failure.h"
+#include "core/interfaces/failure.h"
 #include "display/open_elements.h"
 
 #include <cstdint>

@@ -1,23 +1,23 @@
 // What a session works through. The ports are the platform's adapters and where the
-// program's files are: the desktop program passes the real ones (ui/desktop_platform.h); the
+// program's files are: the desktop program passes the real ones (desktop/desktop_platform.h); the
 // replay tool, the tests and the benchmarks pass the recording stand-ins of tools/ports. The
 // window is what shows the session: its controls and its repaint.
 #pragma once
 
 #include "connection/connection_view.h"
 #include "connection/socket.h"
-#include "core/chat_log_writer.h"
-#include "core/event_loop.h"
-#include "core/line_sink.h"
-#include "core/local_time.h"
-#include "core/message_box.h"
-#include "core/monotonic_clock.h"
-#include "core/program_exit.h"
-#include "core/read_listener.h"
-#include "core/second_ticker.h"
-#include "core/sound_player.h"
-#include "core/watch_alert.h"
-#include "core/watch_controls.h"
+#include "core/interfaces/chat_log_writer.h"
+#include "core/interfaces/event_loop.h"
+#include "core/interfaces/line_sink.h"
+#include "core/interfaces/local_time.h"
+#include "core/interfaces/message_box.h"
+#include "core/interfaces/monotonic_clock.h"
+#include "core/interfaces/program_exit.h"
+#include "core/interfaces/read_listener.h"
+#include "core/interfaces/second_ticker.h"
+#include "core/interfaces/sound_player.h"
+#include "core/interfaces/watch_alert.h"
+#include "core/interfaces/watch_controls.h"
 #include "display/page_view.h"
 #include "session/link_observer.h"
 #include "settings/credential_store.h"

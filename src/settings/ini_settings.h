@@ -3,7 +3,7 @@
 // the file as they are.
 #pragma once
 
-#include "core/message_box.h"
+#include "core/interfaces/message_box.h"
 #include "settings/credential_store.h"
 #include "settings/settings_file.h"
 #include "settings/settings_location.h"

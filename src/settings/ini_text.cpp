@@ -1,7 +1,7 @@
 #include "settings/ini_text.h"
 
-#include "core/upper_case.h"
-#include "core/windows1252.h"
+#include "core/text/upper_case.h"
+#include "core/text/windows1252.h"
 
 #include <optional>
 #include <vector>

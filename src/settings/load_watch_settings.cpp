@@ -1,6 +1,6 @@
 #include "settings/load_watch_settings.h"
 
-#include "core/upper_case.h"
+#include "core/text/upper_case.h"
 #include "settings/settings_keys.h"
 
 namespace velkor {

@@ -1,7 +1,7 @@
 // Start-up: the watch's controls filled from section WATCH_TEXTS.
 #pragma once
 
-#include "core/watch_controls.h"
+#include "core/interfaces/watch_controls.h"
 
 #include <functional>
 #include <string>

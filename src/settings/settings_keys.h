@@ -35,7 +35,7 @@ inline constexpr char kAutomaticAlignment[] = "AutomaticAlignment";
 // Set by hand only, read at start-up; on unless "OFF".
 inline constexpr char kChatLog[] = "ChatLog";
 inline constexpr char kNotifications[] = "Notifications";
-// Set by hand only, read at start-up: HITS (the default), ALL or OFF (core/speak_lines.h).
+// Set by hand only, read at start-up: HITS (the default), ALL or OFF (core/chat/speak_lines.h).
 inline constexpr char kSpeakLines[] = "SpeakLines";
 // Connect again after a lost link; on unless "OFF".
 inline constexpr char kReconnect[] = "Reconnect";

@@ -3,9 +3,9 @@
 // whose changes are told, a watch hit is announced at most once a second, the chat view is a
 // read-only document whose new lines arrive as insertions of those lines only, and the
 // password box never tells its typed characters.
-#include "platform/chat_view_accessible.h"
-#include "platform/text_browser_view.h"
-#include "ui/find_bar.h"
+#include "ui/chat_view/chat_view_accessible.h"
+#include "ui/chat_view/text_browser_view.h"
+#include "ui/input/find_bar.h"
 #include "ui/window_fixture.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
 // The connection's handlers over fakes: the connect click's steps and refusals, disconnect,
 // the two sends, and the socket events, each checked in the order the user would see them.
 #include "connection/connection.h"
-#include "core/chunk_handler.h"
+#include "core/chat/chunk_handler.h"
 #include "ports/recording_socket.h"
 #include "support/connection_fakes.h"
 #include "support/fakes.h"

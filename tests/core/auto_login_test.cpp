@@ -1,4 +1,4 @@
-#include "core/auto_login.h"
+#include "core/chat/auto_login.h"
 #include "support/fake_login_channel.h"
 
 #include <chrono>

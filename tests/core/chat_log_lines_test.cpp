@@ -1,6 +1,6 @@
 // The chat log's lines from received chunks and sent lines: one log line per received line
 // whatever the chunks, stamped when it began; sent lines marked; the password never written.
-#include "core/chat_log_lines.h"
+#include "core/chat/chat_log_lines.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "core/chat_words.h"
+#include "core/chat/chat_words.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The handling of one DataArrival: its order, and the unexpected-error path.
-#include "core/build_prefixes.h"
-#include "core/chunk_handler.h"
+#include "core/chat/build_prefixes.h"
+#include "core/chat/chunk_handler.h"
 #include "support/fakes.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "core/band_plan.h"
-#include "core/dx_spot.h"
-#include "core/spots_in_read.h"
+#include "core/spots/band_plan.h"
+#include "core/spots/dx_spot.h"
+#include "core/spots/spots_in_read.h"
 
 #include <gtest/gtest.h>
 

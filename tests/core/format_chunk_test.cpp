@@ -1,7 +1,7 @@
 // The formatter: chunk in, display line out, with a watch that answers what each case says.
-#include "core/build_prefixes.h"
-#include "core/chunk_pieces.h"
-#include "core/format_chunk.h"
+#include "core/chat/build_prefixes.h"
+#include "core/chat/chunk_pieces.h"
+#include "core/chat/format_chunk.h"
 #include "support/fakes.h"
 
 #include <gtest/gtest.h>

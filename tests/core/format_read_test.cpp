@@ -1,11 +1,11 @@
 // A read of several lines: each line coloured and watched by its own beginning, exactly as if
 // it had come alone; the sound at most once per read; one watch alert per line that hit.
-#include "core/alerting_watch.h"
-#include "core/build_prefixes.h"
-#include "core/format_chunk.h"
-#include "core/format_read.h"
-#include "core/read_lines.h"
-#include "core/text_watch.h"
+#include "core/chat/alerting_watch.h"
+#include "core/chat/build_prefixes.h"
+#include "core/chat/format_chunk.h"
+#include "core/chat/format_read.h"
+#include "core/chat/read_lines.h"
+#include "core/chat/text_watch.h"
 #include "support/fake_watch_controls.h"
 #include "support/fakes.h"
 

@@ -1,6 +1,6 @@
 // The walk through the sent lines: newest first, the typed line kept for the way back,
 // duplicates of the newest entry and empty lines left out, and the oldest dropped at capacity.
-#include "core/input_history.h"
+#include "core/chat/input_history.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "core/maidenhead.h"
+#include "core/spots/maidenhead.h"
 
 #include <gtest/gtest.h>
 

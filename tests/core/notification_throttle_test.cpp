@@ -1,6 +1,6 @@
 // One notification per quiet time: hits in between wait, the latest is shown when the time is
 // over with the number of the others, and none is lost when the caller comes late.
-#include "core/notification_throttle.h"
+#include "core/chat/notification_throttle.h"
 
 #include <gtest/gtest.h>
 

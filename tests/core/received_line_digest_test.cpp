@@ -1,7 +1,7 @@
 // What a screen reader is told of the received lines: a few in full, a burst summarised; and
 // which lines the setting asks for.
-#include "core/received_line_digest.h"
-#include "core/speak_lines.h"
+#include "core/chat/received_line_digest.h"
+#include "core/chat/speak_lines.h"
 
 #include <gtest/gtest.h>
 #include <string>

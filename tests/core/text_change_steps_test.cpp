@@ -1,7 +1,7 @@
 // The steps that describe a change of the chat text: appended lines arrive as one insertion of
 // the new text only, a front cut as one removal, and any other change as the stretch that
 // really changed, never the whole text again.
-#include "core/text_change_steps.h"
+#include "core/text/text_change_steps.h"
 
 #include <gtest/gtest.h>
 

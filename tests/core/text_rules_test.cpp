@@ -1,6 +1,6 @@
 // Escaping, line breaks and the prefixes: the text rules that every display line is made of.
-#include "core/build_prefixes.h"
-#include "core/escape_text.h"
+#include "core/chat/build_prefixes.h"
+#include "core/text/escape_text.h"
 
 #include <gtest/gtest.h>
 

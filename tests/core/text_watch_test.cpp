@@ -1,8 +1,8 @@
 // The watch through the real formatter: a table of chunks with the user's slots against the
 // display line and the number of warning sounds.
-#include "core/build_prefixes.h"
-#include "core/format_chunk.h"
-#include "core/text_watch.h"
+#include "core/chat/build_prefixes.h"
+#include "core/chat/format_chunk.h"
+#include "core/chat/text_watch.h"
 #include "support/fake_watch_controls.h"
 #include "support/fakes.h"
 

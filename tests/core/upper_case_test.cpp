@@ -1,4 +1,4 @@
-#include "core/upper_case.h"
+#include "core/text/upper_case.h"
 
 #include <gtest/gtest.h>
 

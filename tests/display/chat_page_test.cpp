@@ -1,6 +1,6 @@
 // The chat page: appending with the 30,000-character cut, clearing while the page file loads,
 // the scrolling tick.
-#include "core/build_prefixes.h"
+#include "core/chat/build_prefixes.h"
 #include "display/chat_page.h"
 #include "ports/plain_page_view.h"
 #include "support/fakes.h"

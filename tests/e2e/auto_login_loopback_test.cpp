@@ -2,9 +2,9 @@
 // the client (the real Connection, ChunkHandler, TextWatch and AutoLogin) over the real
 // QtSocket, with a recording relay between the client and the simulator that keeps every byte
 // the client sends.
-#include "core/build_prefixes.h"
-#include "core/upper_case.h"
-#include "platform/qt_socket.h"
+#include "core/chat/build_prefixes.h"
+#include "core/text/upper_case.h"
+#include "platform/net/qt_socket.h"
 #include "ports/observed_socket.h"
 #include "ports/plain_page_view.h"
 #include "ports/task_queue.h"

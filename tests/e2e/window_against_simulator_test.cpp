@@ -1,12 +1,12 @@
 // The whole client against velkor-chat-sim on loopback: the real window with the real socket,
 // HTML view, settings file, secret service and sound, driven by clicks and keys. Only the
 // message box and the end of the program are fakes: either would stop the test.
-#include "platform/keychain_credential_store.h"
+#include "desktop/desktop_platform.h"
+#include "platform/desktop/keychain_credential_store.h"
 #include "support/fakes.h"
 #include "support/loopback_peers.h"
 #include "support/temp_folder.h"
-#include "ui/desktop_platform.h"
-#include "ui/w_principal.h"
+#include "ui/window/w_principal.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -2,12 +2,12 @@
 // line end, a server that accepts and never sends, a reset in the middle of a line. The window
 // keeps answering (its event loop runs, a typed line goes out), the status line says what the
 // connection's events say, and the page and the process stay bounded.
-#include "platform/keychain_credential_store.h"
+#include "desktop/desktop_platform.h"
+#include "platform/desktop/keychain_credential_store.h"
 #include "support/fakes.h"
 #include "support/loopback_peers.h"
 #include "support/temp_folder.h"
-#include "ui/desktop_platform.h"
-#include "ui/w_principal.h"
+#include "ui/window/w_principal.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,13 +2,13 @@
 // log, notifier and countdown timer (its second made short). The server closes the link: the
 // chat and the log say so, the desktop is notified, and the client logs in again by itself,
 // the chat kept. A server that then refuses the login stops the reconnecting at once.
+#include "desktop/desktop_platform.h"
 #include "support/fake_notifications.h"
 #include "support/fakes.h"
 #include "support/loopback_peers.h"
 #include "support/settings_fakes.h"
 #include "support/temp_folder.h"
-#include "ui/desktop_platform.h"
-#include "ui/w_principal.h"
+#include "ui/window/w_principal.h"
 
 #include <QDBusConnection>
 #include <QLabel>

@@ -2,12 +2,12 @@
 // tmpfs of the test's own, which needs the right to mount: the test is skipped without it; the
 // same faults are injected into the settings file's writes in the settings tests), and with a
 // settings file of garbage or of 10 MiB.
-#include "platform/keychain_credential_store.h"
+#include "desktop/desktop_platform.h"
+#include "platform/desktop/keychain_credential_store.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 #include "support/test_time.h"
-#include "ui/desktop_platform.h"
-#include "ui/w_principal.h"
+#include "ui/window/w_principal.h"
 
 #include <QLineEdit>
 #include <QProcess>

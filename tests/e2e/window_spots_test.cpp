@@ -1,12 +1,12 @@
 // The spots table fed by velkor-chat-sim: the spots of its traffic and of its DX list reach
 // the table through the real socket and window, and a Connect keeps them.
+#include "desktop/desktop_platform.h"
 #include "ports/recording_ports.h"
 #include "support/fakes.h"
 #include "support/loopback_peers.h"
 #include "support/temp_folder.h"
-#include "ui/desktop_platform.h"
-#include "ui/spots_window.h"
-#include "ui/w_principal.h"
+#include "ui/spots/spots_window.h"
+#include "ui/window/w_principal.h"
 
 #include <QAbstractItemModel>
 #include <QLineEdit>

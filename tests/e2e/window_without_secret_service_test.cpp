@@ -1,13 +1,13 @@
 // The real window on a desktop whose session bus has no secret service: the password box takes
 // every key, the user is told once (after leaving the box) that the credential store could not
 // keep the password, the automatic login still sends it, and no file ever holds it.
-#include "platform/keychain_credential_store.h"
+#include "desktop/desktop_platform.h"
+#include "platform/desktop/keychain_credential_store.h"
 #include "support/fakes.h"
 #include "support/loopback_peers.h"
 #include "support/temp_folder.h"
 #include "support/test_time.h"
-#include "ui/desktop_platform.h"
-#include "ui/w_principal.h"
+#include "ui/window/w_principal.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -1,6 +1,6 @@
 // The chat log's files: appended to, one a day; a file that cannot be written is reported once
 // (after the handler, naming the file and the reason) and the log stays off.
-#include "platform/chat_log_file.h"
+#include "platform/desktop/chat_log_file.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 

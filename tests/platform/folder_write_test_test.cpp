@@ -1,6 +1,6 @@
 // The real test of a folder's writability, which decides where the settings file lives: it
 // must answer as the settings writes would, and leave nothing behind.
-#include "platform/folder_write_test.h"
+#include "platform/desktop/folder_write_test.h"
 #include "support/temp_folder.h"
 
 #include <filesystem>

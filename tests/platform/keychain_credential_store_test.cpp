@@ -1,6 +1,6 @@
 // KeychainCredentialStore against the real secret service of the test session, and without
 // any secret service at all: then every call fails at once and IniSettings says so.
-#include "platform/keychain_credential_store.h"
+#include "platform/desktop/keychain_credential_store.h"
 #include "settings/ini_settings.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"

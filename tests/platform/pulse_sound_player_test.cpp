@@ -1,6 +1,6 @@
 // Real playback through the test services' PulseAudio null sink: the call must block for the
 // length of the sound, and must come back at once when there is nothing to play or no server.
-#include "platform/pulse_sound_player.h"
+#include "platform/sound/pulse_sound_player.h"
 #include "support/temp_folder.h"
 
 #include <chrono>

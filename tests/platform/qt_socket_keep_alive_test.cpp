@@ -2,7 +2,7 @@
 // far end drops every packet ending in the Error event and its status text. The dead link is
 // made in two network namespaces joined by a veth pair, held by processes of the test.
 #include "connection/connection.h"
-#include "platform/qt_socket.h"
+#include "platform/net/qt_socket.h"
 #include "support/connection_fakes.h"
 #include "support/test_time.h"
 

@@ -1,7 +1,7 @@
 // The QTcpSocket adapter against a real server on 127.0.0.1, alone and under the connection's
 // handlers. Waits run the event loop until a condition holds, never a fixed sleep.
 #include "connection/connection.h"
-#include "platform/qt_socket.h"
+#include "platform/net/qt_socket.h"
 #include "support/connection_fakes.h"
 #include "support/test_time.h"
 

@@ -1,10 +1,10 @@
 // The small adapters that the window hands to the logic: message box, pause, event pump,
 // repaint and the immediate end of the program.
-#include "platform/process_exit.h"
-#include "platform/qt_event_pump.h"
-#include "platform/qt_message_box.h"
-#include "platform/qt_sleeper.h"
-#include "platform/widget_repaint.h"
+#include "platform/qt/process_exit.h"
+#include "platform/qt/qt_event_pump.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_sleeper.h"
+#include "platform/qt/widget_repaint.h"
 #include "support/temp_folder.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 // Manager, keep-alive on a connected socket, the warning sound and the tray's balloons. Where
 // the system under test has no audio device or no tray (Wine without a desktop), the test says
 // so and checks that the call was made and came back.
-#include "platform/tcp_keep_alive.h"
-#include "platform/tray_notifier.h"
-#include "platform/windows_credential_store.h"
-#include "platform/windows_sound_player.h"
+#include "platform/desktop/tray_notifier.h"
+#include "platform/desktop/windows_credential_store.h"
+#include "platform/net/tcp_keep_alive.h"
+#include "platform/sound/windows_sound_player.h"
 #include "support/test_time.h"
 
 #include <QElapsedTimer>

@@ -4,10 +4,10 @@
 
 #include "connection/connection_events.h"
 #include "connection/connection_view.h"
-#include "core/chunk_handler.h"
-#include "core/event_loop.h"
-#include "core/message_box.h"
-#include "core/prompt_answerer.h"
+#include "core/chat/chunk_handler.h"
+#include "core/interfaces/event_loop.h"
+#include "core/interfaces/message_box.h"
+#include "core/interfaces/prompt_answerer.h"
 #include "display/chat_page.h"
 #include "settings/settings_store.h"
 

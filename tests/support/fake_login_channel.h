@@ -2,7 +2,7 @@
 // line sent is recorded as the server would receive it (text and LF).
 #pragma once
 
-#include "core/login_channel.h"
+#include "core/interfaces/login_channel.h"
 
 #include <string>
 #include <vector>

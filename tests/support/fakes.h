@@ -1,7 +1,7 @@
 // The recording stand-ins of the platform's adapters, and a watch whose answers a test sets.
 #pragma once
 
-#include "core/watch.h"
+#include "core/chat/watch.h"
 #include "ports/recording_ports.h"
 #include "ports/task_queue.h"
 

@@ -1,4 +1,4 @@
-#include "ui/command_picker.h"
+#include "ui/input/command_picker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The one-line boxes of the window keep one line: whatever comes in, only the part before its
 // first line break stays, and only that reaches the settings file or the credential store.
-#include "ui/one_line_validator.h"
+#include "ui/input/one_line_validator.h"
 #include "window_fixture.h"
 
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // The spots table's model and its filter, without a window.
-#include "core/dx_spot.h"
-#include "ui/spot_filter_proxy.h"
-#include "ui/spot_table_model.h"
+#include "core/spots/dx_spot.h"
+#include "ui/spots/spot_filter_proxy.h"
+#include "ui/spots/spot_table_model.h"
 
 #include <QBrush>
 #include <QColor>

@@ -1,9 +1,9 @@
 // Watch hits while the window is in the background: the window asks for attention, and a
 // desktop notification reaches a small Notifications service on the private test bus, at most
 // one per quiet time, the rest counted into the next.
-#include "platform/dbus_notifier.h"
+#include "platform/desktop/dbus_notifier.h"
 #include "support/fake_notifications.h"
-#include "ui/background_alerter.h"
+#include "ui/window/background_alerter.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>

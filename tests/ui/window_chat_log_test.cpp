@@ -1,6 +1,6 @@
 // The chat log through the real window: what was received and sent, read back from the day's
 // file; never the password; off with BEHAVIOUR ChatLog=OFF.
-#include "platform/chat_log_file.h"
+#include "platform/desktop/chat_log_file.h"
 #include "window_fixture.h"
 
 #include <QLineEdit>

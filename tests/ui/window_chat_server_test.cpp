@@ -1,8 +1,8 @@
 // The chat-server dialog in the real window: where it opens from, what OK writes to the
 // settings file in use (and nothing on Cancel or a refusal), a write that fails, and the
 // welcome page that names the settings file and opens the dialog.
-#include "platform/text_browser_view.h"
-#include "ui/chat_server_dialog.h"
+#include "ui/chat_view/text_browser_view.h"
+#include "ui/window/chat_server_dialog.h"
 #include "window_fixture.h"
 
 #include <QDialogButtonBox>

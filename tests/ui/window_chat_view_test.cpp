@@ -1,6 +1,6 @@
 // The window with the real chat view in WebBrowser1: the page file shows at start, and the
 // connect click clears it for the chat, whose lines then show in the window.
-#include "platform/text_browser_view.h"
+#include "ui/chat_view/text_browser_view.h"
 #include "window_fixture.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The window's controls: names, kinds, captions, tooltips, places at start, tab order,
 // states at start, and the default button.
-#include "ui/twips.h"
+#include "ui/window/twips.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>

@@ -4,14 +4,14 @@
 #pragma once
 
 #include "display/page_view.h"
-#include "platform/qt_event_pump.h"
+#include "platform/qt/qt_event_pump.h"
 #include "ports/recording_socket.h"
 #include "support/fakes.h"
 #include "support/settings_fakes.h"
 #include "support/temp_folder.h"
 #include "support/test_time.h"
-#include "ui/w_principal.h"
-#include "ui/window_platform.h"
+#include "ui/window/w_principal.h"
+#include "ui/window/window_platform.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,8 +1,8 @@
 // The window and its frame: the layout follows the outer size once a window manager has framed
 // the shown window (openbox on a display of the test's own), and the window cannot be made
 // smaller than the size at which its controls still fit.
-#include "ui/minimum_size.h"
-#include "ui/twips.h"
+#include "ui/window/minimum_size.h"
+#include "ui/window/twips.h"
 #include "window_fixture.h"
 
 #include <QFile>

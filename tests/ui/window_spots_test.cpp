@@ -1,6 +1,6 @@
 // The DX spots window and the chat view's callsign actions, through the window fixture.
-#include "ui/locator_tips.h"
-#include "ui/spots_window.h"
+#include "ui/chat_view/locator_tips.h"
+#include "ui/spots/spots_window.h"
 #include "window_fixture.h"
 
 #include <QAction>

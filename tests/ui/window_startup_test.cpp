@@ -1,8 +1,8 @@
 // The window's own events: start-up with its write-backs, Timer1, the layout on resize, the
 // close, and the wiring of buttons, socket events and timers to their layers.
 #include "settings/ini_settings.h"
-#include "ui/layout.h"
-#include "ui/twips.h"
+#include "ui/window/layout.h"
+#include "ui/window/twips.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>

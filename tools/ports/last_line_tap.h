@@ -1,7 +1,7 @@
 // A session's line tap that keeps the last display line the chat page was given.
 #pragma once
 
-#include "core/line_sink.h"
+#include "core/interfaces/line_sink.h"
 
 #include <optional>
 #include <string>

@@ -3,10 +3,10 @@
 // reaches the user's desktop (no window, no sound, no keyring, no waiting, no exit).
 #pragma once
 
-#include "core/event_loop.h"
-#include "core/message_box.h"
-#include "core/program_exit.h"
-#include "core/sound_player.h"
+#include "core/interfaces/event_loop.h"
+#include "core/interfaces/message_box.h"
+#include "core/interfaces/program_exit.h"
+#include "core/interfaces/sound_player.h"
 #include "settings/credential_store.h"
 
 #include <filesystem>

@@ -2,7 +2,7 @@
 // what the replay tool and the benchmarks build a session from.
 #pragma once
 
-#include "core/line_sink.h"
+#include "core/interfaces/line_sink.h"
 #include "ports/plain_controls.h"
 #include "ports/plain_page_view.h"
 #include "ports/recording_ports.h"

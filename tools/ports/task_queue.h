@@ -2,7 +2,7 @@
 // the tests use it where the program has Qt's event loop.
 #pragma once
 
-#include "core/event_loop.h"
+#include "core/interfaces/event_loop.h"
 
 #include <deque>
 #include <functional>

@@ -2,7 +2,7 @@
 // window (the replay tool, tests).
 #pragma once
 
-#include "core/watch_controls.h"
+#include "core/interfaces/watch_controls.h"
 
 #include <array>
 #include <cstddef>

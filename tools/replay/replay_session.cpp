@@ -1,6 +1,6 @@
 #include "replay_session.h"
 
-#include "core/build_prefixes.h"
+#include "core/chat/build_prefixes.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 // as JSON strings with one character U+0000 to U+00FF for each byte.
 #pragma once
 
-#include "core/watch_controls.h"
+#include "core/interfaces/watch_controls.h"
 
 #include <array>
 #include <optional>

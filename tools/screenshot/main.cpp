@@ -9,10 +9,10 @@
 //                       credential store is not touched.
 //   --then-watch TEXT   at the end, puts TEXT into the ninth watch box, which writes the
 //                       settings file at once.
+#include "desktop/desktop_platform.h"
 #include "ports/recording_ports.h"
-#include "ui/desktop_platform.h"
-#include "ui/spots_window.h"
-#include "ui/w_principal.h"
+#include "ui/spots/spots_window.h"
+#include "ui/window/w_principal.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

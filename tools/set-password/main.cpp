@@ -1,8 +1,8 @@
 // velkor-set-password: reads one line from standard input and stores it as the chat password
 // in the desktop's credential store, where velkor-client finds it. The password is never
 // taken from the command line (other users could read it there) and never printed.
-#include "core/windows1252.h"
-#include "platform/system_adapters.h"
+#include "core/text/windows1252.h"
+#include "platform/desktop/system_adapters.h"
 
 #include <QCoreApplication>
 #include <cstdio>

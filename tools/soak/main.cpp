@@ -2,10 +2,10 @@
 // sound, and a VelkorClient.ini that points at a running chat server), clicks Connect, lets the
 // traffic run for SECONDS, and prints the resident memory after WARMUP_SECONDS and at the end,
 // and how many chunks came. For bench/long_run.sh; the password is kept in memory only.
+#include "desktop/desktop_platform.h"
 #include "ports/observed_socket.h"
 #include "ports/recording_ports.h"
-#include "ui/desktop_platform.h"
-#include "ui/w_principal.h"
+#include "ui/window/w_principal.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -1,0 +1,23 @@
+#include "core/chat/build_prefixes.h"
+
+namespace velkor {
+namespace {
+
+const std::string& OrDefault(const std::string& value, const std::string& fallback) {
+    return value.empty() ? fallback : value;
+}
+
+} // namespace
+
+void BuildPrefixes(const std::string& lineSeparation, const std::string& fontName,
+                   const std::string& fontSize, ProgramState& state) {
+    static const std::string kLineSeparation = "100";
+    static const std::string kFontName = "Arial";
+    static const std::string kFontSize = "2";
+    state.ParagraphPrefix =
+        "<p style=\"line-height: " + OrDefault(lineSeparation, kLineSeparation) + "%\">";
+    state.FontPrefix =
+        "<FONT face=" + OrDefault(fontName, kFontName) + " size=" + OrDefault(fontSize, kFontSize);
+}
+
+} // namespace velkor

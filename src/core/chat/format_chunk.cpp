@@ -1,0 +1,45 @@
+#include "core/chat/format_chunk.h"
+
+#include "core/chat/chunk_pieces.h"
+#include "core/chat/colour_table.h"
+#include "core/chat/highlight_body.h"
+#include "core/text/escape_text.h"
+
+namespace velkor {
+
+std::string FormatChunk(const std::string& chunk, const ProgramState& state, Watch& watch) {
+    const ChunkPieces pieces = CutChunk(chunk);
+    const std::string& font = state.FontPrefix;
+
+    std::string_view promptColour = colour_text::Green;
+    if (pieces.kind == ChunkKind::ChatLine &&
+        watch.FindPromptHit(pieces.prompt) == PromptHit::Alert) {
+        promptColour = colour_text::Red;
+    }
+    const std::optional<BodyHit> hit = watch.FindBodyHit(pieces.body);
+
+    std::string bodyMarkup = hit ? HighlightBody(pieces.body, hit->position, hit->length, font)
+                                 : ConvertLineBreaks(pieces.body);
+    std::string bodyHtml;
+    if (pieces.kind == ChunkKind::DxSpot) {
+        bodyHtml = ColouredElement(font, colour_text::Purple, bodyMarkup);
+    } else if (hit && hit->position <= 1) {
+        // The body begins with the red hit; the rest takes the page's own black.
+        bodyHtml = std::move(bodyMarkup);
+    } else {
+        bodyHtml = ColouredElement(font, colour_text::Black, bodyMarkup);
+    }
+
+    switch (pieces.kind) {
+    case ChunkKind::ChatLine:
+        return ColouredElement(font, colour_text::Blue, EscapeText(pieces.timeStamp)) + " " +
+               ColouredElement(font, promptColour, EscapeText(pieces.prompt)) + bodyHtml;
+    case ChunkKind::DxSpot:
+        return ColouredElement(font, colour_text::Blue, EscapeText(pieces.timeStamp)) + bodyHtml;
+    case ChunkKind::OtherText:
+        break;
+    }
+    return bodyHtml;
+}
+
+} // namespace velkor

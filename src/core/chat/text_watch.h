@@ -1,0 +1,61 @@
+// The watch for the user's nine texts: finds them in a chat line's prompt and in a chunk's
+// body, and sounds the warning at most once per chunk.
+#pragma once
+
+#include "core/chat/program_state.h"
+#include "core/chat/watch.h"
+#include "core/interfaces/sound_player.h"
+#include "core/interfaces/watch_controls.h"
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace velkor {
+
+class TextWatch final : public Watch {
+public:
+    // The warning sound is "warning.wav" in programFolder.
+    TextWatch(const WatchControls& controls, const ProgramState& state, SoundPlayer& player,
+              std::filesystem::path programFolder);
+
+    // AlertDone starts true when the sound box is unticked, so such a chunk never sounds; the
+    // nine boxes are read for the chunk.
+    void BeginChunk() override;
+    PromptHit FindPromptHit(const std::string& promptText) override;
+    std::optional<BodyHit> FindBodyHit(const std::string& bodyText) override;
+
+    // Plays the warning unless this chunk has already sounded (or may not sound at all).
+    void PlayWarning();
+    bool AlertDone() const { return alertDone_; }
+
+private:
+    struct SlotMatch {
+        int slot;
+        std::size_t offset; // counted from 0
+        std::size_t length;
+        bool promptTicked;
+    };
+    // The lowest-numbered slot whose text occurs in text, with its first occurrence.
+    std::optional<SlotMatch> FirstMatchingSlot(const std::string& text) const;
+
+    // A slot as it was when the chunk began: its text in upper case.
+    struct WatchedText {
+        std::string upperText;
+        std::size_t length = 0; // 0: the slot watches nothing
+        bool promptTicked = false;
+    };
+
+    const WatchControls& controls_;
+    const ProgramState& state_;
+    SoundPlayer& player_;
+    std::filesystem::path soundFile_;
+    // Nothing may sound before the first chunk's handling has looked at the sound box, and
+    // nothing is watched before it has read the boxes.
+    bool alertDone_ = true;
+    std::array<WatchedText, kWatchSlotCount> slots_{};
+};
+
+} // namespace velkor

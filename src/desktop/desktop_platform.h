@@ -1,0 +1,80 @@
+// The real adapters of the desktop program, made in one place: main(), the screenshot and soak
+// tools, the burst benchmark and the end-to-end tests build their window from here. A caller
+// may put its own adapter in place of any of the real ones (a recording message box in a
+// test, a keyring entry of its own, a socket that counts what it reads); the real one is then
+// not made at all where making it would reach the desktop (keyring, audio server).
+#pragma once
+
+#include "platform/desktop/chat_log_file.h"
+#include "platform/desktop/system_adapters.h"
+#include "platform/net/qt_socket.h"
+#include "platform/qt/process_exit.h"
+#include "platform/qt/qt_event_pump.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_second_ticker.h"
+#include "platform/qt/qt_sleeper.h"
+#include "platform/qt/system_clock.h"
+#include "ui/chat_view/text_browser_view.h"
+#include "ui/window/window_platform.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+class QTextBrowser;
+
+namespace velkor {
+
+struct DesktopChoices {
+    // The caller's own adapters; each one left empty is the real one.
+    Socket* socket = nullptr;
+    PageView* page = nullptr;
+    CredentialStore* credentials = nullptr;
+    SoundPlayer* sound = nullptr;
+    MessageBox* messages = nullptr;
+    ProgramExit* exit = nullptr;
+    std::chrono::milliseconds connectButtonsDelay{3000};
+    bool chatLog = false;       // the chat log beside the settings file
+    bool notifications = false; // desktop notifications of watch hits in the background
+    // The length of a second of the reconnect's countdown; zero: no reconnecting at all.
+    std::chrono::milliseconds reconnectSecond{1000};
+    // The chat-server dialog opens by itself after start-up when no host is set.
+    bool askForServer = false;
+};
+
+class DesktopPlatform {
+public:
+    DesktopPlatform(std::filesystem::path programFolder, SettingsLocation settings);
+    ~DesktopPlatform();
+    DesktopPlatform(const DesktopPlatform&) = delete;
+    DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+
+    // What a window is given; call once, before the window is made.
+    WindowPlatform Platform(const DesktopChoices& choices = {});
+
+    // The chat view's widget (the window takes it in) and the real view over it.
+    QTextBrowser& WebBrowser() { return *webBrowser_; }
+    TextBrowserView& View() { return view_; }
+    QtSocket& RealSocket() { return socket_; }
+
+private:
+    std::filesystem::path programFolder_;
+    SettingsLocation settings_;
+    QTextBrowser* webBrowser_; // owned by the window once it takes it in
+    TextBrowserView view_;
+    QtSocket socket_;
+    QtMessageBox messages_;
+    ProcessExit exit_;
+    QtSleeper sleeper_;
+    QtEventPump events_;
+    SystemClock clock_;
+    // The desktop's own services (system_adapters.h).
+    std::unique_ptr<CredentialStore> credentials_;
+    std::unique_ptr<SoundPlayer> sound_;
+    std::optional<ChatLogFile> chatLog_;
+    std::unique_ptr<DesktopNotifier> notifier_;
+    std::optional<QtSecondTicker> reconnectTicker_;
+};
+
+} // namespace velkor

@@ -1,0 +1,11 @@
+#include "platform/qt/process_exit.h"
+
+#include <cstdlib>
+
+namespace velkor {
+
+void ProcessExit::EndNow() {
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace velkor

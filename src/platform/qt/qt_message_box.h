@@ -1,0 +1,14 @@
+// Message boxes as Qt shows them: modal, one OK button, the given title, text and icon.
+#pragma once
+
+#include "core/interfaces/message_box.h"
+
+namespace velkor {
+
+class QtMessageBox final : public MessageBox {
+public:
+    // Returns when the user has closed the box with OK, Return or Escape.
+    void Show(const std::string& text, const std::string& title, MessageIcon icon) override;
+};
+
+} // namespace velkor

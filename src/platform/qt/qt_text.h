@@ -1,0 +1,22 @@
+// Text between the logic's Windows-1252 strings and Qt's QString, where it meets a widget; and
+// file names between QString and std::filesystem::path.
+#pragma once
+
+#include <QString>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace velkor {
+
+// Each byte to its character (see core/text/windows1252.h).
+QString ToQString(std::string_view windows1252);
+
+// Each character to its Windows-1252 byte; one the set cannot hold becomes "?".
+std::string ToWindows1252(const QString& text);
+
+// A file or folder name as the system spells it, through Qt's own conversion: on Windows a
+// name outside the ANSI code page keeps every character.
+std::filesystem::path ToPath(const QString& name);
+
+} // namespace velkor

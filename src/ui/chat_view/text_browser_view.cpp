@@ -1,0 +1,358 @@
+#include "ui/chat_view/text_browser_view.h"
+
+#include "core/text/windows1252.h"
+#include "display/page_file.h"
+#include "platform/qt/qt_text.h"
+
+#include <QFile>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <limits>
+
+namespace velkor {
+namespace {
+
+constexpr int kFrameMs = 16;
+// How long one frame may spend rendering appended pieces; what is left waits for the next
+// frame, so that a burst never holds the window for longer than a frame or two.
+constexpr qint64 kRenderBudgetMs = 10;
+constexpr QChar kLineSeparator(0x2028); // what "<br>" becomes inside a block
+// Stands before a piece whose leading blank a whole render would keep: the view drops the
+// blanks at the start of inserted HTML, so the piece is given a first character to keep them
+// behind, which is taken out again.
+constexpr QChar kLeadMark(0xE000);
+
+int ToScrollValue(long offset) {
+    return static_cast<int>(std::clamp<long>(offset, 0, std::numeric_limits<int>::max()));
+}
+
+// A blank that HTML folds into the blank before it, or drops at the start of a line.
+bool EndsWhereBlanksFold(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == kLineSeparator ||
+           c == QChar::ParagraphSeparator;
+}
+
+// Keeps what the user sees while the document changes under the view.
+class ScrollKeeper {
+public:
+    explicit ScrollKeeper(QTextBrowser& browser)
+        : browser_(browser), x_(browser.horizontalScrollBar()->value()),
+          y_(browser.verticalScrollBar()->value()) {}
+    ~ScrollKeeper() {
+        browser_.horizontalScrollBar()->setValue(x_);
+        browser_.verticalScrollBar()->setValue(y_);
+    }
+    ScrollKeeper(const ScrollKeeper&) = delete;
+    ScrollKeeper& operator=(const ScrollKeeper&) = delete;
+
+private:
+    QTextBrowser& browser_;
+    int x_;
+    int y_;
+};
+
+// Takes out one character. Unlike deleteChar, it does not lay out the block to find where the
+// character ends, which costs as much as the block is long.
+void RemoveCharacterAt(QTextDocument* document, int position) {
+    QTextCursor cursor(document);
+    cursor.setPosition(position);
+    cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
+// Chat blocks sit flush one under the other: the paragraph's own margins would otherwise
+// stand between the display lines that are rendered as blocks of their own.
+void RemoveBlockMargins(QTextCursor cursor) {
+    QTextBlockFormat flush;
+    flush.setTopMargin(0);
+    flush.setBottomMargin(0);
+    cursor.mergeBlockFormat(flush);
+}
+
+} // namespace
+
+TextBrowserView::TextBrowserView(QTextBrowser& browser) : browser_(browser) {
+    // The page is ours: a click on a link must not replace it behind the model's back, and
+    // hours of appends must not pile up in an undo history.
+    browser_.setOpenLinks(false);
+    browser_.document()->setUndoRedoEnabled(false);
+    frame_.setSingleShot(true);
+    connect(&frame_, &QTimer::timeout, this, [this] {
+        renderInSlices_ = true;
+        FlushNow();
+        renderInSlices_ = false;
+    });
+    sinceFlush_.start();
+}
+
+void TextBrowserView::Navigate(const std::filesystem::path& pageFile, LoadedHandler loaded) {
+    const int navigation = ++navigation_;
+    QTimer::singleShot(0, this, [this, pageFile, navigation, loaded = std::move(loaded)] {
+        if (navigation != navigation_) {
+            return;
+        }
+        std::string document;
+        QFile file(pageFile); // Qt's own path conversion, right on Windows too
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            if (file.error() == QFileDevice::NoError) {
+                document.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            }
+        }
+        if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+            document = MissingPageFileDocument(Utf8ToWindows1252(pageFile.string()));
+        }
+        loaded(document);
+    });
+}
+
+void TextBrowserView::ShowDocument(const std::string& document) {
+    ForgetPending();
+    pendingReset_ = Reset::Document;
+    pendingDocument_ = document;
+    FlushNow();
+}
+
+// A clear is shown at once: the connect click repaints the emptied page right after it.
+std::optional<ViewFailure> TextBrowserView::Clear() {
+    ForgetPending();
+    pendingReset_ = Reset::Empty;
+    FlushNow();
+    return std::nullopt;
+}
+
+std::optional<ViewFailure> TextBrowserView::Append(const std::vector<PagePiece>& pieces,
+                                                   bool reset) {
+    if (reset) {
+        ForgetPending();
+        pendingReset_ = Reset::Empty;
+    }
+    pendingAppends_.insert(pendingAppends_.end(), pieces.begin(), pieces.end());
+    ScheduleFlush();
+    return std::nullopt;
+}
+
+void TextBrowserView::Cut(const PageCut& cut) {
+    pendingFirstKept_ = std::max(pendingFirstKept_, cut.firstKept);
+    // Pieces cut away before their frame are never laid out.
+    while (!pendingAppends_.empty() && pendingAppends_.front().id < cut.firstKept) {
+        pendingAppends_.pop_front();
+    }
+    pendingRerenders_.erase(pendingRerenders_.begin(),
+                            pendingRerenders_.lower_bound(cut.firstKept));
+    for (const PagePiece& piece : cut.rerendered) {
+        const auto waiting =
+            std::lower_bound(pendingAppends_.begin(), pendingAppends_.end(), piece.id,
+                             [](const PagePiece& p, std::uint64_t id) { return p.id < id; });
+        if (waiting != pendingAppends_.end() && waiting->id == piece.id) {
+            *waiting = piece;
+        } else {
+            pendingRerenders_[piece.id] = piece;
+        }
+    }
+    ScheduleFlush();
+}
+
+void TextBrowserView::ScrollTo(long x, long y) {
+    renderInSlices_ = true;
+    FlushNow();
+    renderInSlices_ = false;
+    browser_.horizontalScrollBar()->setValue(ToScrollValue(x));
+    browser_.verticalScrollBar()->setValue(ToScrollValue(y));
+}
+
+void TextBrowserView::ScheduleFlush() {
+    if (!frame_.isActive()) {
+        const qint64 wait = kFrameMs - sinceFlush_.elapsed();
+        frame_.start(static_cast<int>(std::clamp<qint64>(wait, 0, kFrameMs)));
+    }
+}
+
+void TextBrowserView::ForgetPending() {
+    pendingReset_ = Reset::None;
+    pendingDocument_.clear();
+    pendingFirstKept_ = 0;
+    pendingAppends_.clear();
+    pendingRerenders_.clear();
+}
+
+void TextBrowserView::FlushNow() {
+    frame_.stop();
+    if (pendingReset_ == Reset::None && pendingFirstKept_ == 0 && pendingAppends_.empty() &&
+        pendingRerenders_.empty()) {
+        return;
+    }
+    ++frames_;
+    ScrollKeeper keep(browser_);
+    ApplyReset();
+    QTextCursor cursor(browser_.document());
+    cursor.beginEditBlock();
+    DropFront(cursor);
+    // Appended pieces take their own trailing line breaks; a last piece rendered again must too.
+    const bool lastRerendered = pendingAppends_.empty() && !rendered_.empty() &&
+                                pendingRerenders_.count(rendered_.back().id) > 0;
+    for (const auto& [id, piece] : pendingRerenders_) {
+        Rerender(piece);
+    }
+    QElapsedTimer rendering;
+    rendering.start();
+    while (!pendingAppends_.empty() &&
+           (rendering.elapsed() < kRenderBudgetMs || !renderInSlices_)) {
+        AppendPiece(pendingAppends_.front());
+        pendingAppends_.pop_front();
+    }
+    if (pendingFirstKept_ != 0) {
+        DropLeadingBlockBreak();
+    }
+    if (lastRerendered) {
+        TakeTrailingLineBreak();
+    }
+    cursor.endEditBlock();
+    pendingReset_ = Reset::None;
+    pendingDocument_.clear();
+    pendingFirstKept_ = 0;
+    pendingRerenders_.clear();
+    sinceFlush_.restart();
+    if (!pendingAppends_.empty()) {
+        ScheduleFlush();
+    }
+}
+
+void TextBrowserView::ApplyReset() {
+    if (pendingReset_ == Reset::None) {
+        return;
+    }
+    ++wholeRenders_;
+    // The page file is shown whole, with its own head and styles.
+    browser_.setHtml(pendingReset_ == Reset::Document ? ToQString(pendingDocument_) : QString());
+    rendered_.clear();
+    lineBreakPending_ = false;
+}
+
+void TextBrowserView::DropFront(QTextCursor& cursor) {
+    int length = 0;
+    while (!rendered_.empty() && rendered_.front().id < pendingFirstKept_) {
+        length += rendered_.front().length;
+        rendered_.pop_front();
+    }
+    if (rendered_.empty()) {
+        lineBreakPending_ = false; // it belonged to a piece that went
+    }
+    if (length > 0) {
+        cursor.setPosition(0);
+        cursor.setPosition(length, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+}
+
+void TextBrowserView::DropLeadingBlockBreak() {
+    // The page begins with its first visible piece: a block break before it stood for a line
+    // break that went with the cut.
+    for (Rendered& piece : rendered_) {
+        if (piece.length == 0) {
+            continue;
+        }
+        if (piece.startsWithBlock) {
+            RemoveCharacterAt(browser_.document(), 0);
+            piece.startsWithBlock = false;
+            --piece.length;
+        }
+        return;
+    }
+}
+
+void TextBrowserView::Rerender(const PagePiece& piece) {
+    int position = 0;
+    auto it = rendered_.begin();
+    for (; it != rendered_.end() && it->id != piece.id; ++it) {
+        position += it->length;
+    }
+    if (it == rendered_.end()) {
+        return;
+    }
+    QTextCursor old(browser_.document());
+    old.setPosition(position);
+    old.setPosition(position + it->length, QTextCursor::KeepAnchor);
+    old.removeSelectedText();
+    const bool blockBreak = position > 0 && it->startsWithBlock;
+    it->startsWithBlock = blockBreak;
+    it->length = Render(position, piece, blockBreak);
+    const auto next = std::next(it);
+    if (next != rendered_.end() && next->startsWithBlock && it->length > 0 &&
+        browser_.document()->characterAt(position + it->length - 1) == kLineSeparator) {
+        // The next piece begins with the block break that stands for this line break.
+        RemoveCharacterAt(browser_.document(), position + it->length - 1);
+        --it->length;
+    }
+}
+
+void TextBrowserView::AppendPiece(const PagePiece& piece) {
+    const int end = browser_.document()->characterCount() - 1;
+    const bool blockBreak = lineBreakPending_ && !piece.html.empty();
+    const int length = Render(end, piece, blockBreak);
+    if (blockBreak) {
+        lineBreakPending_ = false;
+    }
+    rendered_.push_back(Rendered{piece.id, length, blockBreak});
+    if (length > 0) {
+        TakeTrailingLineBreak();
+    }
+}
+
+int TextBrowserView::Render(int position, const PagePiece& piece, bool blockBreakFirst) {
+    if (piece.html.empty()) {
+        return 0;
+    }
+    ++piecesRendered_;
+    QTextDocument* document = browser_.document();
+    QTextCursor cursor(document);
+    cursor.setPosition(position);
+    if (blockBreakFirst) {
+        cursor.insertBlock();
+    }
+    const int start = cursor.position();
+    const bool keepLeadingBlank = start > 0 && !cursor.atBlockStart() &&
+                                  !EndsWhereBlanksFold(document->characterAt(start - 1));
+
+    std::string fragment;
+    for (const OpenElement& element : piece.context) {
+        fragment += element.startTag;
+    }
+    QString html = ToQString(fragment);
+    if (keepLeadingBlank) {
+        html += kLeadMark;
+    }
+    html += ToQString(piece.html);
+    cursor.insertHtml(html);
+    int end = cursor.position();
+    if (keepLeadingBlank) {
+        for (int at = start; at < end; ++at) {
+            if (document->characterAt(at) == kLeadMark) {
+                RemoveCharacterAt(document, at);
+                --end;
+                break;
+            }
+        }
+    }
+    QTextCursor added(document);
+    added.setPosition(position);
+    added.setPosition(end, QTextCursor::KeepAnchor);
+    RemoveBlockMargins(added);
+    return end - position;
+}
+
+void TextBrowserView::TakeTrailingLineBreak() {
+    QTextDocument* document = browser_.document();
+    const int end = document->characterCount() - 1;
+    lineBreakPending_ = !rendered_.empty() && rendered_.back().length > 0 &&
+                        document->characterAt(end - 1) == kLineSeparator;
+    if (lineBreakPending_) {
+        RemoveCharacterAt(document, end - 1);
+        --rendered_.back().length;
+    }
+}
+
+} // namespace velkor

@@ -1,0 +1,54 @@
+#include "ui/spots/spot_filter_proxy.h"
+
+#include "platform/qt/qt_text.h"
+#include "ui/spots/spot_table_model.h"
+
+namespace velkor {
+
+SpotFilterProxy::SpotFilterProxy(SpotTableModel& spots, QObject* parent)
+    : QSortFilterProxyModel(parent), spots_(spots) {
+    setSourceModel(&spots);
+    setSortRole(SpotTableModel::kSortRole);
+    // Unsorted (column -1) the rows keep the model's order: newest on top.
+    setDynamicSortFilter(true);
+}
+
+void SpotFilterProxy::SetBandShown(const QString& band, bool shown) {
+    if (shown == !hiddenBands_.contains(band)) {
+        return;
+    }
+    if (shown) {
+        hiddenBands_.remove(band);
+    } else {
+        hiddenBands_.insert(band);
+    }
+    invalidateRowsFilter();
+}
+
+void SpotFilterProxy::SetFilterText(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed == filterText_) {
+        return;
+    }
+    filterText_ = trimmed;
+    invalidateRowsFilter();
+}
+
+bool SpotFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
+    const DxSpot& spot = spots_.Spot(sourceRow);
+    if (!hiddenBands_.isEmpty() && hiddenBands_.contains(ToQString(spot.band))) {
+        return false;
+    }
+    if (filterText_.isEmpty()) {
+        return true;
+    }
+    for (const std::string* text :
+         {&spot.dxCall, &spot.spotter, &spot.comment, &spot.frequency, &spot.band, &spot.locator}) {
+        if (ToQString(*text).contains(filterText_, Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace velkor

@@ -1,0 +1,238 @@
+#include "ui/spots/spots_window.h"
+
+#include "core/spots/band_plan.h"
+#include "core/spots/maidenhead.h"
+#include "platform/qt/qt_text.h"
+#include "settings/settings_keys.h"
+#include "ui/accessibility/accessible_roles.h"
+#include "ui/accessibility/spoken_notice.h"
+#include "ui/spots/spot_filter_proxy.h"
+#include "ui/spots/spot_table_model.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QStringList>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <iterator>
+#include <limits>
+#include <utility>
+
+namespace velkor {
+
+namespace keys = settings_keys;
+namespace {
+
+constexpr int kOutsideBandPlan = std::numeric_limits<int>::max();
+// Widths that fit each column's usual content; the comment takes the rest.
+constexpr int kDefaultColumnWidths[SpotTableModel::kColumnCount] = {55, 80, 85, 50, 80,
+                                                                    70, 75, 60, 200};
+
+QString BandLabel(const QString& band) {
+    return band.isEmpty() ? QStringLiteral("Other") : band;
+}
+
+} // namespace
+
+SpotsWindow::SpotsWindow(QWidget& owner, SpotTableModel& spots, SettingsStore& settings)
+    : QWidget(&owner, Qt::Window), spots_(spots), settings_(settings) {
+    setObjectName(QStringLiteral("SpotsWindow"));
+    setAccessibleName(QStringLiteral("DX spots"));
+    proxy_ = new SpotFilterProxy(spots, this);
+
+    auto* locatorLabel = new QLabel(QStringLiteral("Your &locator:"), this);
+    locator_ = new QLineEdit(this);
+    locator_->setObjectName(QStringLiteral("OwnLocator"));
+    locator_->setMaxLength(8);
+    locator_->setToolTip(
+        QStringLiteral("Your Maidenhead locator, for the distance and bearing of each spot"));
+    locator_->setAccessibleName(QStringLiteral("Your locator"));
+    locatorLabel->setBuddy(locator_);
+    auto* filterLabel = new QLabel(QStringLiteral("&Filter:"), this);
+    filter_ = new QLineEdit(this);
+    filter_->setObjectName(QStringLiteral("SpotFilter"));
+    filter_->setClearButtonEnabled(true);
+    filter_->setToolTip(QStringLiteral("Show only the spots that hold this text"));
+    filter_->setAccessibleName(QStringLiteral("Filter"));
+    filterLabel->setBuddy(filter_);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(locatorLabel);
+    top->addWidget(locator_);
+    top->addSpacing(12);
+    top->addWidget(filterLabel);
+    top->addWidget(filter_, 1);
+    bands_ = new QHBoxLayout;
+    bands_->addWidget(new QLabel(QStringLiteral("Bands:"), this));
+    bands_->addStretch(1);
+
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("SpotTable"));
+    table_->setAccessibleName(QStringLiteral("DX spots"));
+    table_->setModel(proxy_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    // Unsorted at first: the model's order, newest on top; a click on a header sorts.
+    table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    table_->setSortingEnabled(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(bands_);
+    layout->addWidget(table_, 1);
+
+    notice_ = new SpokenNotice(*this, QStringLiteral("SpotAnnouncement"),
+                               [this] { return std::exchange(announcement_, QString()); });
+    MarkAnnouncement(*notice_->Notice());
+
+    const QString stored = ToQString(settings_.ReadIni(keys::kLogin, keys::kLocator));
+    locator_->setText(stored);
+    spots_.SetOwnLocator(ToWindows1252(stored));
+    connect(locator_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const std::string value = ToWindows1252(text.trimmed());
+        settings_.WriteIni(keys::kLogin, keys::kLocator, value);
+        spots_.SetOwnLocator(value);
+    });
+    connect(filter_, &QLineEdit::textChanged, proxy_, &SpotFilterProxy::SetFilterText);
+
+    connect(&spots_, &SpotTableModel::SpotsAdded, this, &SpotsWindow::NewSpots);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+        connect(proxy_, signal, this, &SpotsWindow::UpdateTitle);
+    }
+    connect(proxy_, &QAbstractItemModel::modelReset, this, &SpotsWindow::UpdateTitle);
+    connect(proxy_, &QAbstractItemModel::layoutChanged, this, &SpotsWindow::UpdateTitle);
+
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Escape)}) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::hide);
+    }
+    RestorePlace();
+    AddBandBoxes();
+    UpdateTitle();
+}
+
+void SpotsWindow::Toggle() {
+    if (isVisible()) {
+        hide();
+        return;
+    }
+    show();
+    raise();
+    activateWindow();
+    table_->setFocus();
+}
+
+void SpotsWindow::SetOwnLocator(const QString& locator) {
+    locator_->setText(locator);
+}
+
+QString SpotsWindow::OwnLocator() const {
+    return locator_->text().trimmed();
+}
+
+void SpotsWindow::hideEvent(QHideEvent* event) {
+    SavePlace();
+    QWidget::hideEvent(event);
+}
+
+void SpotsWindow::RestorePlace() {
+    auto number = [this](const char* key) {
+        bool ok = false;
+        const int value = ToQString(settings_.ReadIni(keys::kSpots, key)).toInt(&ok);
+        return ok ? value : -1;
+    };
+    const int width = number(keys::kWidth);
+    const int height = number(keys::kHeight);
+    resize(width > 100 ? width : 820, height > 80 ? height : 420);
+    const int left = number(keys::kLeft);
+    const int topEdge = number(keys::kTop);
+    if (left >= 0 && topEdge >= 0) {
+        move(left, topEdge);
+    }
+    for (int column = 0; column < SpotTableModel::kColumnCount; ++column) {
+        table_->horizontalHeader()->resizeSection(column, kDefaultColumnWidths[column]);
+    }
+    const QStringList widths =
+        ToQString(settings_.ReadIni(keys::kSpots, keys::kColumnWidths)).split(QLatin1Char(','));
+    for (int column = 0; column < widths.size() && column < SpotTableModel::kColumnCount;
+         ++column) {
+        bool ok = false;
+        const int columnWidth = widths[column].trimmed().toInt(&ok);
+        if (ok && columnWidth > 0) {
+            table_->horizontalHeader()->resizeSection(column, columnWidth);
+        }
+    }
+    savedPlace_ = QStringLiteral("%1,%2,%3,%4|").arg(left).arg(topEdge).arg(width).arg(height) +
+                  ToQString(settings_.ReadIni(keys::kSpots, keys::kColumnWidths));
+}
+
+void SpotsWindow::SavePlace() {
+    QStringList widths;
+    for (int column = 0; column < SpotTableModel::kColumnCount; ++column) {
+        widths << QString::number(table_->horizontalHeader()->sectionSize(column));
+    }
+    const QPoint place = pos();
+    const QString columns = widths.join(QLatin1Char(','));
+    const QString now =
+        QStringLiteral("%1,%2,%3,%4|").arg(place.x()).arg(place.y()).arg(width()).arg(height()) +
+        columns;
+    if (now == savedPlace_) {
+        return;
+    }
+    savedPlace_ = now;
+    settings_.WriteIni(keys::kSpots, keys::kLeft, std::to_string(place.x()));
+    settings_.WriteIni(keys::kSpots, keys::kTop, std::to_string(place.y()));
+    settings_.WriteIni(keys::kSpots, keys::kWidth, std::to_string(width()));
+    settings_.WriteIni(keys::kSpots, keys::kHeight, std::to_string(height()));
+    settings_.WriteIni(keys::kSpots, keys::kColumnWidths, ToWindows1252(columns));
+}
+
+void SpotsWindow::NewSpots(int count, const QString& newest) {
+    AddBandBoxes();
+    UpdateTitle();
+    if (!isActiveWindow()) {
+        return; // told only to someone looking at the spots
+    }
+    announcement_ = count == 1
+                        ? QStringLiteral("New DX spot: ") + newest
+                        : QStringLiteral("%1 new DX spots, the newest: %2").arg(count).arg(newest);
+    notice_->Poke();
+}
+
+void SpotsWindow::AddBandBoxes() {
+    for (int row = 0; row < spots_.rowCount(); ++row) {
+        const DxSpot& spot = spots_.Spot(row);
+        const int index =
+            spot.band.empty() ? kOutsideBandPlan : BandIndexOfKilohertz(spot.kilohertz);
+        if (bandBoxes_.contains(index)) {
+            continue;
+        }
+        const QString band = ToQString(spot.band);
+        auto* box = new QCheckBox(BandLabel(band), this);
+        box->setObjectName(QStringLiteral("Band_") + BandLabel(band));
+        box->setChecked(true);
+        box->setToolTip(QStringLiteral("Show the spots of this band"));
+        connect(box, &QCheckBox::toggled, proxy_,
+                [this, band](bool shown) { proxy_->SetBandShown(band, shown); });
+        bandBoxes_.insert(index, box);
+        // After the label, in the band plan's order.
+        const int position =
+            static_cast<int>(std::distance(bandBoxes_.begin(), bandBoxes_.find(index)));
+        bands_->insertWidget(1 + position, box);
+    }
+}
+
+void SpotsWindow::UpdateTitle() {
+    setWindowTitle(
+        QStringLiteral("DX spots: %1 shown of %2").arg(proxy_->rowCount()).arg(spots_.rowCount()));
+}
+
+} // namespace velkor

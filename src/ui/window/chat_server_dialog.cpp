@@ -1,0 +1,83 @@
+#include "ui/window/chat_server_dialog.h"
+
+#include "connection/chat_server_form.h"
+#include "platform/net/socket_errors.h"
+#include "platform/qt/qt_text.h"
+#include "ui/input/one_line_validator.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace velkor {
+namespace {
+
+// The socket's own check of the port, as a connect would meet it.
+std::optional<Failure> SocketTakesPort(std::int32_t port) {
+    if (port < 0 || port > 65535) {
+        return SocketFailure(SocketErrorNumber::InvalidPort);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ChatServerDialog::ChatServerDialog(QWidget* parent, SettingsStore& settings)
+    : QDialog(parent), settings_(settings) {
+    setObjectName(QStringLiteral("ChatServerDialog"));
+    setWindowTitle(QStringLiteral("Chat server"));
+
+    const ChatServer stored = ReadChatServer(settings_);
+    host_ = new QLineEdit(ToQString(stored.host), this);
+    host_->setObjectName(QStringLiteral("ChatServerHost"));
+    host_->setToolTip(QStringLiteral("The chat server's host name or address"));
+    new OneLineValidator(*host_); // owned by the box
+    port_ = new QLineEdit(ToQString(stored.port), this);
+    port_->setObjectName(QStringLiteral("ChatServerPort"));
+    port_->setToolTip(QStringLiteral("The chat server's TCP port"));
+    new OneLineValidator(*port_);
+
+    error_ = new QLabel(this);
+    error_->setObjectName(QStringLiteral("ChatServerError"));
+    error_->setTextFormat(Qt::PlainText);
+    error_->setWordWrap(true);
+    error_->setStyleSheet(QStringLiteral("color: #c00000"));
+    error_->hide();
+
+    auto* note =
+        new QLabel(QStringLiteral("The new server counts from the next click on Connect."), this);
+    note->setWordWrap(true);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Host:"), host_);
+    form->addRow(QStringLiteral("&Port:"), port_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ChatServerDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ChatServerDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(note);
+    layout->addWidget(error_);
+    layout->addWidget(buttons);
+    host_->setFocus();
+}
+
+void ChatServerDialog::accept() {
+    const ChatServer server{ToWindows1252(host_->text()), ToWindows1252(port_->text())};
+    if (auto refusal = CheckChatServer(server, SocketTakesPort)) {
+        error_->setText(ToQString(*refusal));
+        error_->show();
+        return;
+    }
+    if (!WriteChatServer(settings_, server)) {
+        error_->setText(QStringLiteral("Not saved: the settings file could not be written."));
+        error_->show();
+        return;
+    }
+    QDialog::accept();
+}
+
+} // namespace velkor

@@ -1,0 +1,141 @@
+// WPrincipal, the client's one window: it holds every control, runs the start-up sequence,
+// lays the controls out when its size changes, enables the connection buttons after Timer1,
+// and wires each control's event to the handler of the layer that owns the behaviour.
+// Object names are the controls' names; a control of a row carries its index after an
+// underscore ("TBWatch1_0" to "TBWatch1_8", "CBPrompt_0" to "CBPrompt_8").
+#pragma once
+
+#include "connection/connection_view.h"
+#include "core/chat/watch_alerts.h"
+#include "core/interfaces/watch_controls.h"
+#include "platform/qt/widget_repaint.h"
+#include "ui/window/window_platform.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPoint;
+class QPushButton;
+class QTextBrowser;
+class QTimer;
+
+namespace velkor {
+
+class BackgroundAlerter;
+class FindBar;
+class InputHistoryFilter;
+class ReceivedLineSpeaker;
+class Session;
+class SpokenNotice;
+class SpotTableModel;
+class SpotsFeed;
+class SpotsWindow;
+class StatusSpeaker;
+class WindowLink;
+
+class WPrincipal final : public QWidget, public ConnectionView, public WatchControls {
+    Q_OBJECT
+
+public:
+    // Creates the controls and the session, and runs the start-up sequence; the window is not
+    // shown yet.
+    explicit WPrincipal(const WindowPlatform& platform);
+    ~WPrincipal() override;
+    // The chat page's text, as an HTML view hands it back.
+    std::string PageText() const;
+
+    // ConnectionView
+    std::string Callsign() const override;
+    std::string Password() const override;
+    std::string InputText() const override;
+    void SetInputText(const std::string& text) override;
+    void FocusInput() override;
+    void SetStatus(const std::string& text) override;
+    void RepaintStatus() override;
+    void ShowPasswordFrame() override;
+    void HidePasswordFrame() override;
+    void StartAlignmentTimer() override;
+
+    // WatchControls
+    WatchSlot Slot(int index) const override;
+    bool SoundTicked() const override;
+    void SetSlotText(int index, const std::string& text) override;
+    void SetPromptTicked(int index, bool ticked) override;
+    void SetSoundTicked(bool ticked) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override; // Resize
+    void closeEvent(QCloseEvent* event) override;   // Unload
+
+private:
+    void CreateControls();
+    void SetTabOrder();
+    void WireEvents();
+    void Load();
+    void LayOut();
+    void FrameChanged(); // lays out again and sets the minimum size once the frame is known
+    void SetMinimumSize();
+    void Timer1Tick();
+    void ComandoClick(int index);
+    void SendFromInputLine();
+    void OpenChatServerDialog();
+    void ShowChatContextMenu(const QPoint& position);
+    // The chat view's actions on a callsign.
+    void AddressCallsign(const QString& call);
+    void WatchCallsign(const QString& call);
+    void ShowLocator(const QString& call);
+    // A sent "/SET QRA" with a locator other than the own one offers to take it.
+    void OfferOwnLocator(const std::string& sentLine);
+    void UpdateSpotWatch();
+
+    const WindowPlatform platform_;
+    WidgetRepaint repaint_{*this};
+    WatchAlerts watchAlerts_;          // the background alerter and the screen-reader announcement
+    std::unique_ptr<WindowLink> link_; // the title while connected, the alert of a lost link
+    std::unique_ptr<Session> session_;
+
+    // The controls, owned by the window through Qt's parent links.
+    QTextBrowser* WebBrowser1 = nullptr;
+    QPushButton* BConectar = nullptr;
+    QPushButton* BDDesconectar = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLineEdit* TBIndicativo = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLineEdit* TBPassword = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    std::array<QLineEdit*, kWatchSlotCount> TBWatch1{};
+    std::array<QCheckBox*, kWatchSlotCount> CBPrompt{};
+    QCheckBox* CBSound = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QComboBox* Comando = nullptr;
+    QCheckBox* CBIrAFin = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* tb = nullptr;
+    QPushButton* BEnviar = nullptr;
+    QLabel* LEstado = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* TimerAlineacion = nullptr;
+
+    // Beside the controls: Up and Down in tb, and find in the chat (Ctrl+F).
+    InputHistoryFilter* inputHistory_ = nullptr;
+    FindBar* findBar_ = nullptr;
+    // Watch hits while the window is in the background.
+    BackgroundAlerter* alerter_ = nullptr;
+    // Assistive technology hears the connection's state and, if asked, every received line.
+    StatusSpeaker* statusSpeaker_ = nullptr;
+    ReceivedLineSpeaker* lineSpeaker_ = nullptr;
+    SpokenNotice* pickerAnnouncement_ = nullptr; // the entry that the picker's arrows show
+    // The DX spots of the traffic, kept for the whole run, and their window (F2).
+    SpotTableModel* spots_ = nullptr;
+    SpotsFeed* spotsFeed_ = nullptr;
+    SpotsWindow* spotsWindow_ = nullptr;
+};
+
+} // namespace velkor

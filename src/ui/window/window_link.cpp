@@ -1,0 +1,32 @@
+#include "ui/window/window_link.h"
+
+#include "platform/qt/qt_text.h"
+#include "ui/window/background_alerter.h"
+
+#include <QWidget>
+#include <utility>
+
+namespace velkor {
+
+QString ConnectedTitle(const QString& title, const QString& callsign, const QString& host) {
+    return title + QStringLiteral(" \u2014 ") + callsign.trimmed() + QStringLiteral(" @ ") + host;
+}
+
+WindowLink::WindowLink(QWidget& window, QString title)
+    : window_(window), title_(std::move(title)) {}
+
+void WindowLink::LinkUp(const std::string& callsign, const std::string& host) {
+    window_.setWindowTitle(ConnectedTitle(title_, ToQString(callsign), ToQString(host)));
+}
+
+void WindowLink::LinkDown() {
+    window_.setWindowTitle(title_);
+}
+
+void WindowLink::LinkLost(const std::string& status) {
+    if (alerter_ != nullptr) {
+        alerter_->LinkLost(status);
+    }
+}
+
+} // namespace velkor
