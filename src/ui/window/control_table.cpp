@@ -1,6 +1,7 @@
 #include "ui/window/control_table.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace velkor {
 

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace velkor {
