@@ -148,13 +148,14 @@ int RunWindow(int port, const QString& marker, bool pieces, bool spotsOpen) {
     ports::MemoryCredentialStore credentials("pw");
     ports::CountingSoundPlayer sound;
     Loud loud;
-    WPrincipal window(desktop.Platform({.socket = &socket,
-                                        .page = pieces ? nullptr : &wholeView,
-                                        .credentials = &credentials,
-                                        .sound = &sound,
-                                        .messages = &loud,
-                                        .exit = &loud,
-                                        .connectButtonsDelay = std::chrono::milliseconds(1)}));
+    const auto platform = desktop.Platform({.socket = &socket,
+                                            .page = pieces ? nullptr : &wholeView,
+                                            .credentials = &credentials,
+                                            .sound = &sound,
+                                            .messages = &loud,
+                                            .exit = &loud,
+                                            .connectButtonsDelay = std::chrono::milliseconds(1)});
+    WPrincipal window(platform->Window());
     wholeView.SetPageText([&window] { return window.PageText(); });
     window.resize(900, 700);
     window.show();

@@ -21,8 +21,9 @@ int main(int argc, char** argv) {
         programFolder, velkor::FolderAcceptsNewFiles, velkor::ProcessEnvironment);
 
     velkor::DesktopPlatform desktop(programFolder, settings);
-    velkor::WPrincipal window(
-        desktop.Platform({.chatLog = true, .notifications = true, .askForServer = true}));
+    const auto platform =
+        desktop.Platform({.chatLog = true, .notifications = true, .askForServer = true});
+    velkor::WPrincipal window(platform->Window());
     window.show();
     return QApplication::exec();
 }

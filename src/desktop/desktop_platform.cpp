@@ -15,30 +15,33 @@ DesktopPlatform::DesktopPlatform(std::filesystem::path programFolder, SettingsLo
 
 DesktopPlatform::~DesktopPlatform() = default;
 
-WindowPlatform DesktopPlatform::Platform(const DesktopChoices& choices) {
+DesktopWindowPlatform::~DesktopWindowPlatform() = default;
+
+std::unique_ptr<DesktopWindowPlatform> DesktopPlatform::Platform(const DesktopChoices& choices) {
+    auto made = std::make_unique<DesktopWindowPlatform>();
     CredentialStore* credentials = choices.credentials;
     if (credentials == nullptr) {
-        credentials_ = MakeCredentialStore();
-        credentials = credentials_.get();
+        made->credentials_ = MakeCredentialStore();
+        credentials = made->credentials_.get();
     }
     SoundPlayer* sound = choices.sound;
     if (sound == nullptr) {
-        sound_ = MakeSoundPlayer();
-        sound = sound_.get();
+        made->sound_ = MakeSoundPlayer();
+        sound = made->sound_.get();
     }
     MessageBox& messages = choices.messages != nullptr ? *choices.messages : messages_;
     ChatLogWriter* chatLog = nullptr;
     if (choices.chatLog) {
-        chatLog = &chatLog_.emplace(settings_.folder, messages);
+        chatLog = &made->chatLog_.emplace(settings_.folder, messages);
     }
     DesktopNotifier* notifier = nullptr;
     if (choices.notifications) {
-        notifier_ = MakeDesktopNotifier();
-        notifier = notifier_.get();
+        made->notifier_ = MakeDesktopNotifier();
+        notifier = made->notifier_.get();
     }
     SecondTicker* reconnectTicker = nullptr;
     if (choices.reconnectSecond.count() > 0) {
-        reconnectTicker = &reconnectTicker_.emplace(choices.reconnectSecond);
+        reconnectTicker = &made->reconnectTicker_.emplace(choices.reconnectSecond);
     }
     SessionPorts ports{choices.socket != nullptr ? *choices.socket : socket_,
                        choices.page != nullptr ? *choices.page : view_,
@@ -53,8 +56,9 @@ WindowPlatform DesktopPlatform::Platform(const DesktopChoices& choices) {
                        chatLog,
                        &clock_,
                        reconnectTicker};
-    return WindowPlatform{ports, *webBrowser_, choices.connectButtonsDelay, notifier,
-                          choices.askForServer};
+    made->window_.emplace(WindowPlatform{ports, *webBrowser_, choices.connectButtonsDelay, notifier,
+                                         choices.askForServer});
+    return made;
 }
 
 } // namespace velkor

@@ -43,6 +43,28 @@ struct DesktopChoices {
     bool askForServer = false;
 };
 
+// What one window is given, with the desktop services made for it (the credential store, the
+// sound, the chat log, notifications, the reconnect's countdown): they live as long as this
+// object, which must outlive the window.
+class DesktopWindowPlatform {
+public:
+    DesktopWindowPlatform() = default;
+    DesktopWindowPlatform(const DesktopWindowPlatform&) = delete;
+    DesktopWindowPlatform& operator=(const DesktopWindowPlatform&) = delete;
+    ~DesktopWindowPlatform();
+
+    const WindowPlatform& Window() const { return *window_; }
+
+private:
+    friend class DesktopPlatform;
+    std::unique_ptr<CredentialStore> credentials_;
+    std::unique_ptr<SoundPlayer> sound_;
+    std::optional<ChatLogFile> chatLog_;
+    std::unique_ptr<DesktopNotifier> notifier_;
+    std::optional<QtSecondTicker> reconnectTicker_;
+    std::optional<WindowPlatform> window_;
+};
+
 class DesktopPlatform {
 public:
     DesktopPlatform(std::filesystem::path programFolder, SettingsLocation settings);
@@ -50,8 +72,9 @@ public:
     DesktopPlatform(const DesktopPlatform&) = delete;
     DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
-    // What a window is given; call once, before the window is made.
-    WindowPlatform Platform(const DesktopChoices& choices = {});
+    // What a window is given, before the window is made. The services made for it are the
+    // result's own: keep it as long as the window.
+    std::unique_ptr<DesktopWindowPlatform> Platform(const DesktopChoices& choices = {});
 
     // The chat view's widget (the window takes it in) and the real view over it.
     QTextBrowser& WebBrowser() { return *webBrowser_; }
@@ -69,12 +92,6 @@ private:
     QtSleeper sleeper_;
     QtEventPump events_;
     SystemClock clock_;
-    // The desktop's own services (system_adapters.h).
-    std::unique_ptr<CredentialStore> credentials_;
-    std::unique_ptr<SoundPlayer> sound_;
-    std::optional<ChatLogFile> chatLog_;
-    std::unique_ptr<DesktopNotifier> notifier_;
-    std::optional<QtSecondTicker> reconnectTicker_;
 };
 
 } // namespace velkor

@@ -67,11 +67,11 @@ TEST(WindowAgainstSimulator, LogsInShowsColouredTrafficSendsAPickedCommandAndDis
     test::RecordingProgramExit exit;
     DesktopPlatform desktop(folder.path(), SettingsLocation{folder.path()});
     QTextBrowser* browser = &desktop.WebBrowser(); // the window takes it in as WebBrowser1
-    auto window = std::make_unique<WPrincipal>(
-        desktop.Platform({.credentials = &credentials,
-                          .messages = &messages,
-                          .exit = &exit,
-                          .connectButtonsDelay = std::chrono::milliseconds(50)}));
+    const auto platform = desktop.Platform({.credentials = &credentials,
+                                            .messages = &messages,
+                                            .exit = &exit,
+                                            .connectButtonsDelay = std::chrono::milliseconds(50)});
+    auto window = std::make_unique<WPrincipal>(platform->Window());
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

@@ -51,11 +51,11 @@ public:
             << "[LOGIN]\r\nCallsign=Q1TST\r\n[SERVER]\r\nHost=127.0.0.1\r\nPort=" << port << "\r\n"
             << extraIni;
         EXPECT_TRUE(credentials.WritePassword("s3cret"));
-        window = std::make_unique<WPrincipal>(
-            desktop.Platform({.credentials = &credentials,
-                              .messages = &messages,
-                              .exit = &exit,
-                              .connectButtonsDelay = std::chrono::milliseconds(50)}));
+        platform = desktop.Platform({.credentials = &credentials,
+                                     .messages = &messages,
+                                     .exit = &exit,
+                                     .connectButtonsDelay = std::chrono::milliseconds(50)});
+        window = std::make_unique<WPrincipal>(platform->Window());
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -85,6 +85,7 @@ public:
     KeychainCredentialStore credentials{"velkor-client-e2e-test"};
     test::RecordingMessageBox messages;
     test::RecordingProgramExit exit;
+    std::unique_ptr<DesktopWindowPlatform> platform; // outlives the window
     std::unique_ptr<WPrincipal> window;
     QLabel* status = nullptr;
     QLineEdit* tb = nullptr;

@@ -58,14 +58,14 @@ protected:
             << simulator->port() << "\r\n";
 
         desktop = std::make_unique<DesktopPlatform>(folder.path(), SettingsLocation{folder.path()});
-        window = std::make_unique<WPrincipal>(
-            desktop->Platform({.credentials = &credentials,
-                               .messages = &messages,
-                               .exit = &exit,
-                               .connectButtonsDelay = std::chrono::milliseconds(1),
-                               .chatLog = true,
-                               .notifications = true,
-                               .reconnectSecond = second}));
+        platform = desktop->Platform({.credentials = &credentials,
+                                      .messages = &messages,
+                                      .exit = &exit,
+                                      .connectButtonsDelay = std::chrono::milliseconds(1),
+                                      .chatLog = true,
+                                      .notifications = true,
+                                      .reconnectSecond = second});
+        window = std::make_unique<WPrincipal>(platform->Window());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         otherWindow.show();
@@ -111,6 +111,7 @@ protected:
     test::RecordingMessageBox messages;
     test::RecordingProgramExit exit;
     std::unique_ptr<DesktopPlatform> desktop;
+    std::unique_ptr<DesktopWindowPlatform> platform; // outlives the window
     std::unique_ptr<WPrincipal> window;
     QWidget otherWindow;
     QLabel* status = nullptr;

@@ -71,11 +71,11 @@ private:
 struct Window {
     explicit Window(const std::filesystem::path& folder)
         : desktop(folder, SettingsLocation{folder}) {
-        window = std::make_unique<WPrincipal>(
-            desktop.Platform({.credentials = &credentials,
-                              .messages = &messages,
-                              .exit = &exit,
-                              .connectButtonsDelay = std::chrono::milliseconds(50)}));
+        platform = desktop.Platform({.credentials = &credentials,
+                                     .messages = &messages,
+                                     .exit = &exit,
+                                     .connectButtonsDelay = std::chrono::milliseconds(50)});
+        window = std::make_unique<WPrincipal>(platform->Window());
         window->show();
         QTest::qWait(200);
     }
@@ -83,6 +83,7 @@ struct Window {
     KeychainCredentialStore credentials{"velkor-client-e2e-test"};
     test::RecordingMessageBox messages;
     test::RecordingProgramExit exit;
+    std::unique_ptr<DesktopWindowPlatform> platform; // outlives the window
     std::unique_ptr<WPrincipal> window;
 };
 

@@ -45,11 +45,11 @@ TEST(WindowSpotsAgainstSimulator, TheTableShowsTheSpotsOfTheTrafficAndOfTheDxLis
     test::RecordingMessageBox messages;
     test::RecordingProgramExit exit;
     DesktopPlatform desktop(folder.path(), SettingsLocation{folder.path()});
-    auto window = std::make_unique<WPrincipal>(
-        desktop.Platform({.credentials = &credentials,
-                          .messages = &messages,
-                          .exit = &exit,
-                          .connectButtonsDelay = std::chrono::milliseconds(1)}));
+    const auto platform = desktop.Platform({.credentials = &credentials,
+                                            .messages = &messages,
+                                            .exit = &exit,
+                                            .connectButtonsDelay = std::chrono::milliseconds(1)});
+    auto window = std::make_unique<WPrincipal>(platform->Window());
     window->show();
     auto* spots = window->findChild<SpotsWindow*>("SpotsWindow");
     ASSERT_NE(spots, nullptr);

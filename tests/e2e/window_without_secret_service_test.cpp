@@ -42,11 +42,11 @@ std::string FileText(const std::filesystem::path& file) {
 struct Client {
     explicit Client(const std::filesystem::path& folder)
         : desktop(folder, SettingsLocation{folder}) {
-        window = std::make_unique<WPrincipal>(
-            desktop.Platform({.credentials = &credentials,
-                              .messages = &messages,
-                              .exit = &exit,
-                              .connectButtonsDelay = std::chrono::milliseconds(50)}));
+        platform = desktop.Platform({.credentials = &credentials,
+                                     .messages = &messages,
+                                     .exit = &exit,
+                                     .connectButtonsDelay = std::chrono::milliseconds(50)});
+        window = std::make_unique<WPrincipal>(platform->Window());
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -62,6 +62,7 @@ struct Client {
     KeychainCredentialStore credentials{"velkor-client-e2e-test"};
     test::RecordingMessageBox messages;
     test::RecordingProgramExit exit;
+    std::unique_ptr<DesktopWindowPlatform> platform; // outlives the window
     std::unique_ptr<WPrincipal> window;
     QLineEdit* password = nullptr;
     QLineEdit* tb = nullptr;

@@ -1,5 +1,7 @@
-// The window's controls: names, kinds, captions, tooltips, places at start, tab order,
-// states at start, and the default button.
+// The window's controls: names, kinds, captions, tooltips and places at start as the control
+// table gives them, the tab order and the spoken names as the user meets them, states at
+// start, and the default button.
+#include "ui/window/control_table.h"
 #include "ui/window/twips.h"
 #include "window_fixture.h"
 
@@ -16,66 +18,36 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTimer>
+#include <algorithm>
 #include <map>
+#include <string>
 
 namespace velkor::test {
 namespace {
 
-struct ControlRow {
-    const char* name;
-    const char* kind;   // Qt class the control is, or derives from
-    const char* parent; // the frame that holds it, or the window
-    QString caption;
-    QString toolTip;
-    int left, top, width, height; // twips, before the first layout
-};
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-const QString kNone;
-
-const std::vector<ControlRow>& ControlTable() {
-    static const std::vector<ControlRow> rows = [] {
-        std::vector<ControlRow> r{
-            {"WebBrowser1", "QTextBrowser", "WPrincipal", kNone, kNone, 75, 120, 8685, 6315},
-            {"BConectar", "QPushButton", "WPrincipal", "&Connect", "Connect to the chat", 8955, 75,
-             1236, 288},
-            {"BDDesconectar", "QPushButton", "WPrincipal", "&Disconnect",
-             "Disconnect from the chat", 8952, 405, 1236, 288},
-            {"Frame1", "QGroupBox", "WPrincipal", "Your callsign", kNone, 8868, 720, 1695, 552},
-            {"TBIndicativo", "QLineEdit", "Frame1", kNone, "Enter your callsing", 48, 216, 1530,
-             288},
-            {"Frame2", "QGroupBox", "WPrincipal", "Your password", kNone, 8868, 1308, 1695, 552},
-            {"TBPassword", "QLineEdit", "Frame2", kNone, "Enter your Velkor's chat password", 48,
-             216, 1530, 288},
-            {"Frame3", "QGroupBox", "WPrincipal", "Texts to watch", kNone, 8868, 2016, 1770, 3360},
-            {"CBSound", "QCheckBox", "Frame3", "S&ound", "Tick this box to hear a warning sound",
-             60, 3090, 1635, 195},
-            {"Frame4", "QGroupBox", "WPrincipal", "Command", kNone, 8895, 5835, 1770, 675},
-            {"Comando", "QComboBox", "Frame4", kNone, "Choose a chat command", 105, 240, 1530, 315},
-            {"CBIrAFin", "QCheckBox", "WPrincipal", "Autom. alignment",
-             "Tick this box to automatically align to the bottom", 8865, 5490, 1830, 240},
-            {"Label1", "QLabel", "WPrincipal", "Text:", kNone, 60, 6615, 480, 180},
-            {"tb", "QLineEdit", "WPrincipal", kNone, "Enter the text to send", 600, 6552, 8070,
-             300},
-            {"BEnviar", "QPushButton", "WPrincipal", "&Send text", "Send the text to the chat",
-             9036, 6564, 1236, 324},
-            {"LEstado", "QLabel", "WPrincipal", kNone, kNone, 30, 6960, 10170, 270},
-        };
-        const int textTops[] = {252, 564, 876, 1188, 1488, 1800, 2112, 2424, 2724};
-        const int promptTops[] = {270, 585, 900, 1230, 1530, 1845, 2130, 2460, 2760};
-        static std::vector<std::string> names;
-        names.reserve(18);
-        for (int n = 0; n < 9; ++n) {
-            names.push_back("TBWatch1_" + std::to_string(n));
-            r.push_back({names.back().c_str(), "QLineEdit", "Frame3", kNone,
-                         "Enter a text to watch", 36, textTops[n], 1296, 288});
-            names.push_back("CBPrompt_" + std::to_string(n));
-            r.push_back({names.back().c_str(), "QCheckBox", "Frame3", kNone,
-                         "Tick this box to watch the text also in the chat prompt", 1455,
-                         promptTops[n], n == 1 ? 270 : 225, n == 5 ? 210 : 225});
-        }
-        return r;
-    }();
-    return rows;
+// The Qt class that a control of each kind is, or derives from.
+const char* QtClassOf(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::ChatView:
+        return "QTextBrowser";
+    case ControlKind::Button:
+        return "QPushButton";
+    case ControlKind::Frame:
+        return "QGroupBox";
+    case ControlKind::TextBox:
+        return "QLineEdit";
+    case ControlKind::CheckBox:
+        return "QCheckBox";
+    case ControlKind::Picker:
+        return "QComboBox";
+    case ControlKind::Label:
+        return "QLabel";
+    }
+    return "";
 }
 
 QString CaptionOf(QWidget* widget) {
@@ -93,17 +65,43 @@ QString CaptionOf(QWidget* widget) {
 
 TEST_F(WindowTest, EveryControlHasItsNameKindCaptionTooltipAndPlace) {
     Start();
-    ASSERT_EQ(ControlTable().size(), 34u);
-    for (const ControlRow& row : ControlTable()) {
-        SCOPED_TRACE(row.name);
-        QWidget* control = Control(row.name);
+    for (const ControlSpec& row : kControlTable) {
+        SCOPED_TRACE(std::string(row.name));
+        QWidget* control = Control(std::string(row.name).c_str());
         ASSERT_NE(control, nullptr);
-        EXPECT_TRUE(control->inherits(row.kind)) << control->metaObject()->className();
-        EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(row.parent));
-        EXPECT_EQ(CaptionOf(control), row.caption);
-        EXPECT_EQ(control->toolTip(), row.toolTip);
-        EXPECT_EQ(control->geometry(), TwipsRect(row.left, row.top, row.width, row.height));
+        EXPECT_TRUE(control->inherits(QtClassOf(row.kind))) << control->metaObject()->className();
+        EXPECT_EQ(control->parentWidget()->objectName(),
+                  row.parent.empty() ? QStringLiteral("WPrincipal") : Text(row.parent));
+        EXPECT_EQ(CaptionOf(control), Text(row.caption));
+        EXPECT_EQ(control->toolTip(), Text(row.toolTip));
+        const TwipsPlace& place = row.place;
+        EXPECT_EQ(control->geometry(), TwipsRect(place.left, place.top, place.width, place.height));
+        EXPECT_EQ(control->accessibleName(), Text(SpokenName(row)));
         EXPECT_FALSE(control->accessibleName().isEmpty());
+    }
+}
+
+// Every control that the window or a frame shows is in the table, and the table's tab indexes make
+// one unbroken order.
+TEST_F(WindowTest, TheTableHoldsEveryControlAndOneTabOrder) {
+    Start();
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        const bool ownControl = control->parentWidget() == window.get() ||
+                                control->parentWidget()->inherits("QGroupBox");
+        if (ownControl && !control->isWindow() && control->isVisibleTo(window.get())) {
+            EXPECT_TRUE(FindControl(control->objectName().toStdString()).has_value())
+                << control->objectName().toStdString();
+        }
+    }
+    std::vector<int> indexes;
+    for (const ControlSpec& row : kControlTable) {
+        if (row.tabIndex != kNotInTabOrder) {
+            indexes.push_back(row.tabIndex);
+        }
+    }
+    std::sort(indexes.begin(), indexes.end());
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        EXPECT_EQ(indexes[i], static_cast<int>(i));
     }
 }
 

@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
         choices = {.notifications = true};
     }
     velkor::DesktopPlatform desktop(folder, velkor::SettingsLocation{folder});
-    velkor::WPrincipal window(desktop.Platform(choices));
+    const auto platform = desktop.Platform(choices);
+    velkor::WPrincipal window(platform->Window());
     window.show();
 
     auto* connect = window.findChild<QPushButton*>("BConectar");

@@ -58,10 +58,10 @@ int main(int argc, char** argv) {
     long reads = 0;
     socket.onRead = [&reads](const std::optional<std::string>&) { ++reads; };
     velkor::ports::MemoryCredentialStore credentials("soak-password");
-    velkor::WPrincipal window(
-        desktop.Platform({.socket = &socket,
-                          .credentials = &credentials,
-                          .connectButtonsDelay = std::chrono::milliseconds(100)}));
+    const auto platform = desktop.Platform({.socket = &socket,
+                                            .credentials = &credentials,
+                                            .connectButtonsDelay = std::chrono::milliseconds(100)});
+    velkor::WPrincipal window(platform->Window());
     window.show();
     auto* connect = window.findChild<QPushButton*>("BConectar");
     Run(500);

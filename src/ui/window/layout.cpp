@@ -47,4 +47,35 @@ WindowLayout ComputeLayout(float outerWidth, float outerHeight) {
     return layout;
 }
 
+std::vector<PlaceChange> PlaceChanges(const WindowLayout& layout) {
+    std::vector<PlaceChange> changes;
+    if (layout.horizontal) {
+        const HorizontalLayout& h = *layout.horizontal;
+        changes.insert(changes.end(), {
+                                          {"BConectar", PlaceSide::Left, h.conectarLeft},
+                                          {"BDDesconectar", PlaceSide::Left, h.desconectarLeft},
+                                          {"BEnviar", PlaceSide::Left, h.enviarLeft},
+                                          {"WebBrowser1", PlaceSide::Width, h.webBrowserWidth},
+                                          {"tb", PlaceSide::Width, h.tbWidth},
+                                          {"LEstado", PlaceSide::Width, h.estadoWidth},
+                                          {"Frame1", PlaceSide::Left, h.frame1Left},
+                                          {"Frame2", PlaceSide::Left, h.frame2Left},
+                                          {"Frame3", PlaceSide::Left, h.frame3Left},
+                                          {"Frame4", PlaceSide::Left, h.frame4Left},
+                                          {"CBIrAFin", PlaceSide::Left, h.irAFinLeft},
+                                      });
+    }
+    if (layout.vertical) {
+        const VerticalLayout& v = *layout.vertical;
+        changes.insert(changes.end(), {
+                                          {"LEstado", PlaceSide::Top, v.estadoTop},
+                                          {"Label1", PlaceSide::Top, v.label1Top},
+                                          {"tb", PlaceSide::Top, v.tbTop},
+                                          {"BEnviar", PlaceSide::Top, v.enviarTop},
+                                          {"WebBrowser1", PlaceSide::Height, v.webBrowserHeight},
+                                      });
+    }
+    return changes;
+}
+
 } // namespace velkor

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace velkor {
 
@@ -36,5 +38,16 @@ struct WindowLayout {
 };
 
 WindowLayout ComputeLayout(float outerWidth, float outerHeight);
+
+// One side of a control's place that the layout sets, by the control's name.
+enum class PlaceSide { Left, Top, Width, Height };
+struct PlaceChange {
+    std::string_view control;
+    PlaceSide side;
+    float twips;
+};
+
+// What the halves that run change, control by control; every other side stays as it was.
+std::vector<PlaceChange> PlaceChanges(const WindowLayout& layout);
 
 } // namespace velkor

@@ -1,56 +1,36 @@
 #include "ui/window/minimum_size.h"
 
+#include "ui/window/control_table.h"
 #include "ui/window/layout.h"
-
-#include <cmath>
+#include "ui/window/twips.h"
 
 namespace velkor {
 namespace {
 
-constexpr float kTwipsPerPixel = 15.0f;
-
-int Pixels(float twips) {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
-}
-
-struct TwipsPlace {
-    const char* name;
+// A place in twips while the layout changes it.
+struct Place {
+    std::string_view name;
     float left, top, width, height;
 };
 
-// The window's own controls at their places from the control table, before any layout.
-constexpr TwipsPlace kStartPlaces[] = {
-    {"WebBrowser1", 75, 120, 8685, 6315},    {"BConectar", 8955, 75, 1236, 288},
-    {"BDDesconectar", 8952, 405, 1236, 288}, {"Frame1", 8868, 720, 1695, 552},
-    {"Frame2", 8868, 1308, 1695, 552},       {"Frame3", 8868, 2016, 1770, 3360},
-    {"Frame4", 8895, 5835, 1770, 675},       {"CBIrAFin", 8865, 5490, 1830, 240},
-    {"Label1", 60, 6615, 480, 180},          {"tb", 600, 6552, 8070, 300},
-    {"BEnviar", 9036, 6564, 1236, 324},      {"LEstado", 30, 6960, 10170, 270},
-};
-
-void Apply(const HorizontalLayout& h, const VerticalLayout& v, TwipsPlace& place) {
-    const std::string name = place.name;
-    const auto set = [&name](const char* control, float& field, float value) {
-        if (name == control) {
-            field = value;
-        }
-    };
-    set("BConectar", place.left, h.conectarLeft);
-    set("BDDesconectar", place.left, h.desconectarLeft);
-    set("BEnviar", place.left, h.enviarLeft);
-    set("WebBrowser1", place.width, h.webBrowserWidth);
-    set("tb", place.width, h.tbWidth);
-    set("LEstado", place.width, h.estadoWidth);
-    set("Frame1", place.left, h.frame1Left);
-    set("Frame2", place.left, h.frame2Left);
-    set("Frame3", place.left, h.frame3Left);
-    set("Frame4", place.left, h.frame4Left);
-    set("CBIrAFin", place.left, h.irAFinLeft);
-    set("LEstado", place.top, v.estadoTop);
-    set("Label1", place.top, v.label1Top);
-    set("tb", place.top, v.tbTop);
-    set("BEnviar", place.top, v.enviarTop);
-    set("WebBrowser1", place.height, v.webBrowserHeight);
+void Apply(const PlaceChange& change, Place& place) {
+    if (change.control != place.name) {
+        return;
+    }
+    switch (change.side) {
+    case PlaceSide::Left:
+        place.left = change.twips;
+        break;
+    case PlaceSide::Top:
+        place.top = change.twips;
+        break;
+    case PlaceSide::Width:
+        place.width = change.twips;
+        break;
+    case PlaceSide::Height:
+        place.height = change.twips;
+        break;
+    }
 }
 
 bool Overlap(const PixelBox& a, const PixelBox& b) {
@@ -61,17 +41,27 @@ bool Overlap(const PixelBox& a, const PixelBox& b) {
 } // namespace
 
 std::vector<PlacedControl> PlaceWindowControls(int outerWidth, int outerHeight) {
-    const WindowLayout layout = ComputeLayout(static_cast<float>(outerWidth) * kTwipsPerPixel,
-                                              static_cast<float>(outerHeight) * kTwipsPerPixel);
+    const WindowLayout layout = ComputeLayout(static_cast<float>(PixelsToTwips(outerWidth)),
+                                              static_cast<float>(PixelsToTwips(outerHeight)));
     if (!layout.horizontal || !layout.vertical) {
         return {};
     }
+    const std::vector<PlaceChange> changes = PlaceChanges(layout);
     std::vector<PlacedControl> placed;
-    for (TwipsPlace place : kStartPlaces) {
-        Apply(*layout.horizontal, *layout.vertical, place);
-        placed.push_back(
-            {place.name,
-             {Pixels(place.left), Pixels(place.top), Pixels(place.width), Pixels(place.height)}});
+    // The window's own controls, from their places at start.
+    for (const ControlSpec& spec : kControlTable) {
+        if (!spec.parent.empty()) {
+            continue;
+        }
+        Place place{spec.name, static_cast<float>(spec.place.left),
+                    static_cast<float>(spec.place.top), static_cast<float>(spec.place.width),
+                    static_cast<float>(spec.place.height)};
+        for (const PlaceChange& change : changes) {
+            Apply(change, place);
+        }
+        placed.push_back({std::string(place.name),
+                          {TwipsToPixels(place.left), TwipsToPixels(place.top),
+                           TwipsToPixels(place.width), TwipsToPixels(place.height)}});
     }
     return placed;
 }

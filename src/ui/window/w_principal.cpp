@@ -6,6 +6,7 @@
 #include "platform/qt/qt_text.h"
 #include "session/session.h"
 #include "settings/settings_keys.h"
+#include "settings/startup_settings.h"
 #include "ui/accessibility/accessible_roles.h"
 #include "ui/accessibility/received_line_speaker.h"
 #include "ui/accessibility/spoken_notice.h"
@@ -28,10 +29,13 @@
 #include "ui/window/background_alerter.h"
 #include "ui/window/chat_server_dialog.h"
 #include "ui/window/frame_watcher.h"
-#include "ui/window/layout.h"
 #include "ui/window/minimum_size.h"
+#include "ui/window/tab_order.h"
 #include "ui/window/twips.h"
+#include "ui/window/window_connection_view.h"
+#include "ui/window/window_layout.h"
 #include "ui/window/window_link.h"
+#include "ui/window/window_watch_controls.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -69,71 +73,6 @@ const char* const kTitle = "Velkor's Telnet client - V 1.6";
 // The welcome page's link that opens the chat-server dialog.
 const char* const kChatServerLink = "velkor:chat-server";
 
-// Inside Frame3, for slot n: the top of TBWatch1(n), the top and size of CBPrompt(n).
-struct WatchRow {
-    int textTop;
-    int promptTop;
-    int promptWidth;
-    int promptHeight;
-};
-constexpr std::array<WatchRow, kWatchSlotCount> kWatchRows{{
-    {252, 270, 225, 225},
-    {564, 585, 270, 225},
-    {876, 900, 225, 225},
-    {1188, 1230, 225, 225},
-    {1488, 1530, 225, 225},
-    {1800, 1845, 225, 210},
-    {2112, 2130, 225, 225},
-    {2424, 2460, 225, 225},
-    {2724, 2760, 225, 225},
-}};
-
-// Every control gets a name that a screen reader can say: its caption, or its tooltip.
-void Describe(QWidget* widget, const QString& accessibleName, const QString& toolTip = {}) {
-    widget->setAccessibleName(accessibleName);
-    if (!toolTip.isEmpty()) {
-        widget->setToolTip(toolTip);
-        widget->setAccessibleDescription(toolTip);
-    }
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QString& toolTip, QRect place) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    QString spoken = caption;
-    Describe(button, spoken.remove(QLatin1Char('&')), toolTip);
-    return button;
-}
-
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, QRect place) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(place);
-    Describe(frame, caption);
-    return frame;
-}
-
-QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QString& toolTip, QRect place) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setGeometry(place);
-    Describe(box, toolTip, toolTip);
-    new OneLineValidator(*box); // owned by the box
-    return box;
-}
-
-QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption,
-                        const QString& toolTip, QRect place) {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    box->setGeometry(place);
-    QString spoken = caption;
-    Describe(box, spoken.remove(QLatin1Char('&')), toolTip);
-    return box;
-}
-
 } // namespace
 
 WPrincipal::WPrincipal(const WindowPlatform& platform)
@@ -142,30 +81,39 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     lineSpeaker_ = new ReceivedLineSpeaker(*this);
     spots_ = new SpotTableModel(this);
     spotsFeed_ = new SpotsFeed(*spots_, this);
+    CreateControls();
+    connectionView_ = std::make_unique<WindowConnectionView>(
+        controls_, *TimerAlineacion, [this](const std::string& text) {
+            if (statusSpeaker_ != nullptr) {
+                statusSpeaker_->StatusShown(text);
+            }
+        });
+    watchControls_ = std::make_unique<WindowWatchControls>(controls_);
     // Watch hits reach the alerts added to watchAlerts_ at the end of the start-up sequence.
-    SessionWindow sessionWindow{*this, *this, repaint_, &watchAlerts_, lineSpeaker_};
+    SessionWindow sessionWindow{*connectionView_, *watchControls_, repaint_, &watchAlerts_,
+                                lineSpeaker_};
     sessionWindow.link = link_.get();
     sessionWindow.reads = spotsFeed_;
     session_ = std::make_unique<Session>(platform_.ports, sessionWindow);
-    CreateControls();
     spotsWindow_ = new SpotsWindow(*this, *spots_, session_->Settings());
-    new LocatorTips(*WebBrowser1, [this] { return spotsWindow_->OwnLocator(); }); // the view's
-    auto* announcer = new WatchHitAnnouncer(*this); // owned by the window
-    statusSpeaker_ = new StatusSpeaker(*this, *LEstado, [this] {
-        return StatusSpeaker::Target{session_->ReadIni(keys::kServer, keys::kHost), Callsign()};
+    new LocatorTips(*controls_.WebBrowser1,
+                    [this] { return spotsWindow_->OwnLocator(); }); // the view's
+    auto* announcer = new WatchHitAnnouncer(*this);                 // owned by the window
+    statusSpeaker_ = new StatusSpeaker(*this, *controls_.LEstado, [this] {
+        return StatusSpeaker::Target{session_->ReadIni(keys::kServer, keys::kHost),
+                                     connectionView_->Callsign()};
     });
     // Before the start-up fills any control: the password box's events are masked from here.
     MakeAccessible({*this,
-                    *LEstado,
-                    *TBPassword,
-                    *WebBrowser1,
+                    *controls_.LEstado,
+                    *controls_.TBPassword,
+                    *controls_.WebBrowser1,
                     {announcer->Announcement(), statusSpeaker_->Notice(), lineSpeaker_->Notice(),
                      pickerAnnouncement_->Notice()}});
-    SetTabOrder();
+    SetTabOrder(*this);
     WireEvents();
-    Load();
-    const bool notify =
-        UpperCase(session_->ReadIni(keys::kBehaviour, keys::kNotifications)) != keys::kFlagOff;
+    const StartupSettings startup = Load();
+    const bool notify = startup.notifications;
     alerter_ = new BackgroundAlerter(*this, notify ? platform_.notifier : nullptr);
     if (notify && platform_.notifier != nullptr) {
         // A click on one of our notifications brings the window to the front.
@@ -179,7 +127,7 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     }
     watchAlerts_.Add(*alerter_);
     link_->SetAlerter(alerter_);
-    switch (ParseSpeakLines(session_->ReadIni(keys::kBehaviour, keys::kSpeakLines))) {
+    switch (startup.speakLines) {
     case SpeakLines::Hits:
         watchAlerts_.Add(*announcer);
         break;
@@ -194,7 +142,7 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     new FrameWatcher(*this, [this] { FrameChanged(); }); // owned by the window
     SetMinimumSize();
     // A first start: the server is asked for once, when the window is up.
-    if (platform_.askForServer && session_->ReadIni(keys::kServer, keys::kHost).empty()) {
+    if (platform_.askForServer && startup.host.empty()) {
         QTimer::singleShot(0, this, &WPrincipal::OpenChatServerDialog);
     }
 }
@@ -209,6 +157,10 @@ std::string WPrincipal::PageText() const {
     return session_->Page().Text();
 }
 
+ConnectionView& WPrincipal::ConnectionControls() {
+    return *connectionView_;
+}
+
 void WPrincipal::CreateControls() {
     setObjectName(QStringLiteral("WPrincipal"));
     setWindowTitle(QString::fromLatin1(kTitle));
@@ -221,109 +173,32 @@ void WPrincipal::CreateControls() {
     smaller.setPointSizeF(8);
     setFont(smaller);
 
-    WebBrowser1 = &platform_.webBrowser;
-    WebBrowser1->setParent(this);
-    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    WebBrowser1->setGeometry(TwipsRect(75, 120, 8685, 6315));
-    // Read line by line from the keyboard: a caret that the arrow keys move, which screen
-    // readers follow.
-    WebBrowser1->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
-    WebBrowser1->setFocusPolicy(Qt::StrongFocus);
-    Describe(WebBrowser1, QStringLiteral("Chat"));
-    UseLightChatColours(*WebBrowser1);
-    findBar_ = new FindBar(*WebBrowser1);
-    new TableCellKeys(*WebBrowser1);   // owned by the view
-    new LinkFocusEvents(*WebBrowser1); // owned by the view
-
-    BConectar = MakeButton(this, "BConectar", QStringLiteral("&Connect"),
-                           QStringLiteral("Connect to the chat"), TwipsRect(8955, 75, 1236, 288));
-    BDDesconectar =
-        MakeButton(this, "BDDesconectar", QStringLiteral("&Disconnect"),
-                   QStringLiteral("Disconnect from the chat"), TwipsRect(8952, 405, 1236, 288));
-
-    Frame1 =
-        MakeFrame(this, "Frame1", QStringLiteral("Your callsign"), TwipsRect(8868, 720, 1695, 552));
-    TBIndicativo =
-        MakeTextBox(Frame1, QStringLiteral("TBIndicativo"), QStringLiteral("Enter your callsing"),
-                    TwipsRect(48, 216, 1530, 288));
-
-    Frame2 = MakeFrame(this, "Frame2", QStringLiteral("Your password"),
-                       TwipsRect(8868, 1308, 1695, 552));
-    TBPassword = MakeTextBox(Frame2, QStringLiteral("TBPassword"),
-                             QStringLiteral("Enter your Velkor's chat password"),
-                             TwipsRect(48, 216, 1530, 288));
-    TBPassword->setEchoMode(QLineEdit::Password);
-
-    Frame3 = MakeFrame(this, "Frame3", QStringLiteral("Texts to watch"),
-                       TwipsRect(8868, 2016, 1770, 3360));
-    for (int n = 0; n < kWatchSlotCount; ++n) {
-        const WatchRow& row = kWatchRows[static_cast<std::size_t>(n)];
-        const QString number = QString::number(n + 1);
-        const QString textTip = QStringLiteral("Enter a text to watch");
-        auto* text = MakeTextBox(Frame3, QStringLiteral("TBWatch1_%1").arg(n), textTip,
-                                 TwipsRect(36, row.textTop, 1296, 288));
-        text->setAccessibleName(textTip + QStringLiteral(", row ") + number);
-        TBWatch1[static_cast<std::size_t>(n)] = text;
-
-        const QString promptTip =
-            QStringLiteral("Tick this box to watch the text also in the chat prompt");
-        auto* prompt =
-            MakeCheckBox(Frame3, QStringLiteral("CBPrompt_%1").arg(n), QString(), promptTip,
-                         TwipsRect(1455, row.promptTop, row.promptWidth, row.promptHeight));
-        prompt->setAccessibleName(promptTip + QStringLiteral(", row ") + number);
-        CBPrompt[static_cast<std::size_t>(n)] = prompt;
-    }
-    CBSound = MakeCheckBox(Frame3, QStringLiteral("CBSound"), QStringLiteral("S&ound"),
-                           QStringLiteral("Tick this box to hear a warning sound"),
-                           TwipsRect(60, 3090, 1635, 195));
-
-    Frame4 = MakeFrame(this, "Frame4", QStringLiteral("Command"), TwipsRect(8895, 5835, 1770, 675));
-    Comando = new QComboBox(Frame4);
-    Comando->setObjectName(QStringLiteral("Comando"));
-    Comando->setEditable(false); // takes no typing: only the listed commands can be picked
-    Comando->setGeometry(TwipsRect(105, 240, 1530, 315));
-    Describe(Comando, QStringLiteral("Choose a chat command"),
-             QStringLiteral("Choose a chat command"));
-    // Each entry that the arrow keys show is announced at once (no quiet time).
-    pickerAnnouncement_ = new SpokenNotice(
-        *this, QStringLiteral("PickerAnnouncement"), [this] { return Comando->currentText(); },
-        std::chrono::milliseconds(0));
-    new PickerKeyFilter( // owned by the picker
-        *Comando, [this](int index) { ComandoClick(index); }, &QAccessible::isActive,
-        [this] { pickerAnnouncement_->Poke(); });
-
-    CBIrAFin = MakeCheckBox(this, QStringLiteral("CBIrAFin"), QStringLiteral("Autom. alignment"),
-                            QStringLiteral("Tick this box to automatically align to the bottom"),
-                            TwipsRect(8865, 5490, 1830, 240));
-
-    Label1 = new QLabel(QStringLiteral("Text:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setGeometry(TwipsRect(60, 6615, 480, 180));
-    Describe(Label1, QStringLiteral("Text:"));
-
-    tb = MakeTextBox(this, QStringLiteral("tb"), QStringLiteral("Enter the text to send"),
-                     TwipsRect(600, 6552, 8070, 300));
-    inputHistory_ = new InputHistoryFilter(*tb);
-    BEnviar =
-        MakeButton(this, "BEnviar", QStringLiteral("&Send text"),
-                   QStringLiteral("Send the text to the chat"), TwipsRect(9036, 6564, 1236, 324));
-
-    LEstado = new QLabel(this);
-    LEstado->setObjectName(QStringLiteral("LEstado"));
-    LEstado->setTextFormat(Qt::PlainText); // error descriptions are shown as they are
-    LEstado->setGeometry(TwipsRect(30, 6960, 10170, 270));
-    LEstado->setFrameShape(QFrame::Box); // a thin single border
-    LEstado->setFrameShadow(QFrame::Plain);
-    LEstado->setLineWidth(1);
-    QPalette estadoColours = LEstado->palette();
-    estadoColours.setColor(QPalette::WindowText, QColor(0, 0, 192));
-    LEstado->setPalette(estadoColours);
-    Describe(LEstado, QStringLiteral("Status"));
+    controls_ = MakeWindowControls(
+        *this, platform_.webBrowser, [this](const ControlSpec& spec, QWidget& control) {
+            // Beside the controls: find in the chat and the keys of its tables and links, the
+            // announcement of the picker's entries, Up and Down in tb.
+            if (spec.name == "WebBrowser1") {
+                auto& view = static_cast<QTextBrowser&>(control);
+                findBar_ = new FindBar(view);
+                new TableCellKeys(view);   // owned by the view
+                new LinkFocusEvents(view); // owned by the view
+            } else if (spec.name == "Comando") {
+                auto& picker = static_cast<QComboBox&>(control);
+                // Each entry that the arrow keys show is announced at once (no quiet time).
+                pickerAnnouncement_ = new SpokenNotice(
+                    *this, QStringLiteral("PickerAnnouncement"),
+                    [&picker] { return picker.currentText(); }, std::chrono::milliseconds(0));
+                new PickerKeyFilter( // owned by the picker
+                    picker, [this](int index) { ComandoClick(index); }, &QAccessible::isActive,
+                    [this] { pickerAnnouncement_->Poke(); });
+            } else if (spec.name == "tb") {
+                inputHistory_ = new InputHistoryFilter(static_cast<QLineEdit&>(control));
+            }
+        });
 
     // The connection buttons wait for Timer1; everything else responds from the start.
-    BConectar->setEnabled(false);
-    BDDesconectar->setEnabled(false);
+    controls_.BConectar->setEnabled(false);
+    controls_.BDDesconectar->setEnabled(false);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -333,66 +208,54 @@ void WPrincipal::CreateControls() {
     TimerAlineacion->setObjectName(QStringLiteral("TimerAlineacion"));
     TimerAlineacion->setInterval(500);
 
-    tb->setFocus();
-}
-
-void WPrincipal::SetTabOrder() {
-    std::vector<QWidget*> order{tb,          BEnviar,      BConectar, BDDesconectar,
-                                WebBrowser1, TBIndicativo, TBPassword};
-    order.insert(order.end(), TBWatch1.begin(), TBWatch1.end());
-    order.push_back(Comando);
-    order.push_back(CBSound);
-    order.insert(order.end(), CBPrompt.begin(), CBPrompt.end());
-    order.push_back(CBIrAFin);
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(order[i - 1], order[i]);
-    }
+    controls_.tb->setFocus();
 }
 
 void WPrincipal::WireEvents() {
     Connection& link = session_->Link();
     SettingsEditHandlers& edits = session_->Edits();
 
-    connect(BConectar, &QPushButton::clicked, this, [&link] { link.ConnectClick(); });
-    connect(BDDesconectar, &QPushButton::clicked, this, [&link] { link.DisconnectClick(); });
-    connect(BEnviar, &QPushButton::clicked, this, &WPrincipal::SendFromInputLine);
+    connect(controls_.BConectar, &QPushButton::clicked, this, [&link] { link.ConnectClick(); });
+    connect(controls_.BDDesconectar, &QPushButton::clicked, this,
+            [&link] { link.DisconnectClick(); });
+    connect(controls_.BEnviar, &QPushButton::clicked, this, &WPrincipal::SendFromInputLine);
 
     // The edit handlers hear every change, the program's own fillings included.
-    connect(TBIndicativo, &QLineEdit::textChanged, this,
+    connect(controls_.TBIndicativo, &QLineEdit::textChanged, this,
             [&edits](const QString& text) { edits.OnCallsignChanged(ToWindows1252(text)); });
-    connect(TBPassword, &QLineEdit::textChanged, this,
+    connect(controls_.TBPassword, &QLineEdit::textChanged, this,
             [&edits](const QString& text) { edits.OnPasswordChanged(ToWindows1252(text)); });
     // Said once the box is left, so that the message box takes no key meant for the box.
-    connect(TBPassword, &QLineEdit::editingFinished, this,
+    connect(controls_.TBPassword, &QLineEdit::editingFinished, this,
             [this] { session_->ReportUnkeptPassword(); });
     for (int n = 0; n < kWatchSlotCount; ++n) {
         connect(
-            TBWatch1[static_cast<std::size_t>(n)], &QLineEdit::textChanged, this,
+            controls_.TBWatch1[static_cast<std::size_t>(n)], &QLineEdit::textChanged, this,
             [&edits, n](const QString& text) { edits.OnWatchTextChanged(n, ToWindows1252(text)); });
-        connect(CBPrompt[static_cast<std::size_t>(n)], &QCheckBox::stateChanged, this,
+        connect(controls_.CBPrompt[static_cast<std::size_t>(n)], &QCheckBox::stateChanged, this,
                 [&edits, n](int state) { edits.OnPromptClicked(n, state); });
-        connect(TBWatch1[static_cast<std::size_t>(n)], &QLineEdit::textChanged, this,
+        connect(controls_.TBWatch1[static_cast<std::size_t>(n)], &QLineEdit::textChanged, this,
                 &WPrincipal::UpdateSpotWatch);
     }
-    connect(CBSound, &QCheckBox::stateChanged, this,
+    connect(controls_.CBSound, &QCheckBox::stateChanged, this,
             [&edits](int state) { edits.OnSoundClicked(state); });
-    connect(CBIrAFin, &QCheckBox::stateChanged, this,
+    connect(controls_.CBIrAFin, &QCheckBox::stateChanged, this,
             [&edits](int state) { edits.OnAlignmentClicked(state); });
 
     connect(Timer1, &QTimer::timeout, this, &WPrincipal::Timer1Tick);
     connect(TimerAlineacion, &QTimer::timeout, this, [this] {
         // While the find field is open the view stays at the match.
         if (!findBar_->IsOpen()) {
-            session_->Page().ScrollTick(CBIrAFin->checkState() != Qt::Unchecked);
+            session_->Page().ScrollTick(controls_.CBIrAFin->checkState() != Qt::Unchecked);
         }
     });
 
     // A pick with the mouse or with an arrow key on the closed list; not a change made in code.
-    connect(Comando, &QComboBox::activated, this, &WPrincipal::ComandoClick);
+    connect(controls_.Comando, &QComboBox::activated, this, &WPrincipal::ComandoClick);
 
-    // BEnviar is the default button. Outside a dialog Qt has none, so the window takes
-    // Return and Enter itself: they click the button that has the focus, or else BEnviar.
-    new DefaultButtonKeys(*this, *BEnviar); // owned by the window
+    // controls_.BEnviar is the default button. Outside a dialog Qt has none, so the window takes
+    // Return and Enter itself: they click the button that has the focus, or else controls_.BEnviar.
+    new DefaultButtonKeys(*this, *controls_.BEnviar); // owned by the window
 
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, findBar_, &FindBar::Open);
@@ -409,10 +272,10 @@ void WPrincipal::WireEvents() {
     // The chat-server dialog: Ctrl+comma, the chat view's context menu, the welcome page's link.
     auto* chatServer = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
     connect(chatServer, &QShortcut::activated, this, &WPrincipal::OpenChatServerDialog);
-    WebBrowser1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(WebBrowser1, &QWidget::customContextMenuRequested, this,
+    controls_.WebBrowser1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(controls_.WebBrowser1, &QWidget::customContextMenuRequested, this,
             &WPrincipal::ShowChatContextMenu);
-    connect(WebBrowser1, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+    connect(controls_.WebBrowser1, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (url.toString() == QLatin1String(kChatServerLink)) {
             OpenChatServerDialog();
         }
@@ -431,7 +294,7 @@ void WPrincipal::OpenChatServerDialog() {
 }
 
 void WPrincipal::ShowChatContextMenu(const QPoint& position) {
-    std::unique_ptr<QMenu> menu(WebBrowser1->createStandardContextMenu(position));
+    std::unique_ptr<QMenu> menu(controls_.WebBrowser1->createStandardContextMenu(position));
     menu->addSeparator();
     QAction* chatServer = menu->addAction(QStringLiteral("Chat server\u2026"));
     chatServer->setObjectName(QStringLiteral("ChatServerAction"));
@@ -444,7 +307,7 @@ void WPrincipal::ShowChatContextMenu(const QPoint& position) {
     spotsEntry->setChecked(spotsWindow_->isVisible());
     connect(spotsEntry, &QAction::triggered, spotsWindow_, &SpotsWindow::Toggle);
 
-    const QString word = ChatWordAt(*WebBrowser1, position);
+    const QString word = ChatWordAt(*controls_.WebBrowser1, position);
     if (IsChatCallsign(ToWindows1252(word))) {
         const QString call = ToQString(UpperCallsign(ToWindows1252(word)));
         menu->addSeparator();
@@ -453,25 +316,25 @@ void WPrincipal::ShowChatContextMenu(const QPoint& position) {
         connect(address, &QAction::triggered, this, [this, call] { AddressCallsign(call); });
         QAction* watch = menu->addAction(QStringLiteral("Watch ") + call);
         watch->setObjectName(QStringLiteral("WatchCallAction"));
-        watch->setEnabled(std::any_of(TBWatch1.begin(), TBWatch1.end(),
+        watch->setEnabled(std::any_of(controls_.TBWatch1.begin(), controls_.TBWatch1.end(),
                                       [](const QLineEdit* box) { return box->text().isEmpty(); }));
         connect(watch, &QAction::triggered, this, [this, call] { WatchCallsign(call); });
         QAction* showLoc = menu->addAction(QStringLiteral("Show Loc ") + call);
         showLoc->setObjectName(QStringLiteral("ShowLocCallAction"));
         connect(showLoc, &QAction::triggered, this, [this, call] { ShowLocator(call); });
     }
-    menu->exec(WebBrowser1->viewport()->mapToGlobal(position));
+    menu->exec(controls_.WebBrowser1->viewport()->mapToGlobal(position));
 }
 
 void WPrincipal::AddressCallsign(const QString& call) {
-    tb->setText(QLatin1Char('(') + call + QStringLiteral(") ") + tb->text());
-    tb->setFocus();
-    tb->setCursorPosition(static_cast<int>(tb->text().size()));
+    controls_.tb->setText(QLatin1Char('(') + call + QStringLiteral(") ") + controls_.tb->text());
+    controls_.tb->setFocus();
+    controls_.tb->setCursorPosition(static_cast<int>(controls_.tb->text().size()));
 }
 
 void WPrincipal::WatchCallsign(const QString& call) {
     // Through the box, so that its edit handler stores it like a typed text.
-    for (QLineEdit* box : TBWatch1) {
+    for (QLineEdit* box : controls_.TBWatch1) {
         if (box->text().isEmpty()) {
             box->setText(call);
             return;
@@ -480,7 +343,7 @@ void WPrincipal::WatchCallsign(const QString& call) {
 }
 
 void WPrincipal::ShowLocator(const QString& call) {
-    // A line of its own: what the user has begun in tb stays there.
+    // A line of its own: what the user has begun in controls_.tb stays there.
     session_->Link().SendLine("/SHOW LOC " + ToWindows1252(call));
 }
 
@@ -512,65 +375,37 @@ void WPrincipal::OfferOwnLocator(const std::string& sentLine) {
 void WPrincipal::UpdateSpotWatch() {
     std::vector<std::string> texts;
     for (int n = 0; n < kWatchSlotCount; ++n) {
-        texts.push_back(Slot(n).text);
+        texts.push_back(watchControls_->Slot(n).text);
     }
     spots_->SetWatchTexts(std::move(texts));
 }
 
-void WPrincipal::Load() {
+StartupSettings WPrincipal::Load() {
     session_->LoadPageFile();
     session_->State().LoggedIn = false;
-    TBIndicativo->setText(ToQString(session_->ReadIni(keys::kLogin, keys::kCallsign)));
-    TBPassword->setText(ToQString(session_->ReadIni(keys::kLogin, keys::kPassword)));
+    const StartupSettings startup = ReadStartupSettings(session_->Settings());
+    controls_.TBIndicativo->setText(ToQString(startup.callsign));
+    controls_.TBPassword->setText(ToQString(session_->ReadIni(keys::kLogin, keys::kPassword)));
     session_->ReportUnkeptPassword(); // the write-back of the text just set
     session_->LoadWatchSettings();
     session_->BuildPrefixes();
-    CBIrAFin->setChecked(
-        UpperCase(session_->ReadIni(keys::kBehaviour, keys::kAutomaticAlignment)) == keys::kFlagOn);
+    controls_.CBIrAFin->setChecked(startup.automaticAlignment);
     for (std::string_view entry : CommandEntries()) {
-        Comando->addItem(QString::fromLatin1(entry.data(), static_cast<int>(entry.size())));
+        controls_.Comando->addItem(
+            QString::fromLatin1(entry.data(), static_cast<int>(entry.size())));
     }
-    Comando->setCurrentIndex(-1);
+    controls_.Comando->setCurrentIndex(-1);
     Timer1->start();
+    return startup;
 }
 
 void WPrincipal::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    LayOut();
-}
-
-void WPrincipal::LayOut() {
-    // The layout works on the outer size: frame and title bar included.
-    const QSize outer = frameGeometry().size();
-    const WindowLayout layout = ComputeLayout(static_cast<float>(PixelsToTwips(outer.width())),
-                                              static_cast<float>(PixelsToTwips(outer.height())));
-    if (layout.horizontal) {
-        const HorizontalLayout& h = *layout.horizontal;
-        BConectar->move(TwipsToPixels(h.conectarLeft), BConectar->y());
-        BDDesconectar->move(TwipsToPixels(h.desconectarLeft), BDDesconectar->y());
-        BEnviar->move(TwipsToPixels(h.enviarLeft), BEnviar->y());
-        WebBrowser1->resize(TwipsToPixels(h.webBrowserWidth), WebBrowser1->height());
-        // Below an outer width of 2350 twips the computed width is negative: no width at all.
-        tb->resize(std::max(0, TwipsToPixels(h.tbWidth)), tb->height());
-        LEstado->resize(TwipsToPixels(h.estadoWidth), LEstado->height());
-        Frame1->move(TwipsToPixels(h.frame1Left), Frame1->y());
-        Frame2->move(TwipsToPixels(h.frame2Left), Frame2->y());
-        Frame3->move(TwipsToPixels(h.frame3Left), Frame3->y());
-        Frame4->move(TwipsToPixels(h.frame4Left), Frame4->y());
-        CBIrAFin->move(TwipsToPixels(h.irAFinLeft), CBIrAFin->y());
-    }
-    if (layout.vertical) {
-        const VerticalLayout& v = *layout.vertical;
-        LEstado->move(LEstado->x(), TwipsToPixels(v.estadoTop));
-        Label1->move(Label1->x(), TwipsToPixels(v.label1Top));
-        tb->move(tb->x(), TwipsToPixels(v.tbTop));
-        BEnviar->move(BEnviar->x(), TwipsToPixels(v.enviarTop));
-        WebBrowser1->resize(WebBrowser1->width(), TwipsToPixels(v.webBrowserHeight));
-    }
+    LayOutWindow(*this);
 }
 
 void WPrincipal::FrameChanged() {
-    LayOut();
+    LayOutWindow(*this);
     SetMinimumSize();
 }
 
@@ -588,8 +423,8 @@ void WPrincipal::SetMinimumSize() {
 
 void WPrincipal::Timer1Tick() {
     Timer1->stop();
-    BConectar->setEnabled(true);
-    BDDesconectar->setEnabled(true);
+    controls_.BConectar->setEnabled(true);
+    controls_.BDDesconectar->setEnabled(true);
 }
 
 void WPrincipal::closeEvent(QCloseEvent* event) {
@@ -601,95 +436,22 @@ void WPrincipal::closeEvent(QCloseEvent* event) {
 }
 
 void WPrincipal::ComandoClick(int index) {
-    const CommandPick pick = PickCommand(ToWindows1252(Comando->itemText(index)));
-    SetInputText(pick.inputText);
+    const CommandPick pick = PickCommand(ToWindows1252(controls_.Comando->itemText(index)));
+    connectionView_->SetInputText(pick.inputText);
     if (pick.sendNow) {
         session_->Link().SendInputLine();
     }
 }
 
 void WPrincipal::SendFromInputLine() {
-    const QString line = tb->text();
+    const QString line = controls_.tb->text();
     session_->Link().SendInputLine();
-    // tb is emptied only when the send succeeded; a failed line stays there, out of the history.
-    if (tb->text().isEmpty()) {
+    // controls_.tb is emptied only when the send succeeded; a failed line stays there, out of the
+    // history.
+    if (controls_.tb->text().isEmpty()) {
         inputHistory_->Sent(line);
         OfferOwnLocator(ToWindows1252(line));
     }
-}
-
-// ConnectionView
-
-std::string WPrincipal::Callsign() const {
-    return ToWindows1252(TBIndicativo->text());
-}
-
-std::string WPrincipal::Password() const {
-    return ToWindows1252(TBPassword->text());
-}
-
-std::string WPrincipal::InputText() const {
-    return ToWindows1252(tb->text());
-}
-
-void WPrincipal::SetInputText(const std::string& text) {
-    tb->setText(ToQString(text));
-}
-
-void WPrincipal::FocusInput() {
-    tb->setFocus();
-}
-
-void WPrincipal::SetStatus(const std::string& text) {
-    LEstado->setText(ToQString(text));
-    // A screen reader that looks at the status line hears what it says.
-    LEstado->setAccessibleName(text.empty() ? QStringLiteral("Status")
-                                            : QStringLiteral("Status: ") + LEstado->text());
-    statusSpeaker_->StatusShown(text);
-}
-
-void WPrincipal::RepaintStatus() {
-    LEstado->repaint();
-}
-
-void WPrincipal::ShowPasswordFrame() {
-    TBPassword->show();
-    Frame2->show();
-}
-
-void WPrincipal::HidePasswordFrame() {
-    TBPassword->hide();
-    Frame2->hide();
-}
-
-void WPrincipal::StartAlignmentTimer() {
-    // Once running it keeps its rhythm; a later connection does not restart it.
-    if (!TimerAlineacion->isActive()) {
-        TimerAlineacion->start();
-    }
-}
-
-// WatchControls
-
-WatchSlot WPrincipal::Slot(int index) const {
-    const auto i = static_cast<std::size_t>(index);
-    return {ToWindows1252(TBWatch1.at(i)->text()), CBPrompt.at(i)->checkState() != Qt::Unchecked};
-}
-
-bool WPrincipal::SoundTicked() const {
-    return CBSound->checkState() != Qt::Unchecked;
-}
-
-void WPrincipal::SetSlotText(int index, const std::string& text) {
-    TBWatch1.at(static_cast<std::size_t>(index))->setText(ToQString(text));
-}
-
-void WPrincipal::SetPromptTicked(int index, bool ticked) {
-    CBPrompt.at(static_cast<std::size_t>(index))->setChecked(ticked);
-}
-
-void WPrincipal::SetSoundTicked(bool ticked) {
-    CBSound->setChecked(ticked);
 }
 
 } // namespace velkor

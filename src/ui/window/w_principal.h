@@ -5,30 +5,22 @@
 // underscore ("TBWatch1_0" to "TBWatch1_8", "CBPrompt_0" to "CBPrompt_8").
 #pragma once
 
-#include "connection/connection_view.h"
 #include "core/chat/watch_alerts.h"
-#include "core/interfaces/watch_controls.h"
 #include "platform/qt/widget_repaint.h"
+#include "ui/window/window_controls.h"
 #include "ui/window/window_platform.h"
 
 #include <QWidget>
-#include <array>
 #include <memory>
 #include <string>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QPoint;
-class QPushButton;
-class QTextBrowser;
 class QTimer;
 
 namespace velkor {
 
 class BackgroundAlerter;
+class ConnectionView;
 class FindBar;
 class InputHistoryFilter;
 class ReceivedLineSpeaker;
@@ -38,9 +30,12 @@ class SpotTableModel;
 class SpotsFeed;
 class SpotsWindow;
 class StatusSpeaker;
+class WindowConnectionView;
 class WindowLink;
+class WindowWatchControls;
+struct StartupSettings;
 
-class WPrincipal final : public QWidget, public ConnectionView, public WatchControls {
+class WPrincipal final : public QWidget {
     Q_OBJECT
 
 public:
@@ -50,25 +45,8 @@ public:
     ~WPrincipal() override;
     // The chat page's text, as an HTML view hands it back.
     std::string PageText() const;
-
-    // ConnectionView
-    std::string Callsign() const override;
-    std::string Password() const override;
-    std::string InputText() const override;
-    void SetInputText(const std::string& text) override;
-    void FocusInput() override;
-    void SetStatus(const std::string& text) override;
-    void RepaintStatus() override;
-    void ShowPasswordFrame() override;
-    void HidePasswordFrame() override;
-    void StartAlignmentTimer() override;
-
-    // WatchControls
-    WatchSlot Slot(int index) const override;
-    bool SoundTicked() const override;
-    void SetSlotText(int index, const std::string& text) override;
-    void SetPromptTicked(int index, bool ticked) override;
-    void SetSoundTicked(bool ticked) override;
+    // The controls as the session's connection reads and changes them.
+    ConnectionView& ConnectionControls();
 
 protected:
     void resizeEvent(QResizeEvent* event) override; // Resize
@@ -76,10 +54,9 @@ protected:
 
 private:
     void CreateControls();
-    void SetTabOrder();
     void WireEvents();
-    void Load();
-    void LayOut();
+    // Fills the controls from the settings; returns the rest of what start-up reads.
+    StartupSettings Load();
     void FrameChanged(); // lays out again and sets the minimum size once the frame is known
     void SetMinimumSize();
     void Timer1Tick();
@@ -99,27 +76,13 @@ private:
     WidgetRepaint repaint_{*this};
     WatchAlerts watchAlerts_;          // the background alerter and the screen-reader announcement
     std::unique_ptr<WindowLink> link_; // the title while connected, the alert of a lost link
+    // The controls, owned by the window through Qt's parent links, and the session's adapters
+    // over them, which the session is handed.
+    WindowControls controls_;
+    std::unique_ptr<WindowConnectionView> connectionView_;
+    std::unique_ptr<WindowWatchControls> watchControls_;
     std::unique_ptr<Session> session_;
 
-    // The controls, owned by the window through Qt's parent links.
-    QTextBrowser* WebBrowser1 = nullptr;
-    QPushButton* BConectar = nullptr;
-    QPushButton* BDDesconectar = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QLineEdit* TBIndicativo = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QLineEdit* TBPassword = nullptr;
-    QGroupBox* Frame3 = nullptr;
-    std::array<QLineEdit*, kWatchSlotCount> TBWatch1{};
-    std::array<QCheckBox*, kWatchSlotCount> CBPrompt{};
-    QCheckBox* CBSound = nullptr;
-    QGroupBox* Frame4 = nullptr;
-    QComboBox* Comando = nullptr;
-    QCheckBox* CBIrAFin = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* tb = nullptr;
-    QPushButton* BEnviar = nullptr;
-    QLabel* LEstado = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* TimerAlineacion = nullptr;
 

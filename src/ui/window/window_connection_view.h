@@ -1,0 +1,39 @@
+// The connection's view of the window: the login boxes, the input line tb, the status line
+// LEstado, the password frame and the alignment timer, as the session reads and changes them.
+#pragma once
+
+#include "connection/connection_view.h"
+
+#include <functional>
+#include <string>
+
+class QTimer;
+
+namespace velkor {
+
+struct WindowControls;
+
+class WindowConnectionView final : public ConnectionView {
+public:
+    // statusShown hears every text the status line is given, after it is shown.
+    WindowConnectionView(const WindowControls& controls, QTimer& alignmentTimer,
+                         std::function<void(const std::string&)> statusShown);
+
+    std::string Callsign() const override;
+    std::string Password() const override;
+    std::string InputText() const override;
+    void SetInputText(const std::string& text) override;
+    void FocusInput() override;
+    void SetStatus(const std::string& text) override;
+    void RepaintStatus() override;
+    void ShowPasswordFrame() override;
+    void HidePasswordFrame() override;
+    void StartAlignmentTimer() override;
+
+private:
+    const WindowControls& controls_;
+    QTimer& alignmentTimer_;
+    std::function<void(const std::string&)> statusShown_;
+};
+
+} // namespace velkor
