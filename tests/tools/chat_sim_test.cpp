@@ -1,6 +1,6 @@
 // velkor-chat-sim started as a real process and talked to over loopback: the login dialogue,
 // the echo, command answers, traffic shapes and the faults it makes on request.
-#include "support/loopback_peers.h"
+#include "stand_ins/qt/loopback_peers.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +22,7 @@ template <typename Predicate> bool WaitFor(Predicate predicate) {
     return QTest::qWaitFor(predicate, kWaitMs);
 }
 
-using velkor::test::Simulator;
+using velkor::stand_ins::Simulator;
 
 // A client that keeps everything it receives and counts the reads it took.
 class Client {
