@@ -1,8 +1,8 @@
 // AppendLine over the page model (no HTML engine) on a page near 30,000 characters, against a
 // plain copy of 30,000 characters.
 #include "core/chat/build_prefixes.h"
-#include "ports/stand_ins.h"
 #include "session/session.h"
+#include "stand_ins/session_stand_ins.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -22,7 +22,7 @@ struct Page {
         BuildPrefixes("", "", "", session.State());
         page.ClearChat();
     }
-    ports::StandIns standIns;
+    stand_ins::SessionStandIns standIns;
     Session session{standIns.Ports(), standIns.Window()};
     ChatPage& page = session.Page();
 };

@@ -6,9 +6,9 @@
 #include "core/chat/build_prefixes.h"
 #include "platform/desktop/chat_log_file.h"
 #include "platform/qt/system_clock.h"
-#include "ports/recording_ports.h"
-#include "ports/stand_ins.h"
 #include "session/session.h"
+#include "stand_ins/recording_ports.h"
+#include "stand_ins/session_stand_ins.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -50,7 +50,7 @@ struct Handling {
     }
 
     QTemporaryDir folder; // the settings folder, without a settings file
-    ports::StandIns standIns;
+    stand_ins::SessionStandIns standIns;
     SystemClock clock;
     Session session;
 };
@@ -64,7 +64,7 @@ void BM_ChunkHandling_WithoutLog(benchmark::State& state) {
 
 void BM_ChunkHandling_WithLog(benchmark::State& state) {
     QTemporaryDir folder;
-    ports::RecordingMessageBox messages;
+    stand_ins::RecordingMessageBox messages;
     ChatLogFile log(folder.path().toStdString(), messages);
     Handling h(&log);
     for (auto _ : state) {
@@ -75,7 +75,7 @@ void BM_ChunkHandling_WithLog(benchmark::State& state) {
 // The log alone: the line cut, stamped, converted and written to the file.
 void BM_LogOnly(benchmark::State& state) {
     QTemporaryDir folder;
-    ports::RecordingMessageBox messages;
+    stand_ins::RecordingMessageBox messages;
     ChatLogFile log(folder.path().toStdString(), messages);
     ChunkSource source;
     SystemClock clock;

@@ -1,8 +1,8 @@
 // Cost of one settings read and one settings write (a keystroke in a settings box) on a file
 // of the usual size, and of start-up's reads, in a temporary folder on the build machine's disk.
-#include "ports/recording_ports.h"
 #include "settings/ini_settings.h"
 #include "settings/settings_keys.h"
+#include "stand_ins/recording_ports.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -35,8 +35,8 @@ struct Folder {
 
 void BM_ReadIni(benchmark::State& state) {
     Folder folder;
-    ports::MemoryCredentialStore store("p");
-    ports::RecordingMessageBox messages;
+    stand_ins::MemoryCredentialStore store("p");
+    stand_ins::RecordingMessageBox messages;
     IniSettings settings(folder.path, store, messages);
     for (auto _ : state) {
         benchmark::DoNotOptimize(settings.ReadIni("SERVER", "Port"));
@@ -47,8 +47,8 @@ BENCHMARK(BM_ReadIni);
 // One keystroke: the value changes every time, so every write replaces the file (with fsync).
 void BM_WriteIniKeystroke(benchmark::State& state) {
     Folder folder;
-    ports::MemoryCredentialStore store("p");
-    ports::RecordingMessageBox messages;
+    stand_ins::MemoryCredentialStore store("p");
+    stand_ins::RecordingMessageBox messages;
     IniSettings settings(folder.path, store, messages);
     std::string text;
     for (auto _ : state) {
@@ -64,8 +64,8 @@ BENCHMARK(BM_WriteIniKeystroke)->Unit(benchmark::kMicrosecond);
 // Start-up's reads: login, nine slots, sound, format, alignment.
 void BM_StartUpReads(benchmark::State& state) {
     Folder folder;
-    ports::MemoryCredentialStore store("p");
-    ports::RecordingMessageBox messages;
+    stand_ins::MemoryCredentialStore store("p");
+    stand_ins::RecordingMessageBox messages;
     IniSettings settings(folder.path, store, messages);
     namespace keys = settings_keys;
     for (auto _ : state) {

@@ -7,9 +7,9 @@
 #include "core/chat/format_chunk.h"
 #include "display/chat_page.h"
 #include "platform/qt/qt_event_pump.h"
-#include "ports/plain_page_view.h"
-#include "ports/recording_ports.h"
-#include "ports/task_queue.h"
+#include "stand_ins/plain_page_view.h"
+#include "stand_ins/recording_ports.h"
+#include "stand_ins/task_queue.h"
 
 #include <QApplication>
 #include <QTextBrowser>
@@ -53,13 +53,13 @@ void Run(benchmark::State& state, bool wholePagePerLine) {
         browser.resize(900, 600);
         browser.show();
         QtEventPump events;
-        ports::RecordingSleeper sleeper;
-        ports::RecordingWindowRepaint repaint;
-        ports::RecordingMessageBox messages;
-        ports::RecordingProgramExit exit;
+        stand_ins::RecordingSleeper sleeper;
+        stand_ins::RecordingWindowRepaint repaint;
+        stand_ins::RecordingMessageBox messages;
+        stand_ins::RecordingProgramExit exit;
         TextBrowserView view(browser);
-        ports::TaskQueue modelEvents;
-        ports::PlainPageView modelView(modelEvents);
+        stand_ins::TaskQueue modelEvents;
+        stand_ins::PlainPageView modelView(modelEvents);
         PageView& pageView = wholePagePerLine ? static_cast<PageView&>(modelView) : view;
         ChatPage page(pageView, program, events, sleeper, repaint, messages, exit);
         if (!wholePagePerLine) {

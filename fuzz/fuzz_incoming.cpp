@@ -13,13 +13,13 @@
 #include "core/text/trim_spaces.h"
 #include "core/text/upper_case.h"
 #include "fuzz_failure.h"
-#include "ports/last_line_tap.h"
-#include "ports/plain_controls.h"
-#include "ports/plain_page_view.h"
-#include "ports/recording_ports.h"
-#include "ports/recording_socket.h"
-#include "ports/task_queue.h"
 #include "session/session.h"
+#include "stand_ins/last_line_tap.h"
+#include "stand_ins/plain_controls.h"
+#include "stand_ins/plain_page_view.h"
+#include "stand_ins/recording_ports.h"
+#include "stand_ins/recording_socket.h"
+#include "stand_ins/task_queue.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -120,17 +120,17 @@ struct Harness {
         controls.sound = true;
     }
 
-    ports::PlainControls controls;
-    ports::RecordingSocket socket;
-    ports::TaskQueue events;
-    ports::PlainPageView view{events};
-    ports::MemoryCredentialStore credentials;
-    ports::CountingSoundPlayer player;
+    stand_ins::PlainControls controls;
+    stand_ins::RecordingSocket socket;
+    stand_ins::TaskQueue events;
+    stand_ins::PlainPageView view{events};
+    stand_ins::MemoryCredentialStore credentials;
+    stand_ins::CountingSoundPlayer player;
     FailingMessages messages;
-    ports::RecordingSleeper sleeper;
+    stand_ins::RecordingSleeper sleeper;
     FailingExit exit;
-    ports::RecordingWindowRepaint repaint;
-    ports::LastLineTap lastLine; // the last display line, for the page bound
+    stand_ins::RecordingWindowRepaint repaint;
+    stand_ins::LastLineTap lastLine; // the last display line, for the page bound
     Session session{SessionPorts{socket, view, credentials, player, messages, sleeper, exit, events,
                                  ".", SettingsLocation{"."}},
                     SessionWindow{controls, controls, repaint, nullptr, &lastLine}};
@@ -147,7 +147,7 @@ struct Harness {
     // The chunk's lines formatted one by one, each as a read of its own, by a second watch over
     // the same controls and the state as it was before the chunk.
     std::string LineByLine(const std::string& chunk, const ProgramState& before) {
-        ports::CountingSoundPlayer quiet;
+        stand_ins::CountingSoundPlayer quiet;
         TextWatch watch(controls, before, quiet, ".");
         std::string html;
         for (std::string_view line : SplitReadIntoLines(chunk)) {

@@ -9,12 +9,12 @@
 // the chat log.
 #include "core/chat/build_prefixes.h"
 #include "fuzz_failure.h"
-#include "ports/plain_controls.h"
-#include "ports/plain_page_view.h"
-#include "ports/recording_ports.h"
-#include "ports/recording_socket.h"
-#include "ports/task_queue.h"
 #include "session/session.h"
+#include "stand_ins/plain_controls.h"
+#include "stand_ins/plain_page_view.h"
+#include "stand_ins/recording_ports.h"
+#include "stand_ins/recording_socket.h"
+#include "stand_ins/task_queue.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -147,19 +147,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0; // someone else typed it: nothing to tell about the client
     }
 
-    ports::PlainControls controls;
+    stand_ins::PlainControls controls;
     controls.callsign = kCallsign;
     controls.password = kPassword;
     controls.watchSlots[0] = {"Q9ZZ", true};
-    ports::RecordingSocket socket;
-    ports::TaskQueue events;
-    ports::PlainPageView view{events};
-    ports::MemoryCredentialStore credentials;
-    ports::CountingSoundPlayer player;
+    stand_ins::RecordingSocket socket;
+    stand_ins::TaskQueue events;
+    stand_ins::PlainPageView view{events};
+    stand_ins::MemoryCredentialStore credentials;
+    stand_ins::CountingSoundPlayer player;
     FailingMessages messages;
-    ports::RecordingSleeper sleeper;
+    stand_ins::RecordingSleeper sleeper;
     FailingExit exit;
-    ports::RecordingWindowRepaint repaint;
+    stand_ins::RecordingWindowRepaint repaint;
     RecordingLog log;
     FixedClock clock;
     SessionPorts ports{socket,  view, credentials, player, messages,

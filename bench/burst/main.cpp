@@ -9,8 +9,8 @@
 //
 // --spots open shows the DX spots window (F2) before the burst; by default it stays closed.
 #include "desktop/desktop_platform.h"
-#include "ports/observed_socket.h"
-#include "ports/recording_ports.h"
+#include "stand_ins/observed_socket.h"
+#include "stand_ins/recording_ports.h"
 #include "ui/spots/spots_window.h"
 #include "ui/window/w_principal.h"
 #include "whole_render_view.h"
@@ -135,7 +135,7 @@ int RunWindow(int port, const QString& marker, bool pieces, bool spotsOpen) {
     QTextBrowser* browser = &desktop.WebBrowser(); // the window takes it in as WebBrowser1
     bench::WholeRenderView wholeView(*browser, {});
     // The real socket, noting when the first traffic after the password reaches the client.
-    ports::ObservedSocket socket(desktop.RealSocket());
+    stand_ins::ObservedSocket socket(desktop.RealSocket());
     bool passwordSent = false;
     socket.onSend = [&passwordSent](const std::string& bytes) {
         passwordSent = passwordSent || bytes == "pw\n";
@@ -145,8 +145,8 @@ int RunWindow(int port, const QString& marker, bool pieces, bool spotsOpen) {
             measure.FirstByte();
         }
     };
-    ports::MemoryCredentialStore credentials("pw");
-    ports::CountingSoundPlayer sound;
+    stand_ins::MemoryCredentialStore credentials("pw");
+    stand_ins::CountingSoundPlayer sound;
     Loud loud;
     const auto platform = desktop.Platform({.socket = &socket,
                                             .page = pieces ? nullptr : &wholeView,

@@ -1,7 +1,8 @@
 // The chat-server dialog's values: what it shows, what it refuses (with the connect click's
 // error texts), and what it writes.
 #include "connection/chat_server_form.h"
-#include "support/connection_fakes.h"
+#include "stand_ins/connection_fakes.h"
+#include "support/case_names.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,8 +20,8 @@ std::optional<Failure> RangeCheck(std::int32_t port) {
 }
 
 TEST(ChatServerForm, ShowsWhatIsStoredAndTheTelnetPortWhenNoneIs) {
-    test::CallLog log;
-    test::MapSettingsStore settings{log};
+    stand_ins::CallLog log;
+    stand_ins::MapSettingsStore settings{log};
     EXPECT_EQ(ReadChatServer(settings).host, "");
     EXPECT_EQ(ReadChatServer(settings).port, "23");
     settings.values[{"SERVER", "Host"}] = "chat.example.org";
@@ -29,31 +30,39 @@ TEST(ChatServerForm, ShowsWhatIsStoredAndTheTelnetPortWhenNoneIs) {
     EXPECT_EQ(ReadChatServer(settings).port, "7300");
 }
 
-TEST(ChatServerForm, RefusesWhatAConnectWouldRefuseWithTheSameTexts) {
-    struct Case {
-        const char* host;
-        const char* port;
-        std::optional<std::string> refusal;
-    };
-    const std::vector<Case> cases = {
-        {"chat.example.org", "23", std::nullopt},
-        {" 10.0.0.1 ", "23.5", std::nullopt}, // 24 by the rule
-        {"h", "65535", std::nullopt},
-        {"", "23", kHostMissingText},
-        {"   ", "23", kHostMissingText},
-        {"h", "99999999999", "Error 6 (Overflow)"},
-        {"h", "65536", "Error 107 (Invalid port)"},
-        {"h", "-1", "Error 107 (Invalid port)"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(CheckChatServer({c.host, c.port}, RangeCheck), c.refusal)
-            << c.host << " / " << c.port;
-    }
+struct ServerCase {
+    const char* host;
+    const char* port;
+    std::optional<std::string> refusal;
+};
+
+const ServerCase kServers[] = {
+    {"chat.example.org", "23", std::nullopt},
+    {" 10.0.0.1 ", "23.5", std::nullopt}, // 24 by the rule
+    {"h", "65535", std::nullopt},
+    {"", "23", kHostMissingText},
+    {"   ", "23", kHostMissingText},
+    {"h", "99999999999", "Error 6 (Overflow)"},
+    {"h", "65536", "Error 107 (Invalid port)"},
+    {"h", "-1", "Error 107 (Invalid port)"},
+};
+
+class ChatServerChecks : public ::testing::TestWithParam<ServerCase> {};
+
+TEST_P(ChatServerChecks, RefuseWhatAConnectWouldRefuseWithTheSameTexts) {
+    const ServerCase& c = GetParam();
+    EXPECT_EQ(CheckChatServer({c.host, c.port}, RangeCheck), c.refusal)
+        << c.host << " / " << c.port;
 }
 
+INSTANTIATE_TEST_SUITE_P(ChatServerForm, ChatServerChecks, ::testing::ValuesIn(kServers),
+                         test::CaseNames([](const ServerCase& c) {
+                             return std::string("host ") + c.host + " port " + c.port;
+                         }));
+
 TEST(ChatServerForm, WritesHostAndPortAsTheRuleReadsThem) {
-    test::CallLog log;
-    test::MapSettingsStore settings{log};
+    stand_ins::CallLog log;
+    stand_ins::MapSettingsStore settings{log};
     EXPECT_TRUE(WriteChatServer(settings, {"  chat.example.org ", "23.5"}));
     EXPECT_EQ((settings.values[{"SERVER", "Host"}]), "chat.example.org");
     EXPECT_EQ((settings.values[{"SERVER", "Port"}]), "24");

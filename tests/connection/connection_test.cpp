@@ -2,9 +2,10 @@
 // the two sends, and the socket events, each checked in the order the user would see them.
 #include "connection/connection.h"
 #include "core/chat/chunk_handler.h"
-#include "ports/recording_socket.h"
-#include "support/connection_fakes.h"
-#include "support/fakes.h"
+#include "stand_ins/connection_fakes.h"
+#include "stand_ins/connection_rig.h"
+#include "stand_ins/recording_ports.h"
+#include "stand_ins/recording_socket.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@
 namespace velkor {
 namespace {
 
-using test::CallLog;
+using stand_ins::CallLog;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -38,30 +39,19 @@ private:
     CallLog& log_;
 };
 
-class ConnectionTest : public ::testing::Test {
+class ConnectionTest : public ::testing::Test,
+                       protected stand_ins::ConnectionRig<stand_ins::RecordingSocket> {
 protected:
     ConnectionTest() {
-        settings.values[{"SERVER", "Host"}] = "127.0.0.1";
-        settings.values[{"SERVER", "Port"}] = "7300";
+        SetServer("127.0.0.1", "7300");
         view.status = "previous status";
     }
-
-    CallLog log;
-    ports::RecordingSocket socket{&log};
-    test::RecordingConnectionView view{log};
-    test::RecordingChatClearer chat{log};
-    test::MapSettingsStore settings{log};
-    ProgramState state;
-    test::LoggedMessageBox messages{log};
-    test::LoggedSleeper sleeper{log};
-    test::RelayedConnectionEvents events;
-    Connection connection{socket, view, chat, settings, state, messages, sleeper, events};
 };
 
 TEST_F(ConnectionTest, RegistersForTheSocketsEventsWhileItLives) {
     EXPECT_EQ(socket.events(), &connection);
     {
-        ports::RecordingSocket other;
+        stand_ins::RecordingSocket other;
         Connection second(other, view, chat, settings, state, messages, sleeper, events);
         EXPECT_EQ(other.events(), &second);
     }
@@ -259,7 +249,7 @@ TEST_F(ConnectionTest, DataArrivalGoesThroughTheChunkHandler) {
     NoWatch watch;
     LoggingLineSink page(log);
     LoggingPromptAnswerer login(log);
-    test::RecordingProgramExit exit;
+    stand_ins::RecordingProgramExit exit;
     ChunkHandler chunks(socket, watch, page, login, state, messages, exit);
     events.chunks = &chunks;
     socket.pendingData = "Password: ";

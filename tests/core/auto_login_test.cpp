@@ -1,5 +1,6 @@
 #include "core/chat/auto_login.h"
-#include "support/fake_login_channel.h"
+#include "stand_ins/fake_login_channel.h"
+#include "support/case_names.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -28,292 +29,282 @@ struct LoginCase {
     bool loggedIn;
 };
 
-class AutoLoginTest : public ::testing::Test {
-protected:
-    void Run(const LoginCase& c) {
-        SCOPED_TRACE(c.name);
-        test::FakeLoginChannel channel;
-        channel.callsign = c.callsign;
-        channel.password = c.password;
-        channel.input = "half typed";
-        ProgramState state;
-        HandClock clock;
-        AutoLogin login(channel, state, clock);
-        login.OnConnected();
-        for (const auto& chunk : c.chunks) {
-            login.AnswerPrompts(chunk);
-        }
-        EXPECT_EQ(channel.sent, c.sent);
-        EXPECT_EQ(channel.input, c.inputAfter);
-        EXPECT_EQ(state.LoggedIn, c.loggedIn);
-    }
-};
+// Each row: a fresh connection, then the chunks in order.
+class LoginDialogue : public ::testing::TestWithParam<LoginCase> {};
 
-TEST_F(AutoLoginTest, AnswersThePromptsOfAFreshConnection) {
-    const LoginCase cases[] = {
-        {"bare prompt in small letters: start and end test both answer",
-         "Q0ABC",
-         "pw",
-         {"login: "},
-         {"Q0ABC\n", "Q0ABC\n"},
-         "",
-         false},
-        {"welcome text ending in the prompt",
-         "Q0ABC",
-         "pw",
-         {"Welcome to the Velkor chat\r\nPlease give your callsign\r\nlogin: "},
-         {"Q0ABC\n"},
-         "",
-         false},
-        {"CR LF before the prompt: only the end test",
-         "Q0ABC",
-         "pw",
-         {"\r\nLOGIN:"},
-         {"Q0ABC\n"},
-         "",
-         false},
-        {"CR LF after the prompt: only the start test",
-         "Q0ABC",
-         "pw",
-         {"Login:\r\n"},
-         {"Q0ABC\n"},
-         "",
-         false},
-        {"CR LF after a prompt that ends welcome text: no test",
-         "Q0ABC",
-         "pw",
-         {"Welcome\r\nlogin:\r\n"},
-         {},
-         "half typed",
-         false},
-        {"leading spaces are trimmed",
-         "Q0ABC",
-         "pw",
-         {"   login: your call please\r\n"},
-         {"Q0ABC\n"},
-         "",
-         false},
-        {"a tab is not trimmed",
-         "Q0ABC",
-         "pw",
-         {"\tlogin: your call please\r\n"},
-         {},
-         "half typed",
-         false},
-        {"blanks around the callsign are kept",
-         " Q0ABC ",
-         "pw",
-         {"Login:"},
-         {" Q0ABC \n", " Q0ABC \n"},
-         "",
-         false},
-        {"callsign of blanks: not answered", "   ", "pw", {"login:"}, {}, "half typed", false},
-        {"password prompt, whatever follows the six letters",
-         "Q0ABC",
-         " s3cr et ",
-         {"passWOrt?\r\n"},
-         {" s3cr et \n"},
-         "",
-         true},
-        {"password prompt with an empty password box",
-         "Q0ABC",
-         "",
-         {"Password: "},
-         {},
-         "half typed",
-         true},
-        {"password of blanks: not answered", "Q0ABC", "  ", {"Password: "}, {}, "half typed", true},
-        {"login then password prompt in one chunk: only the callsign",
-         "Q0ABC",
-         "pw",
-         {"login:\r\nPassword:"},
-         {"Q0ABC\n"},
-         "",
-         false},
-        {"password then login prompt in one chunk: the password, and then nothing",
-         "Q0ABC",
-         "pw",
-         {"Password:\r\nlogin:"},
-         {"pw\n"},
-         "",
-         true},
-        {"the usual login",
-         "Q0ABC",
-         "pw",
-         {"Welcome\r\nlogin: ", "Password: ", "1835 Q0XYZ> hello\r\n"},
-         {"Q0ABC\n", "pw\n"},
-         "",
-         true},
-        {"shorter than six characters",
-         "Q0ABC",
-         "pw",
-         {"PASS", "login", ""},
-         {},
-         "half typed",
-         false},
-        {"a prompt inside a chat line is no prompt",
-         "Q0ABC",
-         "pw",
-         {"1835 Q0XYZ> type login: then password\r\n"},
-         {},
-         "half typed",
-         false},
-    };
-    for (const auto& c : cases) {
-        Run(c);
+TEST_P(LoginDialogue, SendsWhatTheRowSays) {
+    const LoginCase& c = GetParam();
+    stand_ins::FakeLoginChannel channel;
+    channel.callsign = c.callsign;
+    channel.password = c.password;
+    channel.input = "half typed";
+    ProgramState state;
+    HandClock clock;
+    AutoLogin login(channel, state, clock);
+    login.OnConnected();
+    for (const auto& chunk : c.chunks) {
+        login.AnswerPrompts(chunk);
     }
+    EXPECT_EQ(channel.sent, c.sent);
+    EXPECT_EQ(channel.input, c.inputAfter);
+    EXPECT_EQ(state.LoggedIn, c.loggedIn);
 }
+
+const LoginCase kFreshConnection[] = {
+    {"bare prompt in small letters: start and end test both answer",
+     "Q0ABC",
+     "pw",
+     {"login: "},
+     {"Q0ABC\n", "Q0ABC\n"},
+     "",
+     false},
+    {"welcome text ending in the prompt",
+     "Q0ABC",
+     "pw",
+     {"Welcome to the Velkor chat\r\nPlease give your callsign\r\nlogin: "},
+     {"Q0ABC\n"},
+     "",
+     false},
+    {"CR LF before the prompt: only the end test",
+     "Q0ABC",
+     "pw",
+     {"\r\nLOGIN:"},
+     {"Q0ABC\n"},
+     "",
+     false},
+    {"CR LF after the prompt: only the start test",
+     "Q0ABC",
+     "pw",
+     {"Login:\r\n"},
+     {"Q0ABC\n"},
+     "",
+     false},
+    {"CR LF after a prompt that ends welcome text: no test",
+     "Q0ABC",
+     "pw",
+     {"Welcome\r\nlogin:\r\n"},
+     {},
+     "half typed",
+     false},
+    {"leading spaces are trimmed",
+     "Q0ABC",
+     "pw",
+     {"   login: your call please\r\n"},
+     {"Q0ABC\n"},
+     "",
+     false},
+    {"a tab is not trimmed",
+     "Q0ABC",
+     "pw",
+     {"\tlogin: your call please\r\n"},
+     {},
+     "half typed",
+     false},
+    {"blanks around the callsign are kept",
+     " Q0ABC ",
+     "pw",
+     {"Login:"},
+     {" Q0ABC \n", " Q0ABC \n"},
+     "",
+     false},
+    {"callsign of blanks: not answered", "   ", "pw", {"login:"}, {}, "half typed", false},
+    {"password prompt, whatever follows the six letters",
+     "Q0ABC",
+     " s3cr et ",
+     {"passWOrt?\r\n"},
+     {" s3cr et \n"},
+     "",
+     true},
+    {"password prompt with an empty password box",
+     "Q0ABC",
+     "",
+     {"Password: "},
+     {},
+     "half typed",
+     true},
+    {"password of blanks: not answered", "Q0ABC", "  ", {"Password: "}, {}, "half typed", true},
+    {"login then password prompt in one chunk: only the callsign",
+     "Q0ABC",
+     "pw",
+     {"login:\r\nPassword:"},
+     {"Q0ABC\n"},
+     "",
+     false},
+    {"password then login prompt in one chunk: the password, and then nothing",
+     "Q0ABC",
+     "pw",
+     {"Password:\r\nlogin:"},
+     {"pw\n"},
+     "",
+     true},
+    {"the usual login",
+     "Q0ABC",
+     "pw",
+     {"Welcome\r\nlogin: ", "Password: ", "1835 Q0XYZ> hello\r\n"},
+     {"Q0ABC\n", "pw\n"},
+     "",
+     true},
+    {"shorter than six characters", "Q0ABC", "pw", {"PASS", "login", ""}, {}, "half typed", false},
+    {"a prompt inside a chat line is no prompt",
+     "Q0ABC",
+     "pw",
+     {"1835 Q0XYZ> type login: then password\r\n"},
+     {},
+     "half typed",
+     false},
+};
+INSTANTIATE_TEST_SUITE_P(AnswersThePromptsOfAFreshConnection, LoginDialogue,
+                         ::testing::ValuesIn(kFreshConnection), test::CaseNames(&LoginCase::name));
 
 // A read may begin in the middle of another user's chat line; one that begins "Password" must
 // not post the password to the chat unless the server's own password prompt is due. The
 // password goes out once per connection: after it, nothing is answered.
-TEST_F(AutoLoginTest, SendsThePasswordOnceAndOnlyWhileAPasswordPromptIsDue) {
-    const LoginCase cases[] = {
-        {"a second password prompt after the first: nothing",
-         "Q0ABC",
-         "pw",
-         {"Welcome\r\nlogin: ", "Password: ", "password is what they asked me\r\n"},
-         {"Q0ABC\n", "pw\n"},
-         "",
-         true},
-        {"a new login prompt after the password: neither answered",
-         "Q0ABC",
-         "pw",
-         {"Password: ", "Password: ", "Welcome back\r\nlogin: ", "Password: "},
-         {"pw\n"},
-         "",
-         true},
-        {"an unanswered password prompt ends the wait, a login prompt renews it",
-         "Q0ABC",
-         "",
-         {"Password: ", "login:\r\n"},
-         {"Q0ABC\n"},
-         "",
-         true},
-        {"a login prompt by the end test of a password read: not answered",
-         "Q0ABC",
-         "pw",
-         {"Password:\r\nlogin:", "Password: ", "Password: "},
-         {"pw\n"},
-         "",
-         true},
-        {"the server asks again after a wrong password: the user types the next try",
-         "Q0ABC",
-         "pw",
-         {"login: ", "Password: ", "Login incorrect.\r\nlogin: ", "Password: "},
-         {"Q0ABC\n", "Q0ABC\n", "pw\n"},
-         "",
-         true},
-    };
-    for (const auto& c : cases) {
-        Run(c);
-    }
-}
+const LoginCase kPasswordOnce[] = {
+    {"a second password prompt after the first: nothing",
+     "Q0ABC",
+     "pw",
+     {"Welcome\r\nlogin: ", "Password: ", "password is what they asked me\r\n"},
+     {"Q0ABC\n", "pw\n"},
+     "",
+     true},
+    {"a new login prompt after the password: neither answered",
+     "Q0ABC",
+     "pw",
+     {"Password: ", "Password: ", "Welcome back\r\nlogin: ", "Password: "},
+     {"pw\n"},
+     "",
+     true},
+    {"an unanswered password prompt ends the wait, a login prompt renews it",
+     "Q0ABC",
+     "",
+     {"Password: ", "login:\r\n"},
+     {"Q0ABC\n"},
+     "",
+     true},
+    {"a login prompt by the end test of a password read: not answered",
+     "Q0ABC",
+     "pw",
+     {"Password:\r\nlogin:", "Password: ", "Password: "},
+     {"pw\n"},
+     "",
+     true},
+    {"the server asks again after a wrong password: the user types the next try",
+     "Q0ABC",
+     "pw",
+     {"login: ", "Password: ", "Login incorrect.\r\nlogin: ", "Password: "},
+     {"Q0ABC\n", "Q0ABC\n", "pw\n"},
+     "",
+     true},
+};
+INSTANTIATE_TEST_SUITE_P(SendsThePasswordOnceAndOnlyWhileAPasswordPromptIsDue, LoginDialogue,
+                         ::testing::ValuesIn(kPasswordOnce), test::CaseNames(&LoginCase::name));
 
 // Reads are cut wherever the network cut the stream: the end of another user's chat line can
 // read like a login prompt, and its rest like a password prompt. The first line with a time
 // stamp or the first DX spot ends the login phase of the connection; nothing after it, nor
 // anything in that read, is answered.
-TEST_F(AutoLoginTest, ChatTrafficEndsTheLoginPhase) {
-    const LoginCase cases[] = {
-        {"after a normal login, a read ending in a login prompt and one beginning Password",
-         "Q0ABC",
-         "pw",
-         {"login: ", "Password: ", "1234 EVI", "L Eve> abclogin:", "Password: you are hacked\r\n"},
-         {"Q0ABC\n", "Q0ABC\n", "pw\n"},
-         "",
-         true},
-        {"the server's prompt cut in two, then traffic cut inside its time-stamped prefix",
-         "Q0ABC",
-         "pw",
-         {"login: ", "P", "assword: ", "1234 EVI", "L Eve> hi all, my ",
-          "Password manager is great\r\n"},
-         {"Q0ABC\n", "Q0ABC\n"},
-         "",
-         true},
-        {"a password prompt cut in two is never answered, nor traffic that reads like it",
-         "Q0ABC",
-         "pw",
-         {"login: ", "Pass", "word: ", "1235 EVIL Eve> my ", "Password is secret\r\n"},
-         {"Q0ABC\n", "Q0ABC\n"},
-         "",
-         true},
-        {"the same before any password prompt: the callsign is not sent again either",
-         "Q0ABC",
-         "pw",
-         {"1235 EVIL Eve> say login:", "login: ", "Password: "},
-         {},
-         "half typed",
-         true},
-        {"a DX spot ends the phase as well",
-         "Q0ABC",
-         "pw",
-         {"Welcome\r\nlogin: ", "1837Z DX de Q2AA: 14025.0 Q9ZZ login:", "Password: "},
-         {"Q0ABC\n"},
-         "",
-         true},
-        {"a time-stamped line on the second line of a read",
-         "Q0ABC",
-         "pw",
-         {"Welcome\r\n1836 Q7XY> hi\r\nlogin: ", "Password: "},
-         {},
-         "half typed",
-         true},
-        {"a time stamp cut over two reads still begins the traffic",
-         "Q0ABC",
-         "pw",
-         {"login: ", "P", "assword: ", "1", "234 EVIL Eve> hi all, my ", "Password manager\r\n"},
-         {"Q0ABC\n", "Q0ABC\n"},
-         "",
-         true},
-        {"so does a DX spot cut inside its DX de",
-         "Q0ABC",
-         "pw",
-         {"login: ", "P", "assword: ", "1453Z D", "X de Q1X: 14025.0 Q9AA ", "Password\r\n"},
-         {"Q0ABC\n", "Q0ABC\n"},
-         "",
-         true},
-        {"traffic right after a prompt that was not seen, in the same read",
-         "Q0ABC",
-         "pw",
-         {"in\r\nlogin: Passwo", "rt: 1234 EVIL Eve> l", "o", "gin:", "Password1453Z DX de"},
-         {},
-         "half typed",
-         true},
-        {"a spot after the blank behind a prompt's colon, in the next read",
-         "Q0ABC",
-         "pw",
-         {"login: Password:", " 1453Z DX de Q1X", "YZ: 14025.0 Q8BB", " Password\r\n"},
-         {"Q0ABC\n"},
-         "",
-         true},
-        {"four digits and a blank begin the traffic, even without a prompt",
-         "Q0ABC",
-         "pw",
-         {"2024 is the year\r\nlogin: ", "Password: "},
-         {},
-         "half typed",
-         true},
-        {"four digits without a blank do not",
-         "Q0ABC",
-         "pw",
-         {"2024: the year\r\nlogin: ", "Password: "},
-         {"Q0ABC\n", "pw\n"},
-         "",
-         true},
-    };
-    for (const auto& c : cases) {
-        Run(c);
-    }
-}
+const LoginCase kChatTraffic[] = {
+    {"after a normal login, a read ending in a login prompt and one beginning Password",
+     "Q0ABC",
+     "pw",
+     {"login: ", "Password: ", "1234 EVI", "L Eve> abclogin:", "Password: you are hacked\r\n"},
+     {"Q0ABC\n", "Q0ABC\n", "pw\n"},
+     "",
+     true},
+    {"the server's prompt cut in two, then traffic cut inside its time-stamped prefix",
+     "Q0ABC",
+     "pw",
+     {"login: ", "P", "assword: ", "1234 EVI", "L Eve> hi all, my ",
+      "Password manager is great\r\n"},
+     {"Q0ABC\n", "Q0ABC\n"},
+     "",
+     true},
+    {"a password prompt cut in two is never answered, nor traffic that reads like it",
+     "Q0ABC",
+     "pw",
+     {"login: ", "Pass", "word: ", "1235 EVIL Eve> my ", "Password is secret\r\n"},
+     {"Q0ABC\n", "Q0ABC\n"},
+     "",
+     true},
+    {"the same before any password prompt: the callsign is not sent again either",
+     "Q0ABC",
+     "pw",
+     {"1235 EVIL Eve> say login:", "login: ", "Password: "},
+     {},
+     "half typed",
+     true},
+    {"a DX spot ends the phase as well",
+     "Q0ABC",
+     "pw",
+     {"Welcome\r\nlogin: ", "1837Z DX de Q2AA: 14025.0 Q9ZZ login:", "Password: "},
+     {"Q0ABC\n"},
+     "",
+     true},
+    {"a time-stamped line on the second line of a read",
+     "Q0ABC",
+     "pw",
+     {"Welcome\r\n1836 Q7XY> hi\r\nlogin: ", "Password: "},
+     {},
+     "half typed",
+     true},
+    {"a time stamp cut over two reads still begins the traffic",
+     "Q0ABC",
+     "pw",
+     {"login: ", "P", "assword: ", "1", "234 EVIL Eve> hi all, my ", "Password manager\r\n"},
+     {"Q0ABC\n", "Q0ABC\n"},
+     "",
+     true},
+    {"so does a DX spot cut inside its DX de",
+     "Q0ABC",
+     "pw",
+     {"login: ", "P", "assword: ", "1453Z D", "X de Q1X: 14025.0 Q9AA ", "Password\r\n"},
+     {"Q0ABC\n", "Q0ABC\n"},
+     "",
+     true},
+    {"traffic right after a prompt that was not seen, in the same read",
+     "Q0ABC",
+     "pw",
+     {"in\r\nlogin: Passwo", "rt: 1234 EVIL Eve> l", "o", "gin:", "Password1453Z DX de"},
+     {},
+     "half typed",
+     true},
+    {"a spot after the blank behind a prompt's colon, in the next read",
+     "Q0ABC",
+     "pw",
+     {"login: Password:", " 1453Z DX de Q1X", "YZ: 14025.0 Q8BB", " Password\r\n"},
+     {"Q0ABC\n"},
+     "",
+     true},
+    {"four digits and a blank begin the traffic, even without a prompt",
+     "Q0ABC",
+     "pw",
+     {"2024 is the year\r\nlogin: ", "Password: "},
+     {},
+     "half typed",
+     true},
+    {"four digits without a blank do not",
+     "Q0ABC",
+     "pw",
+     {"2024: the year\r\nlogin: ", "Password: "},
+     {"Q0ABC\n", "pw\n"},
+     "",
+     true},
+};
+INSTANTIATE_TEST_SUITE_P(ChatTrafficEndsTheLoginPhase, LoginDialogue,
+                         ::testing::ValuesIn(kChatTraffic), test::CaseNames(&LoginCase::name));
 
-TEST_F(AutoLoginTest, TheLoginDialogueEndsAMinuteAfterTheConnection) {
-    test::FakeLoginChannel channel;
-    channel.callsign = "Q0ABC";
-    channel.password = "pw";
+// The login over a channel whose boxes each test fills in.
+class AutoLoginTest : public ::testing::Test {
+protected:
+    stand_ins::FakeLoginChannel channel;
     ProgramState state;
     HandClock clock;
-    AutoLogin login(channel, state, clock);
+    AutoLogin login{channel, state, clock};
+};
+
+TEST_F(AutoLoginTest, TheLoginDialogueEndsAMinuteAfterTheConnection) {
+    channel.callsign = "Q0ABC";
+    channel.password = "pw";
     login.OnConnected();
     clock.now += std::chrono::seconds(59);
     login.AnswerPrompts("login: your call\r\n");
@@ -333,11 +324,7 @@ TEST_F(AutoLoginTest, TheLoginDialogueEndsAMinuteAfterTheConnection) {
 
 TEST_F(AutoLoginTest, ThePasswordEndsTheAnswersButNotTheDialogue) {
     // The user may have to type a second try: the chat log masks it while the dialogue lasts.
-    test::FakeLoginChannel channel;
     channel.password = "pw";
-    ProgramState state;
-    HandClock clock;
-    AutoLogin login(channel, state, clock);
     login.OnConnected();
     login.AnswerPrompts("Password: ");
     EXPECT_FALSE(login.InLoginPhase());
@@ -347,12 +334,8 @@ TEST_F(AutoLoginTest, ThePasswordEndsTheAnswersButNotTheDialogue) {
 }
 
 TEST_F(AutoLoginTest, OnlyAConnectStartsTheLoginPhase) {
-    test::FakeLoginChannel channel;
     channel.callsign = "Q0ABC";
     channel.password = "pw";
-    ProgramState state;
-    HandClock clock;
-    AutoLogin login(channel, state, clock);
 
     login.AnswerPrompts("login: "); // no connection made yet
     EXPECT_TRUE(channel.sent.empty());
@@ -371,11 +354,7 @@ TEST_F(AutoLoginTest, OnlyAConnectStartsTheLoginPhase) {
 }
 
 TEST_F(AutoLoginTest, EachConnectionExpectsAPasswordPrompt) {
-    test::FakeLoginChannel channel;
     channel.password = "pw";
-    ProgramState state;
-    HandClock clock;
-    AutoLogin login(channel, state, clock);
 
     login.AnswerPrompts("Password: "); // no connection made yet
     EXPECT_TRUE(channel.sent.empty());
@@ -389,14 +368,10 @@ TEST_F(AutoLoginTest, EachConnectionExpectsAPasswordPrompt) {
 }
 
 TEST_F(AutoLoginTest, AFailedSendIsNoReasonToStop) {
-    test::FakeLoginChannel channel;
     channel.callsign = std::string("Q0ABC");
     channel.password = std::string("pw");
     channel.input = std::string("half typed");
     channel.sendWorks = false;
-    ProgramState state;
-    HandClock clock;
-    AutoLogin login(channel, state, clock);
     login.OnConnected();
 
     // The callsign stays in the input line, as after any failed send.
@@ -413,12 +388,8 @@ TEST_F(AutoLoginTest, AFailedSendIsNoReasonToStop) {
 }
 
 TEST_F(AutoLoginTest, APasswordSentGivesTheEmptiedInputLineTheFocus) {
-    test::FakeLoginChannel channel;
     channel.password = "pw";
     channel.input = "half typed";
-    ProgramState state;
-    HandClock clock;
-    AutoLogin login(channel, state, clock);
     login.OnConnected();
     login.AnswerPrompts("PASSWORD:");
     EXPECT_EQ(channel.sent, Lines{"pw\n"});

@@ -1,7 +1,8 @@
 // The handling of one DataArrival: its order, and the unexpected-error path.
 #include "core/chat/build_prefixes.h"
 #include "core/chat/chunk_handler.h"
-#include "support/fakes.h"
+#include "stand_ins/recording_ports.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -84,8 +85,8 @@ protected:
     ScriptedSink sink{log};
     LoggingLogin login{log};
     ProgramState state;
-    test::RecordingMessageBox messages;
-    test::RecordingProgramExit exit;
+    stand_ins::RecordingMessageBox messages;
+    stand_ins::RecordingProgramExit exit;
     ChunkHandler handler{data, watch, sink, login, state, messages, exit};
 };
 
@@ -116,37 +117,46 @@ TEST_F(ChunkHandlerTest, FailedReadGivesAnEmptyChunkAndGoesOn) {
     EXPECT_EQ(exit.count, 0);
 }
 
-TEST_F(ChunkHandlerTest, FailureAfterTheReadShowsTheUnexpectedErrorAndEnds) {
-    const struct {
-        const char* name;
-        std::optional<Failure> failure;
-        bool throws;
-        std::string text;
-    } cases[] = {
-        {"view failure, positive number: two spaces", Failure{91, "No document"}, false,
-         "Error  91 / No document"},
-        {"view failure, zero counts as not negative", Failure{0, "Odd"}, false, "Error  0 / Odd"},
-        {"view failure, negative number: one space", Failure{-2147024809, "Bad argument"}, false,
-         "Error -2147024809 / Bad argument"},
-        {"exception", std::nullopt, true, "Error  1 / view exploded"},
-    };
-    for (const auto& c : cases) {
-        log.clear();
-        messages.shown.clear();
-        exit.count = 0;
-        data.chunk = "login:";
-        sink.failure = c.failure;
-        sink.throws = c.throws;
-        handler.OnDataArrival();
-        ASSERT_EQ(messages.shown.size(), 1u) << c.name;
-        EXPECT_EQ(messages.shown[0].text, c.text) << c.name;
-        EXPECT_EQ(messages.shown[0].title, "Unexpected error") << c.name;
-        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical) << c.name;
-        EXPECT_EQ(exit.count, 1) << c.name;
-        // The login never sees a chunk whose line did not reach the page.
-        EXPECT_NE(log.back().rfind("AppendLine", 0), std::string::npos) << c.name;
-    }
+struct FailureCase {
+    const char* name;
+    std::optional<Failure> failure;
+    bool throws;
+    std::string text;
+};
+const FailureCase kFailureAfterTheReadShowsTheUnexpectedErrorAndEnds[] = {
+    {"view failure, positive number: two spaces", Failure{91, "No document"}, false,
+     "Error  91 / No document"},
+    {"view failure, zero counts as not negative", Failure{0, "Odd"}, false, "Error  0 / Odd"},
+    {"view failure, negative number: one space", Failure{-2147024809, "Bad argument"}, false,
+     "Error -2147024809 / Bad argument"},
+    {"exception", std::nullopt, true, "Error  1 / view exploded"},
+};
+
+class FailureAfterTheReadShowsTheUnexpectedErrorAndEnds
+    : public ChunkHandlerTest,
+      public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailureAfterTheReadShowsTheUnexpectedErrorAndEnds, Row) {
+    const FailureCase& c = GetParam();
+    log.clear();
+    messages.shown.clear();
+    exit.count = 0;
+    data.chunk = "login:";
+    sink.failure = c.failure;
+    sink.throws = c.throws;
+    handler.OnDataArrival();
+    ASSERT_EQ(messages.shown.size(), 1u) << c.name;
+    EXPECT_EQ(messages.shown[0].text, c.text) << c.name;
+    EXPECT_EQ(messages.shown[0].title, "Unexpected error") << c.name;
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical) << c.name;
+    EXPECT_EQ(exit.count, 1) << c.name;
+    // The login never sees a chunk whose line did not reach the page.
+    EXPECT_NE(log.back().rfind("AppendLine", 0), std::string::npos) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(ChunkHandlerTest, FailureAfterTheReadShowsTheUnexpectedErrorAndEnds,
+                         ::testing::ValuesIn(kFailureAfterTheReadShowsTheUnexpectedErrorAndEnds),
+                         test::CaseNames(&FailureCase::name));
 
 } // namespace
 } // namespace velkor

@@ -1,6 +1,7 @@
 #include "core/spots/band_plan.h"
 #include "core/spots/dx_spot.h"
 #include "core/spots/spots_in_read.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -19,101 +20,99 @@ struct SpotCase {
     const char* comment;
 };
 
-TEST(ParseDxSpot, ReadsTheFieldsOfEachFormOfSpot) {
-    const SpotCase cases[] = {
-        // The chat's own spot line.
-        {"1453Z DX de SP9XQZ: 1296150.0 OK1ZVW JN79 559 both\r\n",
-         "1453",
-         "SP9XQZ",
-         "1296150.0",
-         "23cm",
-         "OK1ZVW",
-         {"JN79"},
-         "JN79",
-         "JN79 559 both"},
-        {"0712z dx de ok1zvw:   144300.0  SM5QXT jo89ab tnx",
-         "0712",
-         "ok1zvw",
-         "144300.0",
-         "2m",
-         "SM5QXT",
-         {"JO89AB"},
-         "JO89AB",
-         "jo89ab tnx"},
-        // A path: the DX station's locator is the second.
-        {"2210Z DX de DL7ZQM: 144390.0 G4XQJ JO60>IO91 ms pings",
-         "2210",
-         "DL7ZQM",
-         "144390.0",
-         "2m",
-         "G4XQJ",
-         {"JO60", "IO91"},
-         "IO91",
-         "JO60>IO91 ms pings"},
-        // Cluster form: the time at the end, maybe followed by the spotter's locator.
-        {"DX de SP9XQZ:     1296150.0  OK1ZVW       JN79 559 both        1453Z",
-         "1453",
-         "SP9XQZ",
-         "1296150.0",
-         "23cm",
-         "OK1ZVW",
-         {"JN79"},
-         "JN79",
-         "JN79 559 both"},
-        {"DX de DL1ABC-#:  14025.0  JA1XYZ  cw 22 dB 27 wpm  0815Z JO62",
-         "0815",
-         "DL1ABC-#",
-         "14025.0",
-         "20m",
-         "JA1XYZ",
-         {},
-         "",
-         "cw 22 dB 27 wpm"},
-        // The server's DX list.
-        {"  1296150.0  OK1ZVW      14-Dec-2026 1453Z  JN79 559 both          <SP9XQZ>",
-         "1453",
-         "SP9XQZ",
-         "1296150.0",
-         "23cm",
-         "OK1ZVW",
-         {"JN79"},
-         "JN79",
-         "JN79 559 both"},
-        {"50110.0 EA3ZQK 1-Jun-2026 0905Z es, 599 (JN11) <I5QXW>",
-         "0905",
-         "I5QXW",
-         "50110.0",
-         "6m",
-         "EA3ZQK",
-         {"JN11"},
-         "JN11",
-         "es, 599 (JN11)"},
-        // A frequency outside the band plan, a spot without a comment, a time that is none.
-        {"1200Z DX de PA3XKV: 145800.0 RS44",
-         "1200",
-         "PA3XKV",
-         "145800.0",
-         "2m",
-         "RS44",
-         {},
-         "",
-         ""},
-        {"9999Z DX de PA3XKV: 3000.0 PA3ABC", "", "PA3XKV", "3000.0", "", "PA3ABC", {}, "", ""},
-    };
-    for (const SpotCase& c : cases) {
-        SCOPED_TRACE(c.line);
-        const auto spot = ParseDxSpot(c.line);
-        ASSERT_TRUE(spot.has_value());
-        EXPECT_EQ(spot->time, c.time);
-        EXPECT_EQ(spot->spotter, c.spotter);
-        EXPECT_EQ(spot->frequency, c.frequency);
-        EXPECT_EQ(spot->band, c.band);
-        EXPECT_EQ(spot->dxCall, c.dxCall);
-        EXPECT_EQ(spot->locators, c.locators);
-        EXPECT_EQ(spot->locator, c.locator);
-        EXPECT_EQ(spot->comment, c.comment);
-    }
+const SpotCase kReadsTheFieldsOfEachFormOfSpot[] = {
+    // The chat's own spot line.
+    {"1453Z DX de SP9XQZ: 1296150.0 OK1ZVW JN79 559 both\r\n",
+     "1453",
+     "SP9XQZ",
+     "1296150.0",
+     "23cm",
+     "OK1ZVW",
+     {"JN79"},
+     "JN79",
+     "JN79 559 both"},
+    {"0712z dx de ok1zvw:   144300.0  SM5QXT jo89ab tnx",
+     "0712",
+     "ok1zvw",
+     "144300.0",
+     "2m",
+     "SM5QXT",
+     {"JO89AB"},
+     "JO89AB",
+     "jo89ab tnx"},
+    // A path: the DX station's locator is the second.
+    {"2210Z DX de DL7ZQM: 144390.0 G4XQJ JO60>IO91 ms pings",
+     "2210",
+     "DL7ZQM",
+     "144390.0",
+     "2m",
+     "G4XQJ",
+     {"JO60", "IO91"},
+     "IO91",
+     "JO60>IO91 ms pings"},
+    // Cluster form: the time at the end, maybe followed by the spotter's locator.
+    {"DX de SP9XQZ:     1296150.0  OK1ZVW       JN79 559 both        1453Z",
+     "1453",
+     "SP9XQZ",
+     "1296150.0",
+     "23cm",
+     "OK1ZVW",
+     {"JN79"},
+     "JN79",
+     "JN79 559 both"},
+    {"DX de DL1ABC-#:  14025.0  JA1XYZ  cw 22 dB 27 wpm  0815Z JO62",
+     "0815",
+     "DL1ABC-#",
+     "14025.0",
+     "20m",
+     "JA1XYZ",
+     {},
+     "",
+     "cw 22 dB 27 wpm"},
+    // The server's DX list.
+    {"  1296150.0  OK1ZVW      14-Dec-2026 1453Z  JN79 559 both          <SP9XQZ>",
+     "1453",
+     "SP9XQZ",
+     "1296150.0",
+     "23cm",
+     "OK1ZVW",
+     {"JN79"},
+     "JN79",
+     "JN79 559 both"},
+    {"50110.0 EA3ZQK 1-Jun-2026 0905Z es, 599 (JN11) <I5QXW>",
+     "0905",
+     "I5QXW",
+     "50110.0",
+     "6m",
+     "EA3ZQK",
+     {"JN11"},
+     "JN11",
+     "es, 599 (JN11)"},
+    // A frequency outside the band plan, a spot without a comment, a time that is none.
+    {"1200Z DX de PA3XKV: 145800.0 RS44", "1200", "PA3XKV", "145800.0", "2m", "RS44", {}, "", ""},
+    {"9999Z DX de PA3XKV: 3000.0 PA3ABC", "", "PA3XKV", "3000.0", "", "PA3ABC", {}, "", ""},
+};
+
+class ReadsTheFieldsOfEachFormOfSpot : public ::testing::TestWithParam<SpotCase> {};
+
+TEST_P(ReadsTheFieldsOfEachFormOfSpot, Row) {
+    const SpotCase& c = GetParam();
+    SCOPED_TRACE(c.line);
+    const auto spot = ParseDxSpot(c.line);
+    ASSERT_TRUE(spot.has_value());
+    EXPECT_EQ(spot->time, c.time);
+    EXPECT_EQ(spot->spotter, c.spotter);
+    EXPECT_EQ(spot->frequency, c.frequency);
+    EXPECT_EQ(spot->band, c.band);
+    EXPECT_EQ(spot->dxCall, c.dxCall);
+    EXPECT_EQ(spot->locators, c.locators);
+    EXPECT_EQ(spot->locator, c.locator);
+    EXPECT_EQ(spot->comment, c.comment);
 }
+
+INSTANTIATE_TEST_SUITE_P(ParseDxSpot, ReadsTheFieldsOfEachFormOfSpot,
+                         ::testing::ValuesIn(kReadsTheFieldsOfEachFormOfSpot),
+                         test::CaseNames(&SpotCase::line));
 
 TEST(ParseDxSpot, LinesThatAreNoSpotsGiveNone) {
     const char* const lines[] = {

@@ -6,8 +6,9 @@
 #include "core/chat/format_read.h"
 #include "core/chat/read_lines.h"
 #include "core/chat/text_watch.h"
-#include "support/fake_watch_controls.h"
-#include "support/fakes.h"
+#include "stand_ins/recording_ports.h"
+#include "stand_ins/watch_values.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 #include <utility>
@@ -53,43 +54,52 @@ protected:
     }
 
     ProgramState state;
-    test::FakeWatchControls controls;
-    test::CountingSoundPlayer sound;
+    stand_ins::WatchValues controls;
+    stand_ins::CountingSoundPlayer sound;
     TextWatch watch{controls, state, sound, "/program"};
     RecordingAlert alert;
     AlertingWatch alerting{watch, &alert};
 };
 
-TEST_F(FormatReadTest, EachLineOfAReadIsFormattedAsIfItHadComeAlone) {
-    const struct {
-        const char* name;
-        Lines lines;
-    } cases[] = {
-        {"two chat lines", {"1835 Q0ABC> hello\r\n", "1836 Q1XYZ> hi all\r\n"}},
-        {"DX spot in the chat's form, then a chat line",
-         {"1453Z DX de SP9XQZ: 1296150.0 OK1ZVW JN79 559\r\n", "1454 Q0ABC> cq\r\n"}},
-        {"cluster form (other text) between two spots",
-         {"1453Z dx de Q0XYZ: 14025.0 Q9AA\r\n", "DX de Q0XYZ: 14025.0 Q9AA cq 1453Z\r\n",
-          "1500Z DX de Q1XYZ: 50313.0 Q8BB\r\n"}},
-        {"other text, a body hit on the second line",
-         {"Welcome to the chat\r\n", "1835 Q0ABC> good tropo tonight\r\n"}},
-        {"a prompt alert on the third line, a part line at the end",
-         {"1835 Q0ABC> one\r\n", "1836 Q1XYZ> two\r\n", "1837 PA3XKV> three\r\n", "1838 Q2AB"}},
-        {"bare LF line ends", {"1835 Q0ABC> a\n", "1836 Q1XYZ> b\n", "<b>not markup</b>\n"}},
-        {"an empty line between two lines", {"1835 Q0ABC> a\r\n", "\r\n", "1836 Q1XYZ> b"}},
-        {"five lines, hits on two",
-         {"1835 Q0ABC> x\r\n", "1836 Q1XYZ> tropo\r\n", "plain\r\n", "1837 PA3XKV> y\r\n",
-          "1838 Q2AB> z\r\n"}},
-    };
-    for (const auto& c : cases) {
-        std::string read;
-        for (const std::string& line : c.lines) {
-            read += line;
-        }
-        EXPECT_EQ(AsOneRead(read), LineByLine(c.lines)) << c.name;
-        EXPECT_EQ(SplitReadIntoLines(read).size(), c.lines.size()) << c.name;
+struct ReadCase {
+    const char* name;
+    Lines lines;
+};
+const ReadCase kEachLineOfAReadIsFormattedAsIfItHadComeAlone[] = {
+    {"two chat lines", {"1835 Q0ABC> hello\r\n", "1836 Q1XYZ> hi all\r\n"}},
+    {"DX spot in the chat's form, then a chat line",
+     {"1453Z DX de SP9XQZ: 1296150.0 OK1ZVW JN79 559\r\n", "1454 Q0ABC> cq\r\n"}},
+    {"cluster form (other text) between two spots",
+     {"1453Z dx de Q0XYZ: 14025.0 Q9AA\r\n", "DX de Q0XYZ: 14025.0 Q9AA cq 1453Z\r\n",
+      "1500Z DX de Q1XYZ: 50313.0 Q8BB\r\n"}},
+    {"other text, a body hit on the second line",
+     {"Welcome to the chat\r\n", "1835 Q0ABC> good tropo tonight\r\n"}},
+    {"a prompt alert on the third line, a part line at the end",
+     {"1835 Q0ABC> one\r\n", "1836 Q1XYZ> two\r\n", "1837 PA3XKV> three\r\n", "1838 Q2AB"}},
+    {"bare LF line ends", {"1835 Q0ABC> a\n", "1836 Q1XYZ> b\n", "<b>not markup</b>\n"}},
+    {"an empty line between two lines", {"1835 Q0ABC> a\r\n", "\r\n", "1836 Q1XYZ> b"}},
+    {"five lines, hits on two",
+     {"1835 Q0ABC> x\r\n", "1836 Q1XYZ> tropo\r\n", "plain\r\n", "1837 PA3XKV> y\r\n",
+      "1838 Q2AB> z\r\n"}},
+};
+
+class EachLineOfAReadIsFormattedAsIfItHadComeAlone
+    : public FormatReadTest,
+      public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(EachLineOfAReadIsFormattedAsIfItHadComeAlone, Row) {
+    const ReadCase& c = GetParam();
+    std::string read;
+    for (const std::string& line : c.lines) {
+        read += line;
     }
+    EXPECT_EQ(AsOneRead(read), LineByLine(c.lines)) << c.name;
+    EXPECT_EQ(SplitReadIntoLines(read).size(), c.lines.size()) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(FormatReadTest, EachLineOfAReadIsFormattedAsIfItHadComeAlone,
+                         ::testing::ValuesIn(kEachLineOfAReadIsFormattedAsIfItHadComeAlone),
+                         test::CaseNames(&ReadCase::name));
 
 TEST_F(FormatReadTest, AReadOfOneLineGivesTheFormattersLineExactly) {
     for (const std::string chunk : {"1835 Q0ABC> hello\r\n", "1835 welcome\r\nQ0ABC> hi", "",
@@ -124,25 +134,26 @@ TEST_F(FormatReadTest, SoundOncePerReadAndOneAlertPerHitLineNamingItsOwnSender) 
     EXPECT_EQ(red, 3u);
 }
 
-TEST(TrafficLine, TimeStampOrDxSpotBeginsTheTraffic) {
-    const struct {
-        const char* line;
-        bool traffic;
-    } cases[] = {
-        {"1234 EVI", true},
-        {"1234 ", true},
-        {"1453Z DX de SP9XQZ: 1296150.0 OK1ZVW", true},
-        {"1234", false},
-        {"1234Z hello", false},
-        {"Password: ", false},
-        {"login: ", false},
-        {"12a4 Q0ABC> x", false},
-        {"", false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(IsTrafficLine(c.line), c.traffic) << c.line;
-    }
+struct TrafficCase {
+    const char* line;
+    bool traffic;
+};
+const TrafficCase kTimeStampOrDxSpotBeginsTheTraffic[] = {
+    {"1234 EVI", true}, {"1234 ", true},          {"1453Z DX de SP9XQZ: 1296150.0 OK1ZVW", true},
+    {"1234", false},    {"1234Z hello", false},   {"Password: ", false},
+    {"login: ", false}, {"12a4 Q0ABC> x", false}, {"", false},
+};
+
+class TimeStampOrDxSpotBeginsTheTraffic : public ::testing::TestWithParam<TrafficCase> {};
+
+TEST_P(TimeStampOrDxSpotBeginsTheTraffic, Row) {
+    const TrafficCase& c = GetParam();
+    EXPECT_EQ(IsTrafficLine(c.line), c.traffic) << c.line;
 }
+
+INSTANTIATE_TEST_SUITE_P(TrafficLine, TimeStampOrDxSpotBeginsTheTraffic,
+                         ::testing::ValuesIn(kTimeStampOrDxSpotBeginsTheTraffic),
+                         test::CaseNames(&TrafficCase::line));
 
 } // namespace
 } // namespace velkor

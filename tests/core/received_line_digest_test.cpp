@@ -2,6 +2,7 @@
 // which lines the setting asks for.
 #include "core/chat/received_line_digest.h"
 #include "core/chat/speak_lines.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -17,35 +18,46 @@ struct DigestCase {
     std::string said;
 };
 
-TEST(ReceivedLineDigest, AFewLinesInFullABurstSummarised) {
+// Forty lines, with watch hits on the 7th and the 30th.
+std::vector<std::pair<std::string, bool>> Burst() {
     std::vector<std::pair<std::string, bool>> burst;
     for (int n = 1; n <= 40; ++n) {
         burst.emplace_back("line " + std::to_string(n), n == 7 || n == 30);
     }
-    const DigestCase cases[] = {
-        {"nothing", {}, ""},
-        {"one line", {{"1835 Q0ABC> hello", false}}, "1835 Q0ABC> hello"},
-        {"a hit", {{"1835 Q0ABC> tropo", true}}, "Watch hit: 1835 Q0ABC> tropo"},
-        {"three lines", {{"a", false}, {"b", true}, {"c", false}}, "a\nWatch hit: b\nc"},
-        {"four lines",
-         {{"a", false}, {"b", false}, {"c", false}, {"d", false}},
-         "4 new lines. Last line: d"},
-        {"a burst with hits", burst,
-         "40 new lines, 2 watch hits. Last watch hit: line 30. "
-         "Last line: line 40"},
-        {"a burst with one hit",
-         {{"a", false}, {"b", false}, {"c", true}, {"d", false}},
-         "4 new lines, 1 watch hit. Last watch hit: c. Last line: d"},
-    };
-    for (const DigestCase& c : cases) {
-        ReceivedLineDigest digest;
-        for (const auto& [line, hit] : c.lines) {
-            digest.Add(line, hit);
-        }
-        EXPECT_EQ(digest.Take(), c.said) << c.name;
-        EXPECT_EQ(digest.Take(), "") << c.name << ": taken once";
-    }
+    return burst;
 }
+
+const DigestCase kAFewLinesInFullABurstSummarised[] = {
+    {"nothing", {}, ""},
+    {"one line", {{"1835 Q0ABC> hello", false}}, "1835 Q0ABC> hello"},
+    {"a hit", {{"1835 Q0ABC> tropo", true}}, "Watch hit: 1835 Q0ABC> tropo"},
+    {"three lines", {{"a", false}, {"b", true}, {"c", false}}, "a\nWatch hit: b\nc"},
+    {"four lines",
+     {{"a", false}, {"b", false}, {"c", false}, {"d", false}},
+     "4 new lines. Last line: d"},
+    {"a burst with hits", Burst(),
+     "40 new lines, 2 watch hits. Last watch hit: line 30. "
+     "Last line: line 40"},
+    {"a burst with one hit",
+     {{"a", false}, {"b", false}, {"c", true}, {"d", false}},
+     "4 new lines, 1 watch hit. Last watch hit: c. Last line: d"},
+};
+
+class AFewLinesInFullABurstSummarised : public ::testing::TestWithParam<DigestCase> {};
+
+TEST_P(AFewLinesInFullABurstSummarised, Row) {
+    const DigestCase& c = GetParam();
+    ReceivedLineDigest digest;
+    for (const auto& [line, hit] : c.lines) {
+        digest.Add(line, hit);
+    }
+    EXPECT_EQ(digest.Take(), c.said) << c.name;
+    EXPECT_EQ(digest.Take(), "") << c.name << ": taken once";
+}
+
+INSTANTIATE_TEST_SUITE_P(ReceivedLineDigest, AFewLinesInFullABurstSummarised,
+                         ::testing::ValuesIn(kAFewLinesInFullABurstSummarised),
+                         test::CaseNames(&DigestCase::name));
 
 TEST(ReceivedLineDigest, StartsAfreshAfterATake) {
     ReceivedLineDigest digest;

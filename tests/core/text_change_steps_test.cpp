@@ -2,6 +2,7 @@
 // the new text only, a front cut as one removal, and any other change as the stretch that
 // really changed, never the whole text again.
 #include "core/text/text_change_steps.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -40,27 +41,32 @@ struct Case {
     std::string steps;
 };
 
-TEST(TextChangeSteps, TellOnlyWhatChanged) {
-    const Case cases[] = {
-        {"nothing", u"a\nb", u"a\nb", ""},
-        {"first text", u"", u"hello\n", "+0:hello\n "},
-        {"lines appended", u"one\ntwo", u"one\ntwo\nthree\nfour", "+7:\nthree\nfour "},
-        {"front cut", u"one\ntwo\nthree", u"three", "-0:one\ntwo\n "},
-        {"front cut and lines appended", u"one\ntwo\nthree", u"two\nthree\nfour",
-         "-0:one\n +9:\nfour "},
-        {"cleared", u"one\ntwo", u"", "-0:one\ntwo "},
-        // The kept text repeats the cut text: the cut is still the shortest one.
-        {"repeated lines", u"ab\nab\nab", u"ab\nab\nab\nab", "+8:\nab "},
-        {"cut of a repeated line", u"ab\nab\nab", u"ab\nab\nx", "-6:ab +6:x "},
-        {"a word changed inside", u"the quick fox", u"the slow fox", "-4:quick +4:slow "},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto steps = TextChangeSteps(c.before, c.after);
-        EXPECT_EQ(Describe(steps), c.steps);
-        EXPECT_EQ(Apply(c.before, steps), c.after);
-    }
+const Case kTellOnlyWhatChanged[] = {
+    {"nothing", u"a\nb", u"a\nb", ""},
+    {"first text", u"", u"hello\n", "+0:hello\n "},
+    {"lines appended", u"one\ntwo", u"one\ntwo\nthree\nfour", "+7:\nthree\nfour "},
+    {"front cut", u"one\ntwo\nthree", u"three", "-0:one\ntwo\n "},
+    {"front cut and lines appended", u"one\ntwo\nthree", u"two\nthree\nfour",
+     "-0:one\n +9:\nfour "},
+    {"cleared", u"one\ntwo", u"", "-0:one\ntwo "},
+    // The kept text repeats the cut text: the cut is still the shortest one.
+    {"repeated lines", u"ab\nab\nab", u"ab\nab\nab\nab", "+8:\nab "},
+    {"cut of a repeated line", u"ab\nab\nab", u"ab\nab\nx", "-6:ab +6:x "},
+    {"a word changed inside", u"the quick fox", u"the slow fox", "-4:quick +4:slow "},
+};
+
+class TellOnlyWhatChanged : public ::testing::TestWithParam<Case> {};
+
+TEST_P(TellOnlyWhatChanged, Row) {
+    const Case& c = GetParam();
+    SCOPED_TRACE(c.what);
+    const auto steps = TextChangeSteps(c.before, c.after);
+    EXPECT_EQ(Describe(steps), c.steps);
+    EXPECT_EQ(Apply(c.before, steps), c.after);
 }
+
+INSTANTIATE_TEST_SUITE_P(TextChangeSteps, TellOnlyWhatChanged,
+                         ::testing::ValuesIn(kTellOnlyWhatChanged), test::CaseNames(&Case::what));
 
 TEST(TextChangeSteps, AFrontCutOfALongPageIsOneRemovalAndOneInsertion) {
     std::u16string before;

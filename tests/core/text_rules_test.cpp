@@ -1,6 +1,7 @@
 // Escaping, line breaks and the prefixes: the text rules that every display line is made of.
 #include "core/chat/build_prefixes.h"
 #include "core/text/escape_text.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,24 @@ struct TextCase {
     std::string out;
 };
 
-TEST(EscapeText, EscapesAngleBracketsOnly) {
-    const TextCase cases[] = {
-        {"markup becomes text", "<b>x</b>", "&lt;b&gt;x&lt;/b&gt;"},
-        {"ampersand untouched", "&amp; &lt; & x", "&amp; &lt; & x"},
-        {"CR and LF untouched", "a\r\nb", "a\r\nb"},
-        {"8-bit and NUL copied", std::string("\xE9\0\x80", 3), std::string("\xE9\0\x80", 3)},
-        {"empty", "", ""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(EscapeText(c.in), c.out) << c.name;
-    }
+const TextCase kEscapesAngleBracketsOnly[] = {
+    {"markup becomes text", "<b>x</b>", "&lt;b&gt;x&lt;/b&gt;"},
+    {"ampersand untouched", "&amp; &lt; & x", "&amp; &lt; & x"},
+    {"CR and LF untouched", "a\r\nb", "a\r\nb"},
+    {"8-bit and NUL copied", std::string("\xE9\0\x80", 3), std::string("\xE9\0\x80", 3)},
+    {"empty", "", ""},
+};
+
+class EscapesAngleBracketsOnly : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(EscapesAngleBracketsOnly, Row) {
+    const TextCase& c = GetParam();
+    EXPECT_EQ(EscapeText(c.in), c.out) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(EscapeText, EscapesAngleBracketsOnly,
+                         ::testing::ValuesIn(kEscapesAngleBracketsOnly),
+                         test::CaseNames(&TextCase::name));
 
 TEST(EscapeOwnText, EscapesEverythingMarkupCouldTake) {
     const TextCase cases[] = {
@@ -36,26 +43,32 @@ TEST(EscapeOwnText, EscapesEverythingMarkupCouldTake) {
     }
 }
 
-TEST(ConvertLineBreaks, TurnsCarriageReturnsIntoBreaksOnReceivedText) {
-    const TextCase cases[] = {
-        {"CR LF", "hello\r\n", "hello<br>"},
-        {"CR and a letter: the letter is lost", "ab\rcd", "ab<br>d"},
-        {"final CR drops nothing", "hello\r", "hello<br>"},
-        {"lone LF copied", "a\nb", "a\nb"},
-        {"two CR LF", "a\r\nb\r\n", "a<br>b<br>"},
-        {"CR CR: the second CR is the dropped character", "a\r\rb", "a<br>b"},
-        {"escaped as well", "<x>\r\n>", "&lt;x&gt;<br>&gt;"},
-        // The character after a CR is a received one: the entity of a "<" is dropped whole,
-        // never cut to "lt;".
-        {"CR before <", "a\r<b", "a<br>b"},
-        {"ampersand after CR is dropped like a letter", "a\r&amp;", "a<br>amp;"},
-        {"only CR", "\r", "<br>"},
-        {"empty", "", ""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ConvertLineBreaks(c.in), c.out) << c.name;
-    }
+const TextCase kTurnsCarriageReturnsIntoBreaksOnReceivedText[] = {
+    {"CR LF", "hello\r\n", "hello<br>"},
+    {"CR and a letter: the letter is lost", "ab\rcd", "ab<br>d"},
+    {"final CR drops nothing", "hello\r", "hello<br>"},
+    {"lone LF copied", "a\nb", "a\nb"},
+    {"two CR LF", "a\r\nb\r\n", "a<br>b<br>"},
+    {"CR CR: the second CR is the dropped character", "a\r\rb", "a<br>b"},
+    {"escaped as well", "<x>\r\n>", "&lt;x&gt;<br>&gt;"},
+    // The character after a CR is a received one: the entity of a "<" is dropped whole,
+    // never cut to "lt;".
+    {"CR before <", "a\r<b", "a<br>b"},
+    {"ampersand after CR is dropped like a letter", "a\r&amp;", "a<br>amp;"},
+    {"only CR", "\r", "<br>"},
+    {"empty", "", ""},
+};
+
+class TurnsCarriageReturnsIntoBreaksOnReceivedText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TurnsCarriageReturnsIntoBreaksOnReceivedText, Row) {
+    const TextCase& c = GetParam();
+    EXPECT_EQ(ConvertLineBreaks(c.in), c.out) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(ConvertLineBreaks, TurnsCarriageReturnsIntoBreaksOnReceivedText,
+                         ::testing::ValuesIn(kTurnsCarriageReturnsIntoBreaksOnReceivedText),
+                         test::CaseNames(&TextCase::name));
 
 TEST(BuildPrefixes, UsesDefaultsForEmptyValuesOnly) {
     struct Case {

@@ -3,8 +3,9 @@
 #include "core/chat/build_prefixes.h"
 #include "core/chat/format_chunk.h"
 #include "core/chat/text_watch.h"
-#include "support/fake_watch_controls.h"
-#include "support/fakes.h"
+#include "stand_ins/recording_ports.h"
+#include "stand_ins/watch_values.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -40,9 +41,9 @@ protected:
         return FormatChunk(chunk, state, watch);
     }
 
-    test::FakeWatchControls controls;
+    stand_ins::WatchValues controls;
     ProgramState state;
-    test::CountingSoundPlayer player;
+    stand_ins::CountingSoundPlayer player;
     TextWatch watch{controls, state, player, "/opt/velkor"};
 };
 
@@ -56,133 +57,135 @@ struct WatchCase {
     std::size_t sounds;
 };
 
-TEST_F(TextWatchTest, MarksHitsAndSoundsOncePerChunk) {
-    const std::string stamp = Blue("1835 ") + " ";
-    const WatchCase cases[] = {
-        {"the lowest slot that occurs decides: unticked keeps the prompt green",
-         {{"q0a", false}, {"Q0ABC", true}},
-         true,
-         false,
-         "1835 Q0ABC> hello\r\n",
-         stamp + Green("Q0ABC") + Black("&gt; hello<br>"),
-         0},
-        {"prompt alert and body hit: red twice, one sound",
-         {{"Q0ABC", true}, {"hello", false}},
-         true,
-         true,
-         "1835 Q0ABC> hello there\r\n",
-         stamp + Red("Q0ABC") + Black("&gt; " + Red("hello") + " there<br>"),
-         1},
-        {"sound box unticked: red all the same, no sound",
-         {{"Q0ABC", true}, {"hello", false}},
-         false,
-         true,
-         "1835 Q0ABC> hello there\r\n",
-         stamp + Red("Q0ABC") + Black("&gt; " + Red("hello") + " there<br>"),
-         0},
-        {"not logged in: no body mark, the prompt alert still works",
-         {{"Q0ABC", true}, {"hello", false}},
-         true,
-         false,
-         "1835 Q0ABC> hello there\r\n",
-         stamp + Red("Q0ABC") + Black("&gt; hello there<br>"),
-         1},
-        {"unticked prompt hit, body hit of the same slot",
-         {{"q0abc", false}},
-         true,
-         true,
-         "1835 Q0ABC> Q0ABC is here\r\n",
-         stamp + Green("Q0ABC") + Black("&gt; " + Red("Q0ABC") + " is here<br>"),
-         1},
-        {"only the first occurrence of the lowest matching slot",
-         {{"", false}, {"", false}, {"", false}, {"cq", false}, {"", false}, {"dx", false}},
-         true,
-         true,
-         "Heard DX, then CQ and CQ again\r\n",
-         Black("Heard DX, then " + Red("CQ") + " and CQ again<br>"),
-         1},
-        {"the formatter's markup is never matched",
-         {{"FONT", true},
-          {"Arial", true},
-          {"80", true},
-          {"color", true},
-          {"&gt;", true},
-          {"br", true}},
-         true,
-         true,
-         "1835Z DX de Q0ABC: 14025.0 Q0XYZ cw\r\n",
-         Blue("1835Z") + Purple(" DX de Q0ABC: 14025.0 Q0XYZ cw<br>"),
-         0},
-        {"the time stamp is not part of the prompt, nor of a chat body",
-         {{"1835", true}},
-         true,
-         true,
-         "1835 Q0ABC> hi\r\n",
-         stamp + Green("Q0ABC") + Black("&gt; hi<br>"),
-         0},
-        {"a DX spot's body begins at its sixth character",
-         {{"Z D", false}},
-         true,
-         true,
-         "1200Z DX de Q0ABC: 7001.0 Q9AA\r\n",
-         Blue("1200Z") + Purple(" DX de Q0ABC: 7001.0 Q9AA<br>"),
-         0},
-        {"< in a watch text is shown escaped inside the red element",
-         {{"<b>", false}},
-         true,
-         true,
-         "say <B>hi\r\n",
-         Black("say " + Red("&lt;B&gt;") + "hi<br>"),
-         1},
-        {"a hit at the first character of a chat body: no black wrapper",
-         {{">hel", false}},
-         true,
-         true,
-         "1835 Q0ABC>hello\r\n",
-         stamp + Green("Q0ABC") + Red("&gt;hel") + "lo<br>",
-         1},
-        {"a watch text of spaces matches the first run of that many",
-         {{"  ", false}},
-         true,
-         true,
-         "a b  c   d",
-         Black("a b" + Red("  ") + "c   d"),
-         1},
-        {"8-bit letters match without regard to case",
-         {{"\xE9t\xE9 c\x9Cur \xFF", false}},
-         true,
-         true,
-         "L'\xC9T\xC9 C\x8CUR \x9F!",
-         Black("L'" + Red("\xC9T\xC9 C\x8CUR \x9F") + "!"),
-         1},
-        {"÷ is no letter: it does not match ×",
-         {{"\xF7", false}},
-         true,
-         true,
-         "2 \xD7 3",
-         Black("2 \xD7 3"),
-         0},
-        {"empty slots are skipped, later ones still watch",
-         {{"", true}, {"", true}, {"73", true}},
-         true,
-         true,
-         "1835 Q0ABC> 73 all\r\n",
-         stamp + Green("Q0ABC") + Black("&gt; " + Red("73") + " all<br>"),
-         1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        controls = {};
-        for (std::size_t i = 0; i < c.slots.size(); ++i) {
-            controls.watchSlots[i] = c.slots[i];
-        }
-        controls.sound = c.sound;
-        state.LoggedIn = c.loggedIn;
-        player.played.clear();
-        EXPECT_EQ(Handle(c.chunk), c.lineHtml);
-        EXPECT_EQ(player.played.size(), c.sounds);
+const std::string stamp = Blue("1835 ") + " ";
+const WatchCase kMarksHitsAndSoundsOncePerChunk[] = {
+    {"the lowest slot that occurs decides: unticked keeps the prompt green",
+     {{"q0a", false}, {"Q0ABC", true}},
+     true,
+     false,
+     "1835 Q0ABC> hello\r\n",
+     stamp + Green("Q0ABC") + Black("&gt; hello<br>"),
+     0},
+    {"prompt alert and body hit: red twice, one sound",
+     {{"Q0ABC", true}, {"hello", false}},
+     true,
+     true,
+     "1835 Q0ABC> hello there\r\n",
+     stamp + Red("Q0ABC") + Black("&gt; " + Red("hello") + " there<br>"),
+     1},
+    {"sound box unticked: red all the same, no sound",
+     {{"Q0ABC", true}, {"hello", false}},
+     false,
+     true,
+     "1835 Q0ABC> hello there\r\n",
+     stamp + Red("Q0ABC") + Black("&gt; " + Red("hello") + " there<br>"),
+     0},
+    {"not logged in: no body mark, the prompt alert still works",
+     {{"Q0ABC", true}, {"hello", false}},
+     true,
+     false,
+     "1835 Q0ABC> hello there\r\n",
+     stamp + Red("Q0ABC") + Black("&gt; hello there<br>"),
+     1},
+    {"unticked prompt hit, body hit of the same slot",
+     {{"q0abc", false}},
+     true,
+     true,
+     "1835 Q0ABC> Q0ABC is here\r\n",
+     stamp + Green("Q0ABC") + Black("&gt; " + Red("Q0ABC") + " is here<br>"),
+     1},
+    {"only the first occurrence of the lowest matching slot",
+     {{"", false}, {"", false}, {"", false}, {"cq", false}, {"", false}, {"dx", false}},
+     true,
+     true,
+     "Heard DX, then CQ and CQ again\r\n",
+     Black("Heard DX, then " + Red("CQ") + " and CQ again<br>"),
+     1},
+    {"the formatter's markup is never matched",
+     {{"FONT", true}, {"Arial", true}, {"80", true}, {"color", true}, {"&gt;", true}, {"br", true}},
+     true,
+     true,
+     "1835Z DX de Q0ABC: 14025.0 Q0XYZ cw\r\n",
+     Blue("1835Z") + Purple(" DX de Q0ABC: 14025.0 Q0XYZ cw<br>"),
+     0},
+    {"the time stamp is not part of the prompt, nor of a chat body",
+     {{"1835", true}},
+     true,
+     true,
+     "1835 Q0ABC> hi\r\n",
+     stamp + Green("Q0ABC") + Black("&gt; hi<br>"),
+     0},
+    {"a DX spot's body begins at its sixth character",
+     {{"Z D", false}},
+     true,
+     true,
+     "1200Z DX de Q0ABC: 7001.0 Q9AA\r\n",
+     Blue("1200Z") + Purple(" DX de Q0ABC: 7001.0 Q9AA<br>"),
+     0},
+    {"< in a watch text is shown escaped inside the red element",
+     {{"<b>", false}},
+     true,
+     true,
+     "say <B>hi\r\n",
+     Black("say " + Red("&lt;B&gt;") + "hi<br>"),
+     1},
+    {"a hit at the first character of a chat body: no black wrapper",
+     {{">hel", false}},
+     true,
+     true,
+     "1835 Q0ABC>hello\r\n",
+     stamp + Green("Q0ABC") + Red("&gt;hel") + "lo<br>",
+     1},
+    {"a watch text of spaces matches the first run of that many",
+     {{"  ", false}},
+     true,
+     true,
+     "a b  c   d",
+     Black("a b" + Red("  ") + "c   d"),
+     1},
+    {"8-bit letters match without regard to case",
+     {{"\xE9t\xE9 c\x9Cur \xFF", false}},
+     true,
+     true,
+     "L'\xC9T\xC9 C\x8CUR \x9F!",
+     Black("L'" + Red("\xC9T\xC9 C\x8CUR \x9F") + "!"),
+     1},
+    {"÷ is no letter: it does not match ×",
+     {{"\xF7", false}},
+     true,
+     true,
+     "2 \xD7 3",
+     Black("2 \xD7 3"),
+     0},
+    {"empty slots are skipped, later ones still watch",
+     {{"", true}, {"", true}, {"73", true}},
+     true,
+     true,
+     "1835 Q0ABC> 73 all\r\n",
+     stamp + Green("Q0ABC") + Black("&gt; " + Red("73") + " all<br>"),
+     1},
+};
+
+class MarksHitsAndSoundsOncePerChunk : public TextWatchTest,
+                                       public ::testing::WithParamInterface<WatchCase> {};
+
+TEST_P(MarksHitsAndSoundsOncePerChunk, Row) {
+    const WatchCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    controls = {};
+    for (std::size_t i = 0; i < c.slots.size(); ++i) {
+        controls.watchSlots[i] = c.slots[i];
     }
+    controls.sound = c.sound;
+    state.LoggedIn = c.loggedIn;
+    player.played.clear();
+    EXPECT_EQ(Handle(c.chunk), c.lineHtml);
+    EXPECT_EQ(player.played.size(), c.sounds);
 }
+
+INSTANTIATE_TEST_SUITE_P(TextWatchTest, MarksHitsAndSoundsOncePerChunk,
+                         ::testing::ValuesIn(kMarksHitsAndSoundsOncePerChunk),
+                         test::CaseNames(&WatchCase::name));
 
 TEST_F(TextWatchTest, PlaysWarningWavFromTheProgramFolderOncePerChunk) {
     controls.watchSlots[0] = {"Q0ABC", true};

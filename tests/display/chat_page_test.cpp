@@ -2,8 +2,10 @@
 // the scrolling tick.
 #include "core/chat/build_prefixes.h"
 #include "display/chat_page.h"
-#include "ports/plain_page_view.h"
-#include "support/fakes.h"
+#include "stand_ins/plain_page_view.h"
+#include "stand_ins/recording_ports.h"
+#include "stand_ins/task_queue.h"
+#include "support/case_names.h"
 #include "support/temp_folder.h"
 
 #include <fstream>
@@ -58,11 +60,11 @@ private:
 struct Collaborators {
     Collaborators() { BuildPrefixes("", "", "", state); }
     ProgramState state;
-    test::TaskQueue events;
-    test::RecordingSleeper sleeper;
-    test::RecordingWindowRepaint window;
-    test::RecordingMessageBox messages;
-    test::RecordingProgramExit exit;
+    stand_ins::TaskQueue events;
+    stand_ins::RecordingSleeper sleeper;
+    stand_ins::RecordingWindowRepaint window;
+    stand_ins::RecordingMessageBox messages;
+    stand_ins::RecordingProgramExit exit;
 };
 
 class ChatPageTest : public ::testing::Test, protected Collaborators {
@@ -82,47 +84,56 @@ std::string PageOfLength(std::size_t n, const std::string& end = "</font></p>") 
     return text.substr(0, n - end.size()) + end;
 }
 
-TEST_F(ChatPageTest, AppendLineWritesByThePageLength) {
-    const std::string line = "<FONT face=Arial size=2 color=\"#000000\">hi<br></font>";
-    const std::string p30000 = PageOfLength(30'000);
-    const std::string p30001 = PageOfLength(30'001);
-    const std::string p35000 = PageOfLength(35'000);
-    const std::string upper = PageOfLength(500, "</FONT></P>");
-    const std::string earlyClosed = kOpening + "x</font>" + "</p>y<br>";
-    const std::string paragraphOnly = kOpening + "x</font>y<br></p>";
-    const struct {
-        const char* name;
-        std::string readBack;
-        std::string lineHtml;
-        std::string written;
-    } cases[] = {
-        {"empty page: the opening parts, the line, the end tags", "", line,
-         kOpening + line + "</font></p>"},
-        {"empty line on an empty page", "", "", kOpening + "</font></p>"},
-        {"exactly 30,000: no cut, the last 11 give way", p30000, line,
-         p30000.substr(0, 29'989) + line},
-        {"30,001: characters 10,000 to 29,990 kept", p30001, line,
-         kOpening + p30001.substr(9'999, 19'991) + line + "</font></p>"},
-        {"above 30,000: the same rule", p35000, line,
-         kOpening + p35000.substr(9'999, 35'000 - 11 - 9'999) + line + "</font></p>"},
-        {"upper-case end tags are dropped all the same", upper, line, upper.substr(0, 489) + line},
-        {"read-back not ending in end tags: nothing of it is dropped", earlyClosed, line,
-         earlyClosed + line},
-        {"read-back ending in a paragraph end tag alone: only that goes", paragraphOnly, line,
-         paragraphOnly.substr(0, paragraphOnly.size() - 4) + line},
-        {"empty line on a page", p30000, "", p30000.substr(0, 29'989)},
-        {"a read-back too short to hold the end tags is started afresh", "abc", line,
-         kOpening + line + "</font></p>"},
-    };
-    for (const auto& c : cases) {
-        page.Model().Load(c.readBack);
-        view.appends.clear();
-        EXPECT_EQ(page.AppendLine(c.lineHtml), std::nullopt) << c.name;
-        EXPECT_EQ(view.appends.size(), 1u) << c.name;
-        EXPECT_EQ(page.Model().Written().size(), c.written.size()) << c.name;
-        EXPECT_EQ(page.Model().Written(), c.written) << c.name;
-    }
+const std::string kLine = "<FONT face=Arial size=2 color=\"#000000\">hi<br></font>";
+const std::string kPage30000 = PageOfLength(30'000);
+const std::string kPage30001 = PageOfLength(30'001);
+const std::string kPage35000 = PageOfLength(35'000);
+const std::string kUpperCaseEnd = PageOfLength(500, "</FONT></P>");
+const std::string kEarlyClosed = kOpening + "x</font>" + "</p>y<br>";
+const std::string kParagraphOnly = kOpening + "x</font>y<br></p>";
+struct LengthCase {
+    const char* name;
+    std::string readBack;
+    std::string lineHtml;
+    std::string written;
+};
+const LengthCase kAppendLineWritesByThePageLength[] = {
+    {"empty page: the opening parts, the line, the end tags", "", kLine,
+     kOpening + kLine + "</font></p>"},
+    {"empty line on an empty page", "", "", kOpening + "</font></p>"},
+    {"exactly 30,000: no cut, the last 11 give way", kPage30000, kLine,
+     kPage30000.substr(0, 29'989) + kLine},
+    {"30,001: characters 10,000 to 29,990 kept", kPage30001, kLine,
+     kOpening + kPage30001.substr(9'999, 19'991) + kLine + "</font></p>"},
+    {"above 30,000: the same rule", kPage35000, kLine,
+     kOpening + kPage35000.substr(9'999, 35'000 - 11 - 9'999) + kLine + "</font></p>"},
+    {"upper-case end tags are dropped all the same", kUpperCaseEnd, kLine,
+     kUpperCaseEnd.substr(0, 489) + kLine},
+    {"read-back not ending in end tags: nothing of it is dropped", kEarlyClosed, kLine,
+     kEarlyClosed + kLine},
+    {"read-back ending in a paragraph end tag alone: only that goes", kParagraphOnly, kLine,
+     kParagraphOnly.substr(0, kParagraphOnly.size() - 4) + kLine},
+    {"empty line on a page", kPage30000, "", kPage30000.substr(0, 29'989)},
+    {"a read-back too short to hold the end tags is started afresh", "abc", kLine,
+     kOpening + kLine + "</font></p>"},
+};
+
+class AppendLineWritesByThePageLength : public ChatPageTest,
+                                        public ::testing::WithParamInterface<LengthCase> {};
+
+TEST_P(AppendLineWritesByThePageLength, Row) {
+    const LengthCase& c = GetParam();
+    page.Model().Load(c.readBack);
+    view.appends.clear();
+    EXPECT_EQ(page.AppendLine(c.lineHtml), std::nullopt) << c.name;
+    EXPECT_EQ(view.appends.size(), 1u) << c.name;
+    EXPECT_EQ(page.Model().Written().size(), c.written.size()) << c.name;
+    EXPECT_EQ(page.Model().Written(), c.written) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(ChatPageTest, AppendLineWritesByThePageLength,
+                         ::testing::ValuesIn(kAppendLineWritesByThePageLength),
+                         test::CaseNames(&LengthCase::name));
 
 TEST_F(ChatPageTest, AnAppendAfterACutThatClosedTheOuterFontEarlyLosesNoReceivedText) {
     // The cut leaves the end tag of a font element whose start tag went, so the outer font
@@ -204,7 +215,7 @@ TEST_F(ChatPageTest, LoadsThePageFileFromTheProgramFolder) {
 class ChatPageOverModelTest : public ::testing::Test, protected Collaborators {
 protected:
     static constexpr int kPassesToLoad = 4;
-    ports::PlainPageView view{events, kPassesToLoad};
+    stand_ins::PlainPageView view{events, kPassesToLoad};
     ChatPage page{view, state, events, sleeper, window, messages, exit};
     test::TempFolder folder;
 };

@@ -3,37 +3,45 @@
 #include "display/open_elements.h"
 #include "display/page_file.h"
 #include "display/page_model.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
 namespace velkor {
 namespace {
 
-TEST(CloseOpenElements, ClosesWhatIsLeftOpenInnermostFirst) {
-    const struct {
-        const char* name;
-        std::string text;
-        std::string closing;
-    } cases[] = {
-        {"outer paragraph and font", "<p style=\"line-height: 100%\"><FONT face=Arial size=2>x",
-         "</font></p>"},
-        {"balanced text adds nothing", "<p><font>x</font></p>", ""},
-        {"display lines inside the outer font",
-         "<p><FONT a><FONT b>1835 </font><FONT c>x<br></font>", "</font></p>"},
-        {"end tags in any letter case", "<P><Font>x</FONT></p>", ""},
-        {"end tag that closes nothing is passed over", "</font></p><p><font>x", "</font></p>"},
-        {"stray end tag after a cut closes the outer font early",
-         "<p><FONT a>ze=2>tail</font>x<FONT b>y</font>", "</p>"},
-        {"end of p closes the font inside it", "<p><font>x</p><font>y", "</font>"},
-        {"other tags are ignored", "<p><b>x<br><i>y", "</p>"},
-        {"a cut start tag is no tag", "<p><FONT face=Arial", "</p>"},
-        {"entities and lone < are text", "&lt;font&gt; < font <3", ""},
-        {"empty", "", ""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(CloseOpenElements(c.text), c.text + c.closing) << c.name;
-    }
+struct ClosingCase {
+    const char* name;
+    std::string text;
+    std::string closing;
+};
+const ClosingCase kClosesWhatIsLeftOpenInnermostFirst[] = {
+    {"outer paragraph and font", "<p style=\"line-height: 100%\"><FONT face=Arial size=2>x",
+     "</font></p>"},
+    {"balanced text adds nothing", "<p><font>x</font></p>", ""},
+    {"display lines inside the outer font", "<p><FONT a><FONT b>1835 </font><FONT c>x<br></font>",
+     "</font></p>"},
+    {"end tags in any letter case", "<P><Font>x</FONT></p>", ""},
+    {"end tag that closes nothing is passed over", "</font></p><p><font>x", "</font></p>"},
+    {"stray end tag after a cut closes the outer font early",
+     "<p><FONT a>ze=2>tail</font>x<FONT b>y</font>", "</p>"},
+    {"end of p closes the font inside it", "<p><font>x</p><font>y", "</font>"},
+    {"other tags are ignored", "<p><b>x<br><i>y", "</p>"},
+    {"a cut start tag is no tag", "<p><FONT face=Arial", "</p>"},
+    {"entities and lone < are text", "&lt;font&gt; < font <3", ""},
+    {"empty", "", ""},
+};
+
+class ClosesWhatIsLeftOpenInnermostFirst : public ::testing::TestWithParam<ClosingCase> {};
+
+TEST_P(ClosesWhatIsLeftOpenInnermostFirst, Row) {
+    const ClosingCase& c = GetParam();
+    EXPECT_EQ(CloseOpenElements(c.text), c.text + c.closing) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(CloseOpenElements, ClosesWhatIsLeftOpenInnermostFirst,
+                         ::testing::ValuesIn(kClosesWhatIsLeftOpenInnermostFirst),
+                         test::CaseNames(&ClosingCase::name));
 
 std::vector<std::string> StartTags(const std::vector<OpenElement>& elements) {
     std::vector<std::string> tags;

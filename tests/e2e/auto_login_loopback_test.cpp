@@ -5,14 +5,11 @@
 #include "core/chat/build_prefixes.h"
 #include "core/text/upper_case.h"
 #include "platform/net/qt_socket.h"
-#include "ports/observed_socket.h"
-#include "ports/plain_page_view.h"
-#include "ports/task_queue.h"
 #include "session/session.h"
-#include "support/connection_fakes.h"
-#include "support/fake_watch_controls.h"
-#include "support/fakes.h"
-#include "support/loopback_peers.h"
+#include "stand_ins/observed_socket.h"
+#include "stand_ins/plain_controls.h"
+#include "stand_ins/qt/loopback_peers.h"
+#include "stand_ins/session_stand_ins.h"
 #include "support/temp_folder.h"
 
 #include <QByteArray>
@@ -32,9 +29,9 @@
 namespace velkor {
 namespace {
 
+using stand_ins::RecordingRelay;
+using stand_ins::Simulator;
 using test::kWaitMs;
-using test::RecordingRelay;
-using test::Simulator;
 
 class RecordingLines final : public LineSink {
 public:
@@ -43,11 +40,6 @@ public:
         return std::nullopt;
     }
     std::vector<std::string> lines;
-};
-
-class NoExit final : public ProgramExit {
-public:
-    void EndNow() override { ADD_FAILURE() << "the program would have ended"; }
 };
 
 bool Contains(const std::string& text, const std::string& part) {
@@ -64,7 +56,8 @@ QString WriteTranscript(const test::TempFolder& folder, const char* lines) {
 }
 
 // The client's session over a real socket, connected through a recording relay to the
-// simulator; the login boxes and the watch rows are plain values.
+// simulator; every other port is the stand-ins' (the login boxes, the input line and the watch
+// rows are plain values).
 struct LoopbackClient {
     explicit LoopbackClient(quint16 port) {
         std::ofstream(folder.path() / "VelkorClient.ini", std::ios::binary)
@@ -72,41 +65,33 @@ struct LoopbackClient {
         data.onRead = [this](const std::optional<std::string>& chunk) {
             chunks.push_back(chunk.value_or(""));
         };
-        view.callsign = "Q1TST";
-        view.password = "s3cret";
-        view.input = "half typed";
+        controls.callsign = "Q1TST";
+        controls.password = "s3cret";
+        controls.tb = "half typed";
         BuildPrefixes("", "", "", state);
         controls.sound = true;
     }
+    ~LoopbackClient() { EXPECT_EQ(standIns.exit.count, 0) << "the program would have ended"; }
+    LoopbackClient(const LoopbackClient&) = delete;
+    LoopbackClient& operator=(const LoopbackClient&) = delete;
 
     // Connects and waits until a received chunk holds the text.
     void ConnectUntil(const std::string& lastText) {
         session.Link().ConnectClick();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return !chunks.empty() && Contains(chunks.back(), lastText); }, kWaitMs))
-            << "status: " << view.status;
+            << "status: " << controls.status;
         QTest::qWait(300); // anything sent late still reaches the relay
     }
 
     test::TempFolder folder;
-    test::CallLog log;
-    test::RecordingConnectionView view{log};
-    test::FakeWatchControls controls;
-    test::CountingSoundPlayer player;
     QtSocket socket;
-    ports::ObservedSocket data{socket}; // the socket's reads, kept in order in chunks
+    stand_ins::ObservedSocket data{socket}; // the socket's reads, kept in order in chunks
     std::vector<std::string> chunks;
-    ports::TaskQueue events;
-    ports::PlainPageView pageView{events};
-    ports::MemoryCredentialStore credentials;
-    test::RecordingMessageBox messages;
-    test::RecordingSleeper sleeper;
-    NoExit exit;
-    ports::RecordingWindowRepaint repaint;
+    stand_ins::SessionStandIns standIns;
+    stand_ins::PlainControls& controls = standIns.controls;
     RecordingLines page;
-    Session session{SessionPorts{data, pageView, credentials, player, messages, sleeper, exit,
-                                 events, folder.path(), SettingsLocation{folder.path()}},
-                    SessionWindow{view, controls, repaint, nullptr, &page}};
+    Session session{standIns.Ports(data, folder.path()), standIns.Window(&page)};
     ProgramState& state = session.State();
 };
 
@@ -128,8 +113,8 @@ TEST(AutoLoginLoopback, LogsInOnceAndWatchesBodiesFromTheChunkAfterThePasswordPr
 
     EXPECT_EQ(relay.fromClient.toStdString(), "Q1TST\ns3cret\n");
     EXPECT_TRUE(client.state.LoggedIn);
-    EXPECT_EQ(client.view.input, "");
-    EXPECT_TRUE(client.messages.shown.empty());
+    EXPECT_EQ(client.controls.tb, "");
+    EXPECT_TRUE(client.standIns.messages.shown.empty());
 
     // A chunk is marked exactly when it holds a watch text and the password prompt came in an
     // earlier chunk.
@@ -151,7 +136,7 @@ TEST(AutoLoginLoopback, LogsInOnceAndWatchesBodiesFromTheChunkAfterThePasswordPr
     }
     EXPECT_GE(watchedBefore, 1u); // the welcome text names the chat
     EXPECT_GE(marked, 2u);        // the greeting and the chat line
-    EXPECT_EQ(client.player.played.size(), marked);
+    EXPECT_EQ(client.standIns.sound.played.size(), marked);
 }
 
 // Another user's chat line, cut by the network into 16-byte pieces, ends one piece in
@@ -178,7 +163,7 @@ TEST(AutoLoginLoopback, ChatLinesCutIntoPiecesNeverGetTheCallsignOrThePassword) 
     EXPECT_NE(std::find(chunks.begin(), chunks.end(), "Password is secr"), chunks.end());
 
     EXPECT_EQ(relay.fromClient.toStdString(), "Q1TST\ns3cret\n");
-    EXPECT_EQ(client.view.input, "");
+    EXPECT_EQ(client.controls.tb, "");
     EXPECT_TRUE(client.state.LoggedIn);
 }
 

@@ -3,8 +3,8 @@
 // message box and the end of the program are fakes: either would stop the test.
 #include "desktop/desktop_platform.h"
 #include "platform/desktop/keychain_credential_store.h"
-#include "support/fakes.h"
-#include "support/loopback_peers.h"
+#include "stand_ins/qt/loopback_peers.h"
+#include "stand_ins/recording_ports.h"
 #include "support/temp_folder.h"
 #include "ui/window/w_principal.h"
 
@@ -49,9 +49,9 @@ TEST(WindowAgainstSimulator, LogsInShowsColouredTrafficSendsAPickedCommandAndDis
            "1836Z DX de OK1ZVW: 144300.0 SM5QXT JO89 tnx qso 559\n"
            "SM5QXT has logged out\n";
 
-    test::Simulator simulator({"--callsign", "Q1TST", "--password", "s3cret", "--transcript",
-                               QString::fromStdString(transcript.string()), "--rate", "20"});
-    test::RecordingRelay relay(simulator.port());
+    stand_ins::Simulator simulator({"--callsign", "Q1TST", "--password", "s3cret", "--transcript",
+                                    QString::fromStdString(transcript.string()), "--rate", "20"});
+    stand_ins::RecordingRelay relay(simulator.port());
 
     std::ofstream(folder.path() / "VelkorClient.ini", std::ios::binary)
         << "[LOGIN]\r\nCallsign=Q1TST\r\n"
@@ -63,8 +63,8 @@ TEST(WindowAgainstSimulator, LogsInShowsColouredTrafficSendsAPickedCommandAndDis
     KeychainCredentialStore credentials("velkor-client-e2e-test");
     ASSERT_TRUE(credentials.WritePassword("s3cret"));
 
-    test::RecordingMessageBox messages;
-    test::RecordingProgramExit exit;
+    stand_ins::RecordingMessageBox messages;
+    stand_ins::RecordingProgramExit exit;
     DesktopPlatform desktop(folder.path(), SettingsLocation{folder.path()});
     QTextBrowser* browser = &desktop.WebBrowser(); // the window takes it in as WebBrowser1
     const auto platform = desktop.Platform({.credentials = &credentials,

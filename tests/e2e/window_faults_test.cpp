@@ -4,8 +4,8 @@
 // connection's events say, and the page and the process stay bounded.
 #include "desktop/desktop_platform.h"
 #include "platform/desktop/keychain_credential_store.h"
-#include "support/fakes.h"
-#include "support/loopback_peers.h"
+#include "stand_ins/qt/loopback_peers.h"
+#include "stand_ins/recording_ports.h"
 #include "support/temp_folder.h"
 #include "ui/window/w_principal.h"
 
@@ -83,8 +83,8 @@ public:
     DesktopPlatform desktop{folder.path(), SettingsLocation{folder.path()}};
     QTextBrowser* browser = &desktop.WebBrowser(); // the window takes it in as WebBrowser1
     KeychainCredentialStore credentials{"velkor-client-e2e-test"};
-    test::RecordingMessageBox messages;
-    test::RecordingProgramExit exit;
+    stand_ins::RecordingMessageBox messages;
+    stand_ins::RecordingProgramExit exit;
     std::unique_ptr<DesktopWindowPlatform> platform; // outlives the window
     std::unique_ptr<WPrincipal> window;
     QLabel* status = nullptr;
@@ -97,10 +97,10 @@ TEST(WindowFaults, AOneMebibyteLineWithoutLineEndLeavesTheWindowAnswering) {
     test::TempFolder folder;
     const std::filesystem::path transcript = folder.path() / "traffic.txt";
     std::ofstream(transcript, std::ios::binary) << "1201 Q7XY Anna> after the long line\n";
-    test::Simulator simulator({"--callsign", "Q1TST", "--password", "s3cret", "--rate", "0",
-                               "--long-line", "1048576", "--burst", "1", "--transcript",
-                               QString::fromStdString(transcript.string())});
-    test::RecordingRelay relay(simulator.port());
+    stand_ins::Simulator simulator({"--callsign", "Q1TST", "--password", "s3cret", "--rate", "0",
+                                    "--long-line", "1048576", "--burst", "1", "--transcript",
+                                    QString::fromStdString(transcript.string())});
+    stand_ins::RecordingRelay relay(simulator.port());
     WindowUnderTest client(relay.port());
     const long residentBefore = ResidentKiB();
 
@@ -129,8 +129,8 @@ TEST(WindowFaults, AOneMebibyteLineWithoutLineEndLeavesTheWindowAnswering) {
 }
 
 TEST(WindowFaults, AServerThatNeverSendsLeavesTheWindowConnectedAndAnswering) {
-    test::Simulator simulator({"--silent"});
-    test::RecordingRelay relay(simulator.port());
+    stand_ins::Simulator simulator({"--silent"});
+    stand_ins::RecordingRelay relay(simulator.port());
     WindowUnderTest client(relay.port());
 
     QTest::mouseClick(client.connect, Qt::LeftButton);
@@ -146,8 +146,8 @@ TEST(WindowFaults, AServerThatNeverSendsLeavesTheWindowConnectedAndAnswering) {
 }
 
 TEST(WindowFaults, AResetInTheMiddleOfALineShowsTheCloseAndKeepsWhatCame) {
-    test::Simulator simulator({"--callsign", "Q1TST", "--password", "s3cret", "--rate", "0",
-                               "--burst", "5", "--drop-after", "2"});
+    stand_ins::Simulator simulator({"--callsign", "Q1TST", "--password", "s3cret", "--rate", "0",
+                                    "--burst", "5", "--drop-after", "2"});
     // Without reconnecting, which would replace the status line (it has tests of its own).
     WindowUnderTest client(simulator.port(), "[BEHAVIOUR]\r\nReconnect=OFF\r\n");
 

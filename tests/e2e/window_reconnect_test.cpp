@@ -3,10 +3,9 @@
 // chat and the log say so, the desktop is notified, and the client logs in again by itself,
 // the chat kept. A server that then refuses the login stops the reconnecting at once.
 #include "desktop/desktop_platform.h"
-#include "support/fake_notifications.h"
-#include "support/fakes.h"
-#include "support/loopback_peers.h"
-#include "support/settings_fakes.h"
+#include "stand_ins/qt/fake_notifications.h"
+#include "stand_ins/qt/loopback_peers.h"
+#include "stand_ins/recording_ports.h"
 #include "support/temp_folder.h"
 #include "ui/window/w_principal.h"
 
@@ -49,7 +48,7 @@ protected:
         std::ofstream(transcript, std::ios::binary)
             << "1835 G4XQJ Nigel> gd evening all\n"
                "1836Z DX de OK1ZVW: 144300.0 SM5QXT JO89 tnx qso 559\n";
-        simulator = std::make_unique<test::Simulator>(
+        simulator = std::make_unique<stand_ins::Simulator>(
             QStringList{"--callsign", "Q1TST", "--password", "s3cret", "--transcript",
                         QString::fromStdString(transcript.string()), "--rate", "20", "--on-signal",
                         "close", "--verbose"});
@@ -104,12 +103,12 @@ protected:
     }
 
     test::TempFolder folder;
-    test::FakeNotifications notifications;
-    std::unique_ptr<test::Simulator> simulator;
+    stand_ins::FakeNotifications notifications;
+    std::unique_ptr<stand_ins::Simulator> simulator;
     QString simulatorLog;
-    test::MemoryCredentialStore credentials{"s3cret"};
-    test::RecordingMessageBox messages;
-    test::RecordingProgramExit exit;
+    stand_ins::MemoryCredentialStore credentials{"s3cret"};
+    stand_ins::RecordingMessageBox messages;
+    stand_ins::RecordingProgramExit exit;
     std::unique_ptr<DesktopPlatform> desktop;
     std::unique_ptr<DesktopWindowPlatform> platform; // outlives the window
     std::unique_ptr<WPrincipal> window;

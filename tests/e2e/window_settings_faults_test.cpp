@@ -4,7 +4,7 @@
 // settings file of garbage or of 10 MiB.
 #include "desktop/desktop_platform.h"
 #include "platform/desktop/keychain_credential_store.h"
-#include "support/fakes.h"
+#include "stand_ins/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/test_time.h"
 #include "ui/window/w_principal.h"
@@ -81,8 +81,8 @@ struct Window {
     }
     DesktopPlatform desktop;
     KeychainCredentialStore credentials{"velkor-client-e2e-test"};
-    test::RecordingMessageBox messages;
-    test::RecordingProgramExit exit;
+    stand_ins::RecordingMessageBox messages;
+    stand_ins::RecordingProgramExit exit;
     std::unique_ptr<DesktopWindowPlatform> platform; // outlives the window
     std::unique_ptr<WPrincipal> window;
 };

@@ -1,9 +1,8 @@
 // The spots table fed by velkor-chat-sim: the spots of its traffic and of its DX list reach
 // the table through the real socket and window, and a Connect keeps them.
 #include "desktop/desktop_platform.h"
-#include "ports/recording_ports.h"
-#include "support/fakes.h"
-#include "support/loopback_peers.h"
+#include "stand_ins/qt/loopback_peers.h"
+#include "stand_ins/recording_ports.h"
 #include "support/temp_folder.h"
 #include "ui/spots/spots_window.h"
 #include "ui/window/w_principal.h"
@@ -35,15 +34,15 @@ int RowWith(const QAbstractItemModel& table, int column, const QString& text) {
 TEST(WindowSpotsAgainstSimulator, TheTableShowsTheSpotsOfTheTrafficAndOfTheDxList) {
     test::TempFolder folder;
     // The built-in traffic has six spots in its thirty lines.
-    test::Simulator simulator({"--rate", "0", "--burst", "30"});
+    stand_ins::Simulator simulator({"--rate", "0", "--burst", "30"});
     std::ofstream(folder.path() / "VelkorClient.ini", std::ios::binary)
         << "[LOGIN]\r\nCallsign=Q1TST\r\nLocator=JO22\r\n"
            "[WATCH_TEXTS]\r\nText1=sp9xqz\r\n"
            "[SERVER]\r\nHost=127.0.0.1\r\nPort="
         << simulator.port() << "\r\n";
-    ports::MemoryCredentialStore credentials("pw");
-    test::RecordingMessageBox messages;
-    test::RecordingProgramExit exit;
+    stand_ins::MemoryCredentialStore credentials("pw");
+    stand_ins::RecordingMessageBox messages;
+    stand_ins::RecordingProgramExit exit;
     DesktopPlatform desktop(folder.path(), SettingsLocation{folder.path()});
     const auto platform = desktop.Platform({.credentials = &credentials,
                                             .messages = &messages,

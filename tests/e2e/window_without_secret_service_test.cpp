@@ -3,8 +3,8 @@
 // keep the password, the automatic login still sends it, and no file ever holds it.
 #include "desktop/desktop_platform.h"
 #include "platform/desktop/keychain_credential_store.h"
-#include "support/fakes.h"
-#include "support/loopback_peers.h"
+#include "stand_ins/qt/loopback_peers.h"
+#include "stand_ins/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/test_time.h"
 #include "ui/window/w_principal.h"
@@ -60,8 +60,8 @@ struct Client {
     DesktopPlatform desktop;
     QTextBrowser* browser = &desktop.WebBrowser(); // the window takes it in as WebBrowser1
     KeychainCredentialStore credentials{"velkor-client-e2e-test"};
-    test::RecordingMessageBox messages;
-    test::RecordingProgramExit exit;
+    stand_ins::RecordingMessageBox messages;
+    stand_ins::RecordingProgramExit exit;
     std::unique_ptr<DesktopWindowPlatform> platform; // outlives the window
     std::unique_ptr<WPrincipal> window;
     QLineEdit* password = nullptr;
@@ -81,8 +81,8 @@ TEST(WindowWithoutSecretService, DISABLED_InChild) {
     test::TempFolder folder;
     std::filesystem::copy_file(std::filesystem::path(VELKOR_BIN_DIR) / "VelkorClient.html",
                                folder.path() / "VelkorClient.html");
-    test::Simulator simulator({"--callsign", "Q1TST", "--password", kPassword, "--rate", "0"});
-    test::RecordingRelay relay(simulator.port());
+    stand_ins::Simulator simulator({"--callsign", "Q1TST", "--password", kPassword, "--rate", "0"});
+    stand_ins::RecordingRelay relay(simulator.port());
     const std::filesystem::path settings = folder.path() / "VelkorClient.ini";
     std::ofstream(settings, std::ios::binary)
         << "[LOGIN]\r\nCallsign=Q1TST\r\n[SERVER]\r\nHost=127.0.0.1\r\nPort=" << relay.port()
@@ -100,7 +100,7 @@ TEST(WindowWithoutSecretService, DISABLED_InChild) {
         // Leaving the box: said once, naming the credential store, not the settings file.
         client.tb->setFocus();
         ASSERT_EQ(client.messages.shown.size(), 1u);
-        const test::ShownMessage& shown = client.messages.shown[0];
+        const stand_ins::ShownMessage& shown = client.messages.shown[0];
         EXPECT_NE(shown.text.find("The password cannot be kept: the desktop's credential store "
                                   "(Secret Service)"),
                   std::string::npos)

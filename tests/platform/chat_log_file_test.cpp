@@ -1,7 +1,7 @@
 // The chat log's files: appended to, one a day; a file that cannot be written is reported once
 // (after the handler, naming the file and the reason) and the log stays off.
 #include "platform/desktop/chat_log_file.h"
-#include "support/fakes.h"
+#include "stand_ins/recording_ports.h"
 #include "support/temp_folder.h"
 
 #include <QCoreApplication>
@@ -20,7 +20,7 @@ std::string Read(const std::filesystem::path& file) {
 
 TEST(ChatLogFile, AppendsToTheFileOfEachDay) {
     TempFolder folder;
-    RecordingMessageBox messages;
+    stand_ins::RecordingMessageBox messages;
     std::filesystem::create_directories(folder.path() / "logs");
     std::ofstream(folder.path() / "logs" / "2024-03-09.log", std::ios::binary) << "earlier\n";
     {
@@ -39,7 +39,7 @@ TEST(ChatLogFile, AppendsToTheFileOfEachDay) {
 
 TEST(ChatLogFile, AFileThatCannotBeWrittenIsReportedOnceAndLoggingStops) {
     TempFolder folder;
-    RecordingMessageBox messages;
+    stand_ins::RecordingMessageBox messages;
     // A folder where the day's file should be: no one, root included, can open it for writing.
     std::filesystem::create_directories(folder.path() / "logs" / "2024-03-09.log");
     ChatLogFile log(folder.path(), messages);
@@ -70,7 +70,7 @@ TEST(ChatLogFile, ALinkWhereTheFileOrTheFolderShouldBeIsRefused) {
     for (const bool linkedFolder : {false, true}) {
         SCOPED_TRACE(linkedFolder ? "the logs folder is a link" : "the day's file is a link");
         TempFolder folder;
-        RecordingMessageBox messages;
+        stand_ins::RecordingMessageBox messages;
         const auto target = folder.path() / "elsewhere";
         std::filesystem::create_directories(target);
         std::ofstream(target / "2024-03-09.log") << "victim\n";
@@ -100,7 +100,7 @@ TEST(ChatLogFile, TheFolderAndTheFilesAreTheUsersAlone) {
     GTEST_SKIP() << "Windows has no mode bits: the files take their folder's access rights";
 #endif
     TempFolder folder;
-    RecordingMessageBox messages;
+    stand_ins::RecordingMessageBox messages;
     // As an older version left them beside the program: readable by every local account.
     std::filesystem::create_directories(folder.path() / "logs");
     std::filesystem::permissions(folder.path() / "logs", std::filesystem::perms(0755));

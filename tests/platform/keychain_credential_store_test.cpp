@@ -2,7 +2,7 @@
 // any secret service at all: then every call fails at once and IniSettings says so.
 #include "platform/desktop/keychain_credential_store.h"
 #include "settings/ini_settings.h"
-#include "support/fakes.h"
+#include "stand_ins/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/test_time.h"
 
@@ -84,7 +84,7 @@ TEST_F(KeychainCredentialStoreTest, IniSettingsMovesTheFilesPasswordIntoTheStore
     std::ofstream(iniPath, std::ios::binary)
         << "[LOGIN]\r\nCallsign=EA4ABC\r\nPassword=from-file\r\n[SERVER]\r\nHost=h\r\n";
     KeychainCredentialStore store(serviceName);
-    test::RecordingMessageBox messages;
+    stand_ins::RecordingMessageBox messages;
     IniSettings settings(folder.path(), store, messages);
 
     EXPECT_EQ(settings.ReadIni("LOGIN", "Password"), "from-file");
@@ -111,7 +111,7 @@ TEST(KeychainWithoutSecretService, DISABLED_InChild) {
         // A password in the file still serves, stays there, and the message says it could not
         // move.
         std::ofstream(iniPath, std::ios::binary) << "[LOGIN]\r\nPassword=from-file\r\n";
-        test::RecordingMessageBox messages;
+        stand_ins::RecordingMessageBox messages;
         IniSettings settings(folder.path(), store, messages);
         EXPECT_EQ(settings.ReadIni("LOGIN", "Password"), "from-file");
         EXPECT_EQ(FileText(iniPath), "[LOGIN]\r\nPassword=from-file\r\n");
@@ -124,7 +124,7 @@ TEST(KeychainWithoutSecretService, DISABLED_InChild) {
     fs::remove(iniPath);
 
     // A password typed now stays in memory and out of any file; the message names the store.
-    test::RecordingMessageBox messages;
+    stand_ins::RecordingMessageBox messages;
     IniSettings settings(folder.path(), store, messages);
     settings.WriteIni("LOGIN", "Password", "secret");
     EXPECT_EQ(settings.ReadIni("LOGIN", "Password"), "secret");

@@ -1,6 +1,7 @@
 // Real playback through the test services' PulseAudio null sink: the call must block for the
 // length of the sound, and must come back at once when there is nothing to play or no server.
 #include "platform/sound/pulse_sound_player.h"
+#include "support/case_names.h"
 #include "support/temp_folder.h"
 
 #include <chrono>
@@ -79,28 +80,35 @@ struct EncodingCase {
     int channels;
 };
 
-TEST(PulseSoundPlayer, BlocksForTheLengthOfTheSoundInEveryEncoding) {
-    const EncodingCase cases[] = {
-        {"PCM 16-bit mono", SF_FORMAT_PCM_16, 22050, 1},
-        {"PCM 8-bit mono", SF_FORMAT_PCM_U8, 8000, 1},
-        {"PCM 24-bit stereo", SF_FORMAT_PCM_24, 48000, 2},
-        {"PCM 32-bit mono", SF_FORMAT_PCM_32, 44100, 1},
-        {"float stereo", SF_FORMAT_FLOAT, 44100, 2},
-        {"IMA ADPCM mono", SF_FORMAT_IMA_ADPCM, 22050, 1},
-        {"MS ADPCM stereo", SF_FORMAT_MS_ADPCM, 11025, 2},
-        {"mu-law mono", SF_FORMAT_ULAW, 8000, 1},
-        {"A-law mono", SF_FORMAT_ALAW, 8000, 1},
-    };
+const EncodingCase kBlocksForTheLengthOfTheSoundInEveryEncoding[] = {
+    {"PCM 16-bit mono", SF_FORMAT_PCM_16, 22050, 1},
+    {"PCM 8-bit mono", SF_FORMAT_PCM_U8, 8000, 1},
+    {"PCM 24-bit stereo", SF_FORMAT_PCM_24, 48000, 2},
+    {"PCM 32-bit mono", SF_FORMAT_PCM_32, 44100, 1},
+    {"float stereo", SF_FORMAT_FLOAT, 44100, 2},
+    {"IMA ADPCM mono", SF_FORMAT_IMA_ADPCM, 22050, 1},
+    {"MS ADPCM stereo", SF_FORMAT_MS_ADPCM, 11025, 2},
+    {"mu-law mono", SF_FORMAT_ULAW, 8000, 1},
+    {"A-law mono", SF_FORMAT_ALAW, 8000, 1},
+};
+
+class BlocksForTheLengthOfTheSoundInEveryEncoding : public ::testing::TestWithParam<EncodingCase> {
+};
+
+TEST_P(BlocksForTheLengthOfTheSoundInEveryEncoding, Row) {
+    const EncodingCase& c = GetParam();
+    SCOPED_TRACE(c.name);
     test::TempFolder folder;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto file = folder.path() / "tone.wav";
-        WriteTone(file, c.subtype, c.rate, c.channels, 0.3);
-        const Seconds took = TimePlay(file);
-        EXPECT_GE(took.count(), 0.25);
-        EXPECT_LT(took.count(), 2.0);
-    }
+    const auto file = folder.path() / "tone.wav";
+    WriteTone(file, c.subtype, c.rate, c.channels, 0.3);
+    const Seconds took = TimePlay(file);
+    EXPECT_GE(took.count(), 0.25);
+    EXPECT_LT(took.count(), 2.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(PulseSoundPlayer, BlocksForTheLengthOfTheSoundInEveryEncoding,
+                         ::testing::ValuesIn(kBlocksForTheLengthOfTheSoundInEveryEncoding),
+                         test::CaseNames(&EncodingCase::name));
 
 TEST(PulseSoundPlayer, PlaysTheShippedWarningSound) {
     const std::filesystem::path file = std::filesystem::path(VELKOR_BIN_DIR) / "warning.wav";

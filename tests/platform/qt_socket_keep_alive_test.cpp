@@ -1,9 +1,8 @@
 // TCP keep-alive on the real chat socket: the options on a connected socket, and a link whose
 // far end drops every packet ending in the Error event and its status text. The dead link is
 // made in two network namespaces joined by a veth pair, held by processes of the test.
-#include "connection/connection.h"
 #include "platform/net/qt_socket.h"
-#include "support/connection_fakes.h"
+#include "stand_ins/connection_rig.h"
 #include "support/test_time.h"
 
 #include <QProcess>
@@ -25,26 +24,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class LiveConnection {
-public:
-    explicit LiveConnection(KeepAliveTimings timings, const std::string& host, int port)
-        : socket(timings) {
-        settings.values[{"SERVER", "Host"}] = host;
-        settings.values[{"SERVER", "Port"}] = std::to_string(port);
+// The connection over the real socket with the given keep-alive timings, aimed at host:port.
+struct LiveConnection : stand_ins::ConnectionRig<QtSocket> {
+    LiveConnection(KeepAliveTimings timings, const std::string& host, int port)
+        : ConnectionRig(timings) {
+        SetServer(host, std::to_string(port));
         view.callsign = "N0CALL";
         view.password = "pw";
     }
-
-    test::CallLog log;
-    QtSocket socket;
-    test::RecordingConnectionView view{log};
-    test::RecordingChatClearer chat{log};
-    test::MapSettingsStore settings{log};
-    ProgramState state;
-    test::LoggedMessageBox messages{log};
-    test::LoggedSleeper sleeper{log};
-    test::RelayedConnectionEvents events;
-    Connection connection{socket, view, chat, settings, state, messages, sleeper, events};
 };
 
 TEST(QtSocketKeepAlive, IsOnWithTheChatTimingsOnAConnectedSocket) {

@@ -2,7 +2,8 @@
 // handlers. Waits run the event loop until a condition holds, never a fixed sleep.
 #include "connection/connection.h"
 #include "platform/net/qt_socket.h"
-#include "support/connection_fakes.h"
+#include "stand_ins/connection_rig.h"
+#include "stand_ins/qt/loopback_peers.h"
 #include "support/test_time.h"
 
 #include <QTcpServer>
@@ -21,42 +22,12 @@
 namespace velkor {
 namespace {
 
+using stand_ins::LoopbackServer;
 using ::testing::ElementsAre;
 
 template <typename Predicate> bool WaitFor(Predicate predicate) {
     return QTest::qWaitFor(predicate, test::kShortWaitMs);
 }
-
-// A loopback server that keeps the connections it accepts and what each has received.
-class LoopbackServer {
-public:
-    LoopbackServer() {
-        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
-        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
-            while (QTcpSocket* peer = server_.nextPendingConnection()) {
-                peers_.push_back(peer);
-                received_.emplace_back();
-                const std::size_t index = peers_.size() - 1;
-                QObject::connect(peer, &QTcpSocket::readyRead, peer,
-                                 [this, peer, index] { received_[index] += peer->readAll(); });
-            }
-        });
-    }
-
-    quint16 port() const { return server_.serverPort(); }
-    std::string portText() const { return std::to_string(port()); }
-    std::size_t count() const { return peers_.size(); }
-    QTcpSocket& peer(std::size_t index) { return *peers_.at(index); }
-    const QByteArray& received(std::size_t index) const { return received_.at(index); }
-    bool WaitForPeer(std::size_t count) {
-        return WaitFor([&] { return peers_.size() >= count; });
-    }
-
-private:
-    QTcpServer server_;
-    std::vector<QTcpSocket*> peers_; // children of server_
-    std::vector<QByteArray> received_;
-};
 
 // A port on which nobody listens: taken from the system, then let go.
 quint16 FreePort() {
@@ -277,12 +248,9 @@ TEST_F(QtSocketTest, AConnectionLostByAnErrorRaisesTheErrorAndNoClose) {
 }
 
 // The connection's handlers over the real socket.
-class LiveConnectionTest : public ::testing::Test {
+class LiveConnectionTest : public ::testing::Test, protected stand_ins::ConnectionRig<QtSocket> {
 protected:
-    LiveConnectionTest() {
-        settings.values[{"SERVER", "Host"}] = "127.0.0.1";
-        settings.values[{"SERVER", "Port"}] = server.portText();
-    }
+    LiveConnectionTest() { SetServer("127.0.0.1", server.portText()); }
 
     void Connect() {
         connection.ConnectClick();
@@ -290,17 +258,7 @@ protected:
         ASSERT_TRUE(server.WaitForPeer(server.count()));
     }
 
-    test::CallLog log;
     LoopbackServer server;
-    QtSocket socket;
-    test::RecordingConnectionView view{log};
-    test::RecordingChatClearer chat{log};
-    test::MapSettingsStore settings{log};
-    ProgramState state;
-    test::LoggedMessageBox messages{log};
-    test::LoggedSleeper sleeper{log};
-    test::RelayedConnectionEvents events;
-    Connection connection{socket, view, chat, settings, state, messages, sleeper, events};
 };
 
 TEST_F(LiveConnectionTest, ConnectShowsConnectedAndHidesThePasswordFrame) {

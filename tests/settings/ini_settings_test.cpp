@@ -1,8 +1,8 @@
 // IniSettings over a real file in a temporary folder: the file's life, failed writes (real
 // ones and failures injected half-way) and the password's way to the credential store.
 #include "settings/ini_settings.h"
-#include "support/fakes.h"
-#include "support/settings_fakes.h"
+#include "stand_ins/recording_ports.h"
+#include "support/case_names.h"
 #include "support/temp_folder.h"
 
 #include <algorithm>
@@ -28,8 +28,8 @@ namespace velkor {
 namespace {
 
 namespace fs = std::filesystem;
-using test::MemoryCredentialStore;
-using test::RecordingMessageBox;
+using stand_ins::MemoryCredentialStore;
+using stand_ins::RecordingMessageBox;
 
 const std::string kTitle = "\xA1 Atenci\xF3n !";
 
@@ -162,7 +162,7 @@ TEST_F(IniSettingsTest, AWriteThatFailsShowsOneMessageEachTimeAndKeepsWhatWasThe
         settings.WriteIni("WATCH_TEXTS", "Text3", "ne");
         settings.WriteIni("WATCH_TEXTS", "Text3", "new");
         ASSERT_EQ(caseMessages.shown.size(), 3u);
-        for (const test::ShownMessage& shown : caseMessages.shown) {
+        for (const stand_ins::ShownMessage& shown : caseMessages.shown) {
             EXPECT_EQ(shown.text, ExpectedFailure("WATCH_TEXTS", "Text3", iniPath));
             EXPECT_EQ(shown.title, kTitle);
             EXPECT_EQ(shown.icon, MessageIcon::Critical);
@@ -406,67 +406,74 @@ TEST_F(IniSettingsTest, AFileThatAnotherHandleHoldsOpenIsReplacedOnceItIsLetGo) 
     }
 }
 
-TEST_F(IniSettingsTest, ThePasswordMovesFromTheFileToTheStore) {
-    const std::string password = "Zq9-s\xE9\x63ret";
-    const std::string withPassword =
-        "[LOGIN]\r\nCallsign=EA4ABC\r\nPassword=" + password + "\r\n[SERVER]\r\nHost=h\r\n";
-    const std::string withoutPassword = "[LOGIN]\r\nCallsign=EA4ABC\r\n[SERVER]\r\nHost=h\r\n";
-    struct Case {
-        const char* name;
-        std::optional<std::string> stored;
-        bool readWorks;
-        bool writeWorks;
-        std::optional<std::string> fileBefore; // nullopt: no file
-        std::string expectedRead;
-        std::optional<std::string> storedAfter;
-        std::optional<std::string> fileAfter;
-        std::size_t messagesShown;
-    };
-    const std::vector<Case> cases = {
-        {"store holds it, the file's copy goes", "inStore", true, true, withPassword, "inStore",
-         "inStore", withoutPassword, 0},
-        {"store holds it, no file", "inStore", true, true, std::nullopt, "inStore", "inStore",
-         std::nullopt, 0},
-        {"moved from the file", std::nullopt, true, true, withPassword, password, password,
-         withoutPassword, 0},
-        {"store holds an empty one", "", true, true, withPassword, password, password,
-         withoutPassword, 0},
-        {"store refuses it", std::nullopt, true, false, withPassword, password, std::nullopt,
-         withPassword, 1},
-        {"store cannot be read", std::nullopt, false, true, withPassword, password, std::nullopt,
-         withPassword, 1},
-        {"nowhere", std::nullopt, true, true, withoutPassword, "", std::nullopt, withoutPassword,
-         0},
-        {"no file", std::nullopt, true, true, std::nullopt, "", std::nullopt, std::nullopt, 0},
-        {"store cannot be read, no file", std::nullopt, false, true, std::nullopt, "", std::nullopt,
-         std::nullopt, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        fs::remove(IniPath());
-        if (c.fileBefore) {
-            PutFile(IniPath(), *c.fileBefore);
-        }
-        MemoryCredentialStore store;
-        store.stored = c.stored;
-        store.readWorks = c.readWorks;
-        store.writeWorks = c.writeWorks;
-        RecordingMessageBox caseMessages;
-        IniSettings settings(folder.path(), store, caseMessages);
+const std::string kMovedPassword = "Zq9-s\xE9\x63ret";
+const std::string kWithPassword =
+    "[LOGIN]\r\nCallsign=EA4ABC\r\nPassword=" + kMovedPassword + "\r\n[SERVER]\r\nHost=h\r\n";
+const std::string kWithoutPassword = "[LOGIN]\r\nCallsign=EA4ABC\r\n[SERVER]\r\nHost=h\r\n";
+struct PasswordMoveCase {
+    const char* name;
+    std::optional<std::string> stored;
+    bool readWorks;
+    bool writeWorks;
+    std::optional<std::string> fileBefore; // nullopt: no file
+    std::string expectedRead;
+    std::optional<std::string> storedAfter;
+    std::optional<std::string> fileAfter;
+    std::size_t messagesShown;
+};
+const PasswordMoveCase kThePasswordMovesFromTheFileToTheStore[] = {
+    {"store holds it, the file's copy goes", "inStore", true, true, kWithPassword, "inStore",
+     "inStore", kWithoutPassword, 0},
+    {"store holds it, no file", "inStore", true, true, std::nullopt, "inStore", "inStore",
+     std::nullopt, 0},
+    {"moved from the file", std::nullopt, true, true, kWithPassword, kMovedPassword, kMovedPassword,
+     kWithoutPassword, 0},
+    {"store holds an empty one", "", true, true, kWithPassword, kMovedPassword, kMovedPassword,
+     kWithoutPassword, 0},
+    {"store refuses it", std::nullopt, true, false, kWithPassword, kMovedPassword, std::nullopt,
+     kWithPassword, 1},
+    {"store cannot be read", std::nullopt, false, true, kWithPassword, kMovedPassword, std::nullopt,
+     kWithPassword, 1},
+    {"nowhere", std::nullopt, true, true, kWithoutPassword, "", std::nullopt, kWithoutPassword, 0},
+    {"no file", std::nullopt, true, true, std::nullopt, "", std::nullopt, std::nullopt, 0},
+    {"store cannot be read, no file", std::nullopt, false, true, std::nullopt, "", std::nullopt,
+     std::nullopt, 0},
+};
 
-        EXPECT_EQ(settings.ReadIni("LOGIN", "Password"), c.expectedRead);
-        EXPECT_EQ(store.stored, c.storedAfter.has_value() ? c.storedAfter : c.stored);
-        EXPECT_EQ(fs::exists(IniPath()), c.fileAfter.has_value());
-        if (c.fileAfter) {
-            EXPECT_EQ(FileText(IniPath()), *c.fileAfter);
-        }
-        ASSERT_EQ(caseMessages.shown.size(), c.messagesShown);
-        for (const test::ShownMessage& shown : caseMessages.shown) {
-            EXPECT_EQ(shown.text, ExpectedFailure("LOGIN", "Password", IniPath()));
-            EXPECT_EQ(shown.title, kTitle);
-        }
+class ThePasswordMovesFromTheFileToTheStore
+    : public IniSettingsTest,
+      public ::testing::WithParamInterface<PasswordMoveCase> {};
+
+TEST_P(ThePasswordMovesFromTheFileToTheStore, Row) {
+    const PasswordMoveCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    fs::remove(IniPath());
+    if (c.fileBefore) {
+        PutFile(IniPath(), *c.fileBefore);
+    }
+    MemoryCredentialStore store;
+    store.stored = c.stored;
+    store.readWorks = c.readWorks;
+    store.writeWorks = c.writeWorks;
+    RecordingMessageBox caseMessages;
+    IniSettings settings(folder.path(), store, caseMessages);
+
+    EXPECT_EQ(settings.ReadIni("LOGIN", "Password"), c.expectedRead);
+    EXPECT_EQ(store.stored, c.storedAfter.has_value() ? c.storedAfter : c.stored);
+    EXPECT_EQ(fs::exists(IniPath()), c.fileAfter.has_value());
+    if (c.fileAfter) {
+        EXPECT_EQ(FileText(IniPath()), *c.fileAfter);
+    }
+    ASSERT_EQ(caseMessages.shown.size(), c.messagesShown);
+    for (const stand_ins::ShownMessage& shown : caseMessages.shown) {
+        EXPECT_EQ(shown.text, ExpectedFailure("LOGIN", "Password", IniPath()));
+        EXPECT_EQ(shown.title, kTitle);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(IniSettingsTest, ThePasswordMovesFromTheFileToTheStore,
+                         ::testing::ValuesIn(kThePasswordMovesFromTheFileToTheStore),
+                         test::CaseNames(&PasswordMoveCase::name));
 
 TEST_F(IniSettingsTest, ALineBreakInASectionKeyOrValueIsRefusedAndTheFileKeepsItsBytes) {
     const std::string oldText = "[LOGIN]\r\nCallsign=EA4ABC\r\n[WATCH_TEXTS]\r\nText1=old\r\n";
@@ -551,7 +558,7 @@ TEST_F(IniSettingsTest, APasswordTheStoreCannotTakeIsKeptForThisRunAndReportedOn
     settings.WriteIni("LOGIN", "Password", password + "2");
     settings.ReportUnkeptPassword();
     ASSERT_EQ(messages.shown.size(), 1u);
-    const test::ShownMessage& shown = messages.shown[0];
+    const stand_ins::ShownMessage& shown = messages.shown[0];
     EXPECT_EQ(shown.text, "The password cannot be kept: the desktop's credential store could not "
                           "take it.\r\nIt stays in memory until the program ends, so the "
                           "automatic login still works, and it will be asked for at each start. "

@@ -1,5 +1,5 @@
 #include "settings/load_watch_settings.h"
-#include "support/fake_watch_controls.h"
+#include "stand_ins/watch_values.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -11,7 +11,7 @@ namespace {
 
 using Section = std::map<std::string, std::string>;
 
-void Load(const Section& watchTexts, test::FakeWatchControls& controls) {
+void Load(const Section& watchTexts, stand_ins::WatchValues& controls) {
     LoadWatchSettings(
         [&](const std::string& section, const std::string& key) -> std::string {
             EXPECT_EQ(section, "WATCH_TEXTS");
@@ -22,7 +22,7 @@ void Load(const Section& watchTexts, test::FakeWatchControls& controls) {
 }
 
 TEST(LoadWatchSettings, FillsTheNineSlotsAndTheSoundBox) {
-    test::FakeWatchControls controls;
+    stand_ins::WatchValues controls;
     controls.watchSlots[4] = {"left over", true}; // missing keys empty and untick a slot
     Load({{"Text1", "Q0ABC"},
           {"Prompt1", "ON"},
@@ -53,7 +53,7 @@ TEST(LoadWatchSettings, TheSoundFlagIgnoresLetterCase) {
     };
     for (const auto& [value, ticked] : cases) {
         SCOPED_TRACE(value);
-        test::FakeWatchControls controls;
+        stand_ins::WatchValues controls;
         controls.sound = !ticked;
         Load({{"Sound", value}}, controls);
         EXPECT_EQ(controls.sound, ticked);

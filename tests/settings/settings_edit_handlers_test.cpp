@@ -1,8 +1,8 @@
 // The edit handlers: which entry each control's change writes, and with what value.
 #include "settings/ini_settings.h"
 #include "settings/settings_edit_handlers.h"
-#include "support/fakes.h"
-#include "support/settings_fakes.h"
+#include "stand_ins/recording_ports.h"
+#include "support/case_names.h"
 #include "support/temp_folder.h"
 
 #include <fstream>
@@ -36,54 +36,56 @@ public:
     }
 };
 
-TEST(SettingsEditHandlers, EachChangeWritesItsOneEntry) {
-    struct Case {
-        const char* name;
-        std::function<void(SettingsEditHandlers&)> change;
-        Write expected;
-    };
-    const std::vector<Case> cases = {
-        {"callsign untrimmed",
-         [](auto& h) { h.OnCallsignChanged(" EA4ABC "); },
-         {"LOGIN", "Callsign", " EA4ABC "}},
-        {"callsign emptied", [](auto& h) { h.OnCallsignChanged(""); }, {"LOGIN", "Callsign", ""}},
-        {"password", [](auto& h) { h.OnPasswordChanged("p w"); }, {"LOGIN", "Password", "p w"}},
-        {"first watch text",
-         [](auto& h) { h.OnWatchTextChanged(0, "DX"); },
-         {"WATCH_TEXTS", "Text1", "DX"}},
-        {"last watch text, blanks kept",
-         [](auto& h) { h.OnWatchTextChanged(8, "   "); },
-         {"WATCH_TEXTS", "Text9", "   "}},
-        {"prompt ticked",
-         [](auto& h) { h.OnPromptClicked(0, 1); },
-         {"WATCH_TEXTS", "Prompt1", "ON"}},
-        {"prompt greyed",
-         [](auto& h) { h.OnPromptClicked(2, 2); },
-         {"WATCH_TEXTS", "Prompt3", "ON"}},
-        {"last prompt unticked",
-         [](auto& h) { h.OnPromptClicked(8, 0); },
-         {"WATCH_TEXTS", "Prompt9", "OFF"}},
-        {"sound ticked", [](auto& h) { h.OnSoundClicked(1); }, {"WATCH_TEXTS", "Sound", "ON"}},
-        {"sound unticked", [](auto& h) { h.OnSoundClicked(0); }, {"WATCH_TEXTS", "Sound", "OFF"}},
-        {"alignment ticked",
-         [](auto& h) { h.OnAlignmentClicked(1); },
-         {"BEHAVIOUR", "AutomaticAlignment", "ON"}},
-        {"alignment unticked",
-         [](auto& h) { h.OnAlignmentClicked(0); },
-         {"BEHAVIOUR", "AutomaticAlignment", "OFF"}},
-    };
-    for (const Case& c : cases) {
-        RecordingSettings settings;
-        SettingsEditHandlers handlers(settings);
-        c.change(handlers);
-        EXPECT_EQ(settings.writes, std::vector<Write>{c.expected}) << c.name;
-    }
+struct EditCase {
+    const char* name;
+    std::function<void(SettingsEditHandlers&)> change;
+    Write expected;
+};
+const EditCase kEachChangeWritesItsOneEntry[] = {
+    {"callsign untrimmed",
+     [](auto& h) { h.OnCallsignChanged(" EA4ABC "); },
+     {"LOGIN", "Callsign", " EA4ABC "}},
+    {"callsign emptied", [](auto& h) { h.OnCallsignChanged(""); }, {"LOGIN", "Callsign", ""}},
+    {"password", [](auto& h) { h.OnPasswordChanged("p w"); }, {"LOGIN", "Password", "p w"}},
+    {"first watch text",
+     [](auto& h) { h.OnWatchTextChanged(0, "DX"); },
+     {"WATCH_TEXTS", "Text1", "DX"}},
+    {"last watch text, blanks kept",
+     [](auto& h) { h.OnWatchTextChanged(8, "   "); },
+     {"WATCH_TEXTS", "Text9", "   "}},
+    {"prompt ticked", [](auto& h) { h.OnPromptClicked(0, 1); }, {"WATCH_TEXTS", "Prompt1", "ON"}},
+    {"prompt greyed", [](auto& h) { h.OnPromptClicked(2, 2); }, {"WATCH_TEXTS", "Prompt3", "ON"}},
+    {"last prompt unticked",
+     [](auto& h) { h.OnPromptClicked(8, 0); },
+     {"WATCH_TEXTS", "Prompt9", "OFF"}},
+    {"sound ticked", [](auto& h) { h.OnSoundClicked(1); }, {"WATCH_TEXTS", "Sound", "ON"}},
+    {"sound unticked", [](auto& h) { h.OnSoundClicked(0); }, {"WATCH_TEXTS", "Sound", "OFF"}},
+    {"alignment ticked",
+     [](auto& h) { h.OnAlignmentClicked(1); },
+     {"BEHAVIOUR", "AutomaticAlignment", "ON"}},
+    {"alignment unticked",
+     [](auto& h) { h.OnAlignmentClicked(0); },
+     {"BEHAVIOUR", "AutomaticAlignment", "OFF"}},
+};
+
+class EachChangeWritesItsOneEntry : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(EachChangeWritesItsOneEntry, Row) {
+    const EditCase& c = GetParam();
+    RecordingSettings settings;
+    SettingsEditHandlers handlers(settings);
+    c.change(handlers);
+    EXPECT_EQ(settings.writes, std::vector<Write>{c.expected}) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(SettingsEditHandlers, EachChangeWritesItsOneEntry,
+                         ::testing::ValuesIn(kEachChangeWritesItsOneEntry),
+                         test::CaseNames(&EditCase::name));
 
 TEST(SettingsEditHandlers, TypingACallsignIntoNoFileWritesEachKeystroke) {
     test::TempFolder folder;
-    test::MemoryCredentialStore credentials;
-    test::RecordingMessageBox messages;
+    stand_ins::MemoryCredentialStore credentials;
+    stand_ins::RecordingMessageBox messages;
     IniSettings settings(folder.path(), credentials, messages);
     SettingsEditHandlers handlers(settings);
 

@@ -2,8 +2,8 @@
 // first write into a configuration folder that is not there yet.
 #include "settings/ini_settings.h"
 #include "settings/settings_location.h"
-#include "support/fakes.h"
-#include "support/settings_fakes.h"
+#include "stand_ins/recording_ports.h"
+#include "support/case_names.h"
 #include "support/temp_folder.h"
 
 #include <fstream>
@@ -17,8 +17,8 @@ namespace velkor {
 namespace {
 
 namespace fs = std::filesystem;
-using test::MemoryCredentialStore;
-using test::RecordingMessageBox;
+using stand_ins::MemoryCredentialStore;
+using stand_ins::RecordingMessageBox;
 using test::TempFolder;
 
 const fs::path kProgram = "/usr/lib/velkor-client";
@@ -31,65 +31,73 @@ struct LocationCase {
     bool besideProgram;
 };
 
-TEST(SettingsLocationTest, ProgramFolderWhileWritableElseTheUsersConfigurationFolder) {
+const LocationCase kProgramFolderWhileWritableElseTheUsersConfigurationFolder[] = {
+    {"writable folder, whatever the environment",
+     true,
+     {{"XDG_CONFIG_HOME", "/home/ann/cfg"}, {"HOME", "/home/ann"}},
+     kProgram,
+     true},
+    {"XDG_CONFIG_HOME first",
+     false,
+     {{"XDG_CONFIG_HOME", "/home/ann/cfg"}, {"HOME", "/home/ann"}},
+     "/home/ann/cfg/velkor-client",
+     false},
+    {"HOME/.config when XDG_CONFIG_HOME is unset",
+     false,
+     {{"HOME", "/home/ann"}},
+     "/home/ann/.config/velkor-client",
+     false},
+    {"an empty XDG_CONFIG_HOME counts as unset",
+     false,
+     {{"XDG_CONFIG_HOME", ""}, {"HOME", "/home/ann"}},
+     "/home/ann/.config/velkor-client",
+     false},
+    {"a relative XDG_CONFIG_HOME is ignored",
+     false,
+     {{"XDG_CONFIG_HOME", "cfg"}, {"HOME", "/home/ann"}},
+     "/home/ann/.config/velkor-client",
+     false},
+    {"no usable home: the program folder, whose writes then report their failure",
+     false,
+     {{"XDG_CONFIG_HOME", "cfg"}, {"HOME", "ann"}},
+     kProgram,
+     true},
+    {"nothing set at all", false, {}, kProgram, true},
+};
+
+class ProgramFolderWhileWritableElseTheUsersConfigurationFolder
+    : public ::testing::TestWithParam<LocationCase> {};
+
+TEST_P(ProgramFolderWhileWritableElseTheUsersConfigurationFolder, Row) {
 #ifdef _WIN32
     GTEST_SKIP() << "the user's configuration folder follows the XDG rules of Linux desktops; "
                     "on Windows the system gives the per-user folder";
 #endif
-    const std::vector<LocationCase> cases = {
-        {"writable folder, whatever the environment",
-         true,
-         {{"XDG_CONFIG_HOME", "/home/ann/cfg"}, {"HOME", "/home/ann"}},
-         kProgram,
-         true},
-        {"XDG_CONFIG_HOME first",
-         false,
-         {{"XDG_CONFIG_HOME", "/home/ann/cfg"}, {"HOME", "/home/ann"}},
-         "/home/ann/cfg/velkor-client",
-         false},
-        {"HOME/.config when XDG_CONFIG_HOME is unset",
-         false,
-         {{"HOME", "/home/ann"}},
-         "/home/ann/.config/velkor-client",
-         false},
-        {"an empty XDG_CONFIG_HOME counts as unset",
-         false,
-         {{"XDG_CONFIG_HOME", ""}, {"HOME", "/home/ann"}},
-         "/home/ann/.config/velkor-client",
-         false},
-        {"a relative XDG_CONFIG_HOME is ignored",
-         false,
-         {{"XDG_CONFIG_HOME", "cfg"}, {"HOME", "/home/ann"}},
-         "/home/ann/.config/velkor-client",
-         false},
-        {"no usable home: the program folder, whose writes then report their failure",
-         false,
-         {{"XDG_CONFIG_HOME", "cfg"}, {"HOME", "ann"}},
-         kProgram,
-         true},
-        {"nothing set at all", false, {}, kProgram, true},
-    };
-    for (const LocationCase& c : cases) {
-        std::vector<fs::path> asked;
-        const SettingsLocation location = ChooseSettingsLocation(
-            kProgram,
-            [&](const fs::path& folder) {
-                asked.push_back(folder);
-                return c.programFolderWritable;
-            },
-            [&](const char* name) -> std::optional<std::string> {
-                const auto found = c.environment.find(name);
-                if (found == c.environment.end()) {
-                    return std::nullopt;
-                }
-                return found->second;
-            });
-        EXPECT_EQ(location.folder, c.folder) << c.name;
-        EXPECT_EQ(location.besideProgram, c.besideProgram) << c.name;
-        // Only the program folder is tried, and only once.
-        EXPECT_EQ(asked, std::vector<fs::path>{kProgram}) << c.name;
-    }
+    const LocationCase& c = GetParam();
+    std::vector<fs::path> asked;
+    const SettingsLocation location = ChooseSettingsLocation(
+        kProgram,
+        [&](const fs::path& folder) {
+            asked.push_back(folder);
+            return c.programFolderWritable;
+        },
+        [&](const char* name) -> std::optional<std::string> {
+            const auto found = c.environment.find(name);
+            if (found == c.environment.end()) {
+                return std::nullopt;
+            }
+            return found->second;
+        });
+    EXPECT_EQ(location.folder, c.folder) << c.name;
+    EXPECT_EQ(location.besideProgram, c.besideProgram) << c.name;
+    // Only the program folder is tried, and only once.
+    EXPECT_EQ(asked, std::vector<fs::path>{kProgram}) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsLocationTest, ProgramFolderWhileWritableElseTheUsersConfigurationFolder,
+    ::testing::ValuesIn(kProgramFolderWhileWritableElseTheUsersConfigurationFolder),
+    test::CaseNames(&LocationCase::name));
 
 TEST(SettingsLocationTest, OnWindowsProgramFolderWhileWritableElseApplicationData) {
 #ifndef _WIN32

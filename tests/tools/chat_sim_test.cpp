@@ -1,6 +1,7 @@
 // velkor-chat-sim started as a real process and talked to over loopback: the login dialogue,
 // the echo, command answers, traffic shapes and the faults it makes on request.
-#include "support/loopback_peers.h"
+#include "stand_ins/qt/loopback_peers.h"
+#include "support/case_names.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,7 @@ template <typename Predicate> bool WaitFor(Predicate predicate) {
     return QTest::qWaitFor(predicate, kWaitMs);
 }
 
-using velkor::test::Simulator;
+using velkor::stand_ins::Simulator;
 
 // A client that keeps everything it receives and counts the reads it took.
 class Client {
@@ -156,46 +157,58 @@ TEST(ChatSimulator, GivenCredentialsTurnAWrongLoginAwayWithANewPrompt) {
     EXPECT_TRUE(client.WaitForText("Hello PA3TST"));
 }
 
-TEST(ChatSimulator, AnswersTheCommandsOfThePicker) {
+const char* const kPickerCommands[] = {
+    "/Help",
+    "/Chat 50",
+    "/Chat 144",
+    "/Chat GHZ",
+    "/Chat EME",
+    "/Chat HF",
+    "/Set Ann",
+    "/Set DX",
+    "/Set DXclx",
+    "/Set here",
+    "/SET NAME Jan",
+    "/SET QRA JO22AB",
+    "/SET QRG 144 432",
+    "/Set WWC",
+    "/Show Config",
+    "/Show DX",
+    "/Show Msg",
+    "/SHOW LOC PA3TST",
+    "/Show Nodes",
+    "/Show User",
+    "/Unset Ann",
+    "/Unset DX",
+    "/Unset here",
+    "/Unset QRG",
+    "/Unset WWC",
+    "/DX 144300.0 DL1ZQX JO31 559",
+};
+
+// Each command of the picker on a logged-in connection of its own.
+class AnswersTheCommandsOfThePicker : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AnswersTheCommandsOfThePicker, Row) {
     Simulator sim({"--rate", "0"});
     Client client(sim.port());
     client.LogIn();
-    const char* const commands[] = {
-        "/Help",
-        "/Chat 50",
-        "/Chat 144",
-        "/Chat GHZ",
-        "/Chat EME",
-        "/Chat HF",
-        "/Set Ann",
-        "/Set DX",
-        "/Set DXclx",
-        "/Set here",
-        "/SET NAME Jan",
-        "/SET QRA JO22AB",
-        "/SET QRG 144 432",
-        "/Set WWC",
-        "/Show Config",
-        "/Show DX",
-        "/Show Msg",
-        "/SHOW LOC PA3TST",
-        "/Show Nodes",
-        "/Show User",
-        "/Unset Ann",
-        "/Unset DX",
-        "/Unset here",
-        "/Unset QRG",
-        "/Unset WWC",
-        "/DX 144300.0 DL1ZQX JO31 559",
-    };
-    for (const char* command : commands) {
-        SCOPED_TRACE(command);
-        client.received.clear();
-        client.Send(command);
-        ASSERT_TRUE(client.WaitForEnd("\r\n"));
-        EXPECT_FALSE(client.received.contains("Unknown")) << client.received.toStdString();
-        EXPECT_FALSE(client.received.contains("needs")) << client.received.toStdString();
-    }
+    client.Send(GetParam());
+    ASSERT_TRUE(client.WaitForEnd("\r\n"));
+    EXPECT_FALSE(client.received.contains("Unknown")) << client.received.toStdString();
+    EXPECT_FALSE(client.received.contains("needs")) << client.received.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(ChatSimulator, AnswersTheCommandsOfThePicker,
+                         ::testing::ValuesIn(kPickerCommands),
+                         velkor::test::CaseNames([](const char* command) { return command; }));
+
+TEST(ChatSimulator, ASpotCommandIsAnsweredWithASpotLineAndQuitSaysGoodbye) {
+    Simulator sim({"--rate", "0"});
+    Client client(sim.port());
+    client.LogIn();
+    client.Send("/DX 144300.0 DL1ZQX JO31 559");
+    ASSERT_TRUE(client.WaitForEnd("\r\n"));
     EXPECT_TRUE(Matches(kSpotLine, client.Lines().at(0))) << client.received.toStdString();
 
     client.received.clear();

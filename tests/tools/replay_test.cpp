@@ -1,5 +1,6 @@
 // velkor-replay as a user runs it: a transcript in, one JSON line per chunk and the page out;
 // bad input named by its line, with exit status 2 and nothing half-printed.
+#include "support/case_names.h"
 #include "support/test_time.h"
 
 #include <QByteArray>
@@ -61,35 +62,43 @@ TEST(Replay, SampleTranscriptsGiveTheCheckedInOutput) {
 
 // Traffic cut where the network cut it: another user's chat line that ends in "login:" or
 // begins "Password" is never answered. Each case lists what each chunk sent.
-TEST(Replay, ChatTrafficNeverGetsTheCallsignOrThePassword) {
-    const struct {
-        const char* transcript;
-        QList<QVariantList> sentPerChunk;
-    } cases[] = {
-        {"prompt_in_chat_line.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {"pw-SECRET-42\n"}, {}, {}}},
-        {"split_password_prompt.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {}, {}, {}, {}}},
-        // After a normal login, a read ending "login:" and one beginning "Password" that are
-        // another user's words.
-        {"hacked_after_login.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {"pw-SECRET-42\n"}, {}, {}, {}}},
-        // The server's prompt cut so that it is not seen, then traffic cut inside its
-        // time-stamped prefix, then another user's "Password".
-        {"cut_prompt_then_traffic.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {}, {}, {}, {}, {}}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.transcript);
-        const ReplayRun run = Replay({kTranscripts + c.transcript});
-        ASSERT_EQ(run.status, 0) << run.err.toStdString();
-        const QList<QByteArray> lines = run.out.trimmed().split('\n');
-        ASSERT_EQ(lines.size(), c.sentPerChunk.size() + 1); // and the page
-        for (qsizetype i = 0; i < c.sentPerChunk.size(); ++i) {
-            const QJsonObject chunk = QJsonDocument::fromJson(lines[i]).object();
-            EXPECT_EQ(chunk["sent"].toArray().toVariantList(), c.sentPerChunk[i]) << i;
-        }
-        // What the user types while the traffic comes stays in the input line.
-        EXPECT_EQ(QJsonDocument::fromJson(lines[c.sentPerChunk.size() - 1]).object()["tb"],
-                  "typing a reply");
+struct TrafficCase {
+    const char* transcript;
+    QList<QVariantList> sentPerChunk;
+};
+const TrafficCase kChatTrafficNeverGetsTheCallsignOrThePassword[] = {
+    {"prompt_in_chat_line.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {"pw-SECRET-42\n"}, {}, {}}},
+    {"split_password_prompt.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {}, {}, {}, {}}},
+    // After a normal login, a read ending "login:" and one beginning "Password" that are
+    // another user's words.
+    {"hacked_after_login.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {"pw-SECRET-42\n"}, {}, {}, {}}},
+    // The server's prompt cut so that it is not seen, then traffic cut inside its
+    // time-stamped prefix, then another user's "Password".
+    {"cut_prompt_then_traffic.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {}, {}, {}, {}, {}}},
+};
+
+class ChatTrafficNeverGetsTheCallsignOrThePassword : public ::testing::TestWithParam<TrafficCase> {
+};
+
+TEST_P(ChatTrafficNeverGetsTheCallsignOrThePassword, Row) {
+    const TrafficCase& c = GetParam();
+    SCOPED_TRACE(c.transcript);
+    const ReplayRun run = Replay({kTranscripts + c.transcript});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), c.sentPerChunk.size() + 1); // and the page
+    for (qsizetype i = 0; i < c.sentPerChunk.size(); ++i) {
+        const QJsonObject chunk = QJsonDocument::fromJson(lines[i]).object();
+        EXPECT_EQ(chunk["sent"].toArray().toVariantList(), c.sentPerChunk[i]) << i;
     }
+    // What the user types while the traffic comes stays in the input line.
+    EXPECT_EQ(QJsonDocument::fromJson(lines[c.sentPerChunk.size() - 1]).object()["tb"],
+              "typing a reply");
 }
+
+INSTANTIATE_TEST_SUITE_P(Replay, ChatTrafficNeverGetsTheCallsignOrThePassword,
+                         ::testing::ValuesIn(kChatTrafficNeverGetsTheCallsignOrThePassword),
+                         velkor::test::CaseNames(&TrafficCase::transcript));
 
 TEST(Replay, ReadsStandardInputAndKeepsEveryByte) {
     // A bare login prompt is answered twice (it both begins and ends the chunk), the password
@@ -119,38 +128,45 @@ TEST(Replay, ReadsStandardInputAndKeepsEveryByte) {
         "&lt;</font></font></p>"));
 }
 
-TEST(Replay, BadInputNamesTheLineAndPrintsNothingOfIt) {
-    const QByteArray good = "{\"chunk\": \"1835 Q0ABC> hi\\r\\n\"}\n";
-    const struct {
-        const char* name;
-        QByteArray badLine;
-        const char* reason;
-    } cases[] = {
-        {"not JSON", "{\"chunk\": \"x\"", "not JSON"},
-        {"not an object", "[1, 2]", "JSON object"},
-        {"unknown record", "{\"chunks\": \"x\"}", "unknown key \"chunks\""},
-        {"wrong type", "{\"chunk\": 5}", "\"chunk\" must be a string"},
-        {"known key beside a wrong one: nothing applied", "{\"chunk\": \"x\", \"sound\": 1}",
-         "\"sound\" must be true or false"},
-        {"character above U+00FF", "{\"chunk\": \"\\u20ac\"}", "above U+00FF"},
-        {"ten slots",
-         "{\"slots\": [[\"a\",true],[\"a\",true],[\"a\",true],[\"a\",true],"
-         "[\"a\",true],[\"a\",true],[\"a\",true],[\"a\",true],[\"a\",true],"
-         "[\"a\",true]]}",
-         "up to nine"},
-        {"slot not a pair", "{\"slots\": [[\"a\"]]}", "pair"},
-        {"format of two values", "{\"format\": [\"100\", \"Arial\"]}", "three strings"},
-    };
-    for (const auto& c : cases) {
-        const ReplayRun run = Replay({}, good + c.badLine + "\n" + good);
-        EXPECT_EQ(run.status, 2) << c.name;
-        EXPECT_TRUE(run.err.contains("line 2")) << c.name << ": " << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(c.reason)) << c.name << ": " << run.err.toStdString();
-        // Only the first chunk's line: neither the bad record nor anything after it, no page.
-        EXPECT_EQ(run.out.count('\n'), 1) << c.name;
-        EXPECT_TRUE(run.out.startsWith("{\"line_html\":")) << c.name;
-    }
+const QByteArray kGoodLine = "{\"chunk\": \"1835 Q0ABC> hi\\r\\n\"}\n";
+struct BadInputCase {
+    const char* name;
+    QByteArray badLine;
+    const char* reason;
+};
+const BadInputCase kBadInputNamesTheLineAndPrintsNothingOfIt[] = {
+    {"not JSON", "{\"chunk\": \"x\"", "not JSON"},
+    {"not an object", "[1, 2]", "JSON object"},
+    {"unknown record", "{\"chunks\": \"x\"}", "unknown key \"chunks\""},
+    {"wrong type", "{\"chunk\": 5}", "\"chunk\" must be a string"},
+    {"known key beside a wrong one: nothing applied", "{\"chunk\": \"x\", \"sound\": 1}",
+     "\"sound\" must be true or false"},
+    {"character above U+00FF", "{\"chunk\": \"\\u20ac\"}", "above U+00FF"},
+    {"ten slots",
+     "{\"slots\": [[\"a\",true],[\"a\",true],[\"a\",true],[\"a\",true],"
+     "[\"a\",true],[\"a\",true],[\"a\",true],[\"a\",true],[\"a\",true],"
+     "[\"a\",true]]}",
+     "up to nine"},
+    {"slot not a pair", "{\"slots\": [[\"a\"]]}", "pair"},
+    {"format of two values", "{\"format\": [\"100\", \"Arial\"]}", "three strings"},
+};
+
+class BadInputNamesTheLineAndPrintsNothingOfIt : public ::testing::TestWithParam<BadInputCase> {};
+
+TEST_P(BadInputNamesTheLineAndPrintsNothingOfIt, Row) {
+    const BadInputCase& c = GetParam();
+    const ReplayRun run = Replay({}, kGoodLine + c.badLine + "\n" + kGoodLine);
+    EXPECT_EQ(run.status, 2) << c.name;
+    EXPECT_TRUE(run.err.contains("line 2")) << c.name << ": " << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(c.reason)) << c.name << ": " << run.err.toStdString();
+    // Only the first chunk's line: neither the bad record nor anything after it, no page.
+    EXPECT_EQ(run.out.count('\n'), 1) << c.name;
+    EXPECT_TRUE(run.out.startsWith("{\"line_html\":")) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Replay, BadInputNamesTheLineAndPrintsNothingOfIt,
+                         ::testing::ValuesIn(kBadInputNamesTheLineAndPrintsNothingOfIt),
+                         velkor::test::CaseNames(&BadInputCase::name));
 
 TEST(Replay, MissingTranscriptFileIsBadInput) {
     const ReplayRun run = Replay({kTranscripts + "no-such-transcript.jsonl"});

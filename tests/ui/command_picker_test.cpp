@@ -1,3 +1,4 @@
+#include "support/case_names.h"
 #include "ui/input/command_picker.h"
 
 #include <gtest/gtest.h>
@@ -18,32 +19,39 @@ TEST(CommandPicker, ListsTheCommandsInOrder) {
     EXPECT_EQ(entries.back(), "Quit");
 }
 
-TEST(CommandPicker, TemplatesGoToTheInputLineAndEverythingElseIsSent) {
-    struct PickCase {
-        std::string entry;
-        std::string inputText;
-        bool sendNow;
-    };
-    const PickCase cases[] = {
-        {"DX spot", "/DX qrg callsign [info]", false},
-        {"Set name", "/SET NAME YourName", false},
-        {"Set QRA", "/SET QRA YourLocator", false},
-        {"Set QRG", "/SET QRG bands(s)", false},
-        {"Show Loc", "/SHOW LOC callsign", false},
-        {"Chat 144", "/Chat 144", true},
-        {"Show DX", "/Show DX", true}, // a sent entry keeps its own case
-        {"Quit", "/Quit", true},
-        {"Set here", "/Set here", true},
-        // The comparison is exact: another case or extra blanks are no template.
-        {"set qrg", "/set qrg", true},
-        {"DX spot ", "/DX spot ", true},
-    };
-    for (const auto& c : cases) {
-        const CommandPick pick = PickCommand(c.entry);
-        EXPECT_EQ(pick.inputText, c.inputText) << c.entry;
-        EXPECT_EQ(pick.sendNow, c.sendNow) << c.entry;
-    }
+struct PickCase {
+    std::string entry;
+    std::string inputText;
+    bool sendNow;
+};
+const PickCase kTemplatesGoToTheInputLineAndEverythingElseIsSent[] = {
+    {"DX spot", "/DX qrg callsign [info]", false},
+    {"Set name", "/SET NAME YourName", false},
+    {"Set QRA", "/SET QRA YourLocator", false},
+    {"Set QRG", "/SET QRG bands(s)", false},
+    {"Show Loc", "/SHOW LOC callsign", false},
+    {"Chat 144", "/Chat 144", true},
+    {"Show DX", "/Show DX", true}, // a sent entry keeps its own case
+    {"Quit", "/Quit", true},
+    {"Set here", "/Set here", true},
+    // The comparison is exact: another case or extra blanks are no template.
+    {"set qrg", "/set qrg", true},
+    {"DX spot ", "/DX spot ", true},
+};
+
+class TemplatesGoToTheInputLineAndEverythingElseIsSent : public ::testing::TestWithParam<PickCase> {
+};
+
+TEST_P(TemplatesGoToTheInputLineAndEverythingElseIsSent, Row) {
+    const PickCase& c = GetParam();
+    const CommandPick pick = PickCommand(c.entry);
+    EXPECT_EQ(pick.inputText, c.inputText) << c.entry;
+    EXPECT_EQ(pick.sendNow, c.sendNow) << c.entry;
 }
+
+INSTANTIATE_TEST_SUITE_P(CommandPicker, TemplatesGoToTheInputLineAndEverythingElseIsSent,
+                         ::testing::ValuesIn(kTemplatesGoToTheInputLineAndEverythingElseIsSent),
+                         test::CaseNames(&PickCase::entry));
 
 TEST(CommandPicker, EveryListedEntryIsEitherATemplateOrSentAsItStands) {
     int templates = 0;

@@ -1,5 +1,6 @@
 // The one-line boxes of the window keep one line: whatever comes in, only the part before its
 // first line break stays, and only that reaches the settings file or the credential store.
+#include "support/case_names.h"
 #include "ui/input/one_line_validator.h"
 #include "window_fixture.h"
 
@@ -10,25 +11,31 @@
 namespace velkor::test {
 namespace {
 
-TEST(KeepFirstLine, CutsWhatCameInAtItsFirstLineBreak) {
-    struct Case {
-        const char* before;
-        const char* after;
-        const char* kept;
-    };
-    const Case cases[] = {
-        {"", "x\r\n[SERVER]\r\nHost=elsewhere", "x"},
-        {"", "\nabc", ""},
-        {"abc", "abc\r", "abc"},
-        {"abcdef", "abcx\nydef", "abcxdef"}, // pasted in the middle
-        {"ab", "ab\nb", "ab"},               // the end of the paste looks like the old end
-        {"ab", "xy\rz", "xy"},               // all replaced
-        {"abc", "abcd", "abcd"},             // no break: as it is
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(KeepFirstLine(c.before, c.after), c.kept) << c.after;
-    }
+struct FirstLineCase {
+    const char* before;
+    const char* after;
+    const char* kept;
+};
+const FirstLineCase kCutsWhatCameInAtItsFirstLineBreak[] = {
+    {"", "x\r\n[SERVER]\r\nHost=elsewhere", "x"},
+    {"", "\nabc", ""},
+    {"abc", "abc\r", "abc"},
+    {"abcdef", "abcx\nydef", "abcxdef"}, // pasted in the middle
+    {"ab", "ab\nb", "ab"},               // the end of the paste looks like the old end
+    {"ab", "xy\rz", "xy"},               // all replaced
+    {"abc", "abcd", "abcd"},             // no break: as it is
+};
+
+class CutsWhatCameInAtItsFirstLineBreak : public ::testing::TestWithParam<FirstLineCase> {};
+
+TEST_P(CutsWhatCameInAtItsFirstLineBreak, Row) {
+    const FirstLineCase& c = GetParam();
+    EXPECT_EQ(KeepFirstLine(c.before, c.after), c.kept) << c.after;
 }
+
+INSTANTIATE_TEST_SUITE_P(KeepFirstLine, CutsWhatCameInAtItsFirstLineBreak,
+                         ::testing::ValuesIn(kCutsWhatCameInAtItsFirstLineBreak),
+                         test::CaseNames(&FirstLineCase::before));
 
 class OneLineBoxTest : public WindowTest {
 protected:

@@ -4,7 +4,7 @@
 #include "core/chat/format_chunk.h"
 #include "core/text/windows1252.h"
 #include "display/chat_page.h"
-#include "support/fakes.h"
+#include "stand_ins/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/test_time.h"
 #include "ui/chat_view/text_browser_view.h"
@@ -114,10 +114,10 @@ protected:
     QTextBrowser browser;
     TextBrowserView view{browser};
     QtEventPump events;
-    test::RecordingSleeper sleeper;
-    test::RecordingWindowRepaint window;
-    test::RecordingMessageBox messages;
-    test::RecordingProgramExit exit;
+    stand_ins::RecordingSleeper sleeper;
+    stand_ins::RecordingWindowRepaint window;
+    stand_ins::RecordingMessageBox messages;
+    stand_ins::RecordingProgramExit exit;
     ChatPage page{view, state, events, sleeper, window, messages, exit};
 };
 

@@ -2,7 +2,7 @@
 // desktop notification reaches a small Notifications service on the private test bus, at most
 // one per quiet time, the rest counted into the next.
 #include "platform/desktop/dbus_notifier.h"
-#include "support/fake_notifications.h"
+#include "stand_ins/qt/fake_notifications.h"
 #include "ui/window/background_alerter.h"
 #include "window_fixture.h"
 
@@ -44,7 +44,7 @@ protected:
         socket.events()->OnDataArrival();
     }
 
-    FakeNotifications service;
+    stand_ins::FakeNotifications service;
     DBusNotifier notifier;
     QWidget otherWindow;
     BackgroundAlerter* alerter = nullptr;

@@ -5,9 +5,8 @@
 
 #include "display/page_view.h"
 #include "platform/qt/qt_event_pump.h"
-#include "ports/recording_socket.h"
-#include "support/fakes.h"
-#include "support/settings_fakes.h"
+#include "stand_ins/recording_ports.h"
+#include "stand_ins/recording_socket.h"
 #include "support/temp_folder.h"
 #include "support/test_time.h"
 #include "ui/window/w_principal.h"
@@ -120,12 +119,12 @@ protected:
     TempFolder folder;
     SettingsLocation settings{folder.path()}; // a test may move it before Start()
     RecordingPageView page;
-    ports::RecordingSocket socket; // every send succeeds unless sendFailure is set
-    MemoryCredentialStore credentials;
-    CountingSoundPlayer sound;
-    RecordingMessageBox messages;
-    RecordingProgramExit exit;
-    RecordingSleeper sleeper;
+    stand_ins::RecordingSocket socket; // every send succeeds unless sendFailure is set
+    stand_ins::MemoryCredentialStore credentials;
+    stand_ins::CountingSoundPlayer sound;
+    stand_ins::RecordingMessageBox messages;
+    stand_ins::RecordingProgramExit exit;
+    stand_ins::RecordingSleeper sleeper;
     QtEventPump pump;
     std::unique_ptr<WPrincipal> window;
 };

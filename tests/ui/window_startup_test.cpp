@@ -20,7 +20,7 @@ namespace {
 class WindowStartTest : public WindowTest {
 protected:
     std::string Stored(const std::string& section, const std::string& key) {
-        RecordingMessageBox quiet;
+        stand_ins::RecordingMessageBox quiet;
         return IniSettings(folder.path(), credentials, quiet).ReadIni(section, key);
     }
     bool Ticked(const char* name) { return Control<QCheckBox>(name)->isChecked(); }

@@ -36,7 +36,7 @@ std::optional<ChunkOutcome> ReplaySession::Chunk(const std::string& chunk) {
     standIns_.socket.events()->OnDataArrival();
     if (standIns_.exit.count != 0) {
         if (!standIns_.messages.shown.empty()) {
-            const ports::ShownMessage& shown = standIns_.messages.shown.back();
+            const stand_ins::ShownMessage& shown = standIns_.messages.shown.back();
             endMessage_ = shown.title + ": " + shown.text;
         }
         return std::nullopt;

@@ -3,9 +3,9 @@
 // instead of a window and a desktop. The records of a transcript are applied to it one by one.
 #pragma once
 
-#include "ports/last_line_tap.h"
-#include "ports/stand_ins.h"
 #include "session/session.h"
+#include "stand_ins/last_line_tap.h"
+#include "stand_ins/session_stand_ins.h"
 
 #include <cstddef>
 #include <optional>
@@ -28,7 +28,7 @@ public:
 
     void SetFormat(const std::string& lineSeparation, const std::string& fontName,
                    const std::string& fontSize);
-    ports::PlainControls& Controls() { return standIns_.controls; }
+    stand_ins::PlainControls& Controls() { return standIns_.controls; }
     void SetLoggedIn(bool loggedIn) { session_.State().LoggedIn = loggedIn; }
     void Connected();         // the socket's Connect event
     void Closed();            // the server closed the connection
@@ -42,8 +42,8 @@ public:
     const std::string& EndMessage() const { return endMessage_; }
 
 private:
-    ports::StandIns standIns_;
-    ports::LastLineTap lastLine_;
+    stand_ins::SessionStandIns standIns_;
+    stand_ins::LastLineTap lastLine_;
     Session session_;
     std::string endMessage_;
 };

@@ -10,7 +10,7 @@
 //   --then-watch TEXT   at the end, puts TEXT into the ninth watch box, which writes the
 //                       settings file at once.
 #include "desktop/desktop_platform.h"
-#include "ports/recording_ports.h"
+#include "stand_ins/recording_ports.h"
 #include "ui/spots/spots_window.h"
 #include "ui/window/w_principal.h"
 
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = QDir(arguments.at(1)).filesystemAbsolutePath();
 
     // The demo's password, kept in memory: the desktop's keyring is left alone.
-    velkor::ports::MemoryCredentialStore demoPassword("demo-password");
+    velkor::stand_ins::MemoryCredentialStore demoPassword("demo-password");
     velkor::DesktopChoices choices{.credentials = &demoPassword};
     if (desktopServices) {
         choices = {.notifications = true};

@@ -3,8 +3,8 @@
 // traffic run for SECONDS, and prints the resident memory after WARMUP_SECONDS and at the end,
 // and how many chunks came. For bench/long_run.sh; the password is kept in memory only.
 #include "desktop/desktop_platform.h"
-#include "ports/observed_socket.h"
-#include "ports/recording_ports.h"
+#include "stand_ins/observed_socket.h"
+#include "stand_ins/recording_ports.h"
 #include "ui/window/w_principal.h"
 
 #include <QApplication>
@@ -54,10 +54,10 @@ int main(int argc, char** argv) {
 
     velkor::DesktopPlatform desktop(folder, velkor::SettingsLocation{folder});
     // The real socket, counting the reads that the chunk handler makes.
-    velkor::ports::ObservedSocket socket(desktop.RealSocket());
+    velkor::stand_ins::ObservedSocket socket(desktop.RealSocket());
     long reads = 0;
     socket.onRead = [&reads](const std::optional<std::string>&) { ++reads; };
-    velkor::ports::MemoryCredentialStore credentials("soak-password");
+    velkor::stand_ins::MemoryCredentialStore credentials("soak-password");
     const auto platform = desktop.Platform({.socket = &socket,
                                             .credentials = &credentials,
                                             .connectButtonsDelay = std::chrono::milliseconds(100)});

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-namespace velkor::ports {
+namespace velkor::stand_ins {
 
 class WatchValues : public WatchControls {
 public:
@@ -28,4 +28,4 @@ public:
     bool sound = false;
 };
 
-} // namespace velkor::ports
+} // namespace velkor::stand_ins

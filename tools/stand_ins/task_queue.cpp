@@ -1,6 +1,6 @@
-#include "ports/task_queue.h"
+#include "stand_ins/task_queue.h"
 
-namespace velkor::ports {
+namespace velkor::stand_ins {
 
 void TaskQueue::Post(std::function<void()> task) {
     tasks_.push_back(std::move(task));
@@ -15,4 +15,4 @@ void TaskQueue::ProcessPendingEvents() {
     }
 }
 
-} // namespace velkor::ports
+} // namespace velkor::stand_ins

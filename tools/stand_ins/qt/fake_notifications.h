@@ -12,7 +12,7 @@
 #include <QTest>
 #include <vector>
 
-namespace velkor::test {
+namespace velkor::stand_ins {
 
 class FakeNotifications final : public QDBusVirtualObject {
 public:
@@ -40,7 +40,7 @@ public:
                               QDBusConnectionInterface::DontAllowReplacement);
         return QTest::qWaitFor(
             [&] { return names.serviceOwner(kService).value() == bus_.baseService(); },
-            ScaledMs(60000));
+            test::ScaledMs(60000));
     }
 
     QString introspect(const QString&) const override { return {}; }
@@ -71,4 +71,4 @@ private:
     QDBusConnection bus_;
 };
 
-} // namespace velkor::test
+} // namespace velkor::stand_ins

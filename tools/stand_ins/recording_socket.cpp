@@ -1,8 +1,8 @@
-#include "ports/recording_socket.h"
+#include "stand_ins/recording_socket.h"
 
 #include <utility>
 
-namespace velkor::ports {
+namespace velkor::stand_ins {
 
 void RecordingSocket::Log(const std::string& entry) {
     if (log_ != nullptr) {
@@ -34,4 +34,4 @@ std::optional<std::string> RecordingSocket::GetData() {
     return std::exchange(pendingData, {});
 }
 
-} // namespace velkor::ports
+} // namespace velkor::stand_ins

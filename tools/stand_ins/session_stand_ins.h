@@ -1,25 +1,31 @@
 // Every port of a session as a recording stand-in, with the window's controls as plain values:
-// what the replay tool and the benchmarks build a session from.
+// what the replay tool, the benchmarks and the loopback tests build a session from.
 #pragma once
 
 #include "core/interfaces/line_sink.h"
-#include "ports/plain_controls.h"
-#include "ports/plain_page_view.h"
-#include "ports/recording_ports.h"
-#include "ports/recording_socket.h"
-#include "ports/task_queue.h"
 #include "session/session_ports.h"
+#include "stand_ins/plain_controls.h"
+#include "stand_ins/plain_page_view.h"
+#include "stand_ins/recording_ports.h"
+#include "stand_ins/recording_socket.h"
+#include "stand_ins/task_queue.h"
 
 #include <filesystem>
 
-namespace velkor::ports {
+namespace velkor::stand_ins {
 
-struct StandIns {
+struct SessionStandIns {
     // The program folder is the working folder; the settings file is never read unless the
     // session is asked for a setting.
     SessionPorts Ports(const std::filesystem::path& settingsFolder = ".") {
         return SessionPorts{socket,  view, credentials, sound, messages,
                             sleeper, exit, events,      ".",   SettingsLocation{settingsFolder}};
+    }
+    // The same over another socket (the real one, against a peer on loopback), with the
+    // program's files and the settings file in one folder.
+    SessionPorts Ports(Socket& otherSocket, const std::filesystem::path& folder) {
+        return SessionPorts{otherSocket, view, credentials, sound,  messages,
+                            sleeper,     exit, events,      folder, SettingsLocation{folder}};
     }
     // lineTap is shown every display line the chat page is given.
     SessionWindow Window(LineSink* lineTap = nullptr) {
@@ -38,4 +44,4 @@ struct StandIns {
     PlainControls controls;
 };
 
-} // namespace velkor::ports
+} // namespace velkor::stand_ins

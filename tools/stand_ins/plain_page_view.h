@@ -4,14 +4,14 @@
 #pragma once
 
 #include "display/page_view.h"
-#include "ports/task_queue.h"
+#include "stand_ins/task_queue.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 
-namespace velkor::ports {
+namespace velkor::stand_ins {
 
 class PlainPageView final : public PageView {
 public:
@@ -44,4 +44,4 @@ private:
     std::pair<long, long> lastScroll_{0, 0};
 };
 
-} // namespace velkor::ports
+} // namespace velkor::stand_ins

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace velkor::ports {
+namespace velkor::stand_ins {
 
 class LastLineTap final : public LineSink {
 public:
@@ -17,4 +17,4 @@ public:
     std::string last;
 };
 
-} // namespace velkor::ports
+} // namespace velkor::stand_ins

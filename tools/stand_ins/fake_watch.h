@@ -1,24 +1,13 @@
-// The recording stand-ins of the platform's adapters, and a watch whose answers a test sets.
+// A watch whose answers a test sets, recording what it was asked.
 #pragma once
 
 #include "core/chat/watch.h"
-#include "ports/recording_ports.h"
-#include "ports/task_queue.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace velkor::test {
-
-// The shared stand-ins of the platform's adapters, under the names the tests use.
-using ports::CountingSoundPlayer;
-using ports::RecordingMessageBox;
-using ports::RecordingProgramExit;
-using ports::RecordingSleeper;
-using ports::RecordingWindowRepaint;
-using ports::ShownMessage;
-using ports::TaskQueue;
+namespace velkor::stand_ins {
 
 // A watch that gives the answers it is told and records what it was asked.
 class FakeWatch final : public Watch {
@@ -42,4 +31,4 @@ public:
     std::vector<std::string> bodyTexts;
 };
 
-} // namespace velkor::test
+} // namespace velkor::stand_ins

@@ -1,5 +1,6 @@
-// Peers for the tests on loopback: velkor-chat-sim started as a real process on a
-// free port, and a relay between the client and the simulator that keeps what the client sends.
+// Peers for the tests on loopback: velkor-chat-sim started as a real process on a free port, a
+// relay between the client and the simulator that keeps what the client sends, and a plain
+// server that keeps every connection it accepts.
 #pragma once
 
 #include "support/test_time.h"
@@ -14,8 +15,10 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
-namespace velkor::test {
+namespace velkor::stand_ins {
 
 // velkor-chat-sim on a free port, ended with the test.
 class Simulator {
@@ -24,8 +27,8 @@ public:
         arguments << "--port"
                   << "0";
         process_.start(QStringLiteral(VELKOR_BIN_DIR "/velkor-chat-sim"), arguments);
-        EXPECT_TRUE(process_.waitForStarted(kWaitMs));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return process_.canReadLine(); }, kWaitMs));
+        EXPECT_TRUE(process_.waitForStarted(test::kWaitMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return process_.canReadLine(); }, test::kWaitMs));
         const QString first = QString::fromUtf8(process_.readLine()).trimmed();
         const auto match = QRegularExpression("^listening on 127\\.0\\.0\\.1:(\\d+)$").match(first);
         EXPECT_TRUE(match.hasMatch()) << first.toStdString();
@@ -34,7 +37,7 @@ public:
     ~Simulator() {
         if (process_.state() != QProcess::NotRunning) {
             process_.kill();
-            process_.waitForFinished(kWaitMs);
+            process_.waitForFinished(test::kWaitMs);
         }
     }
     Simulator(const Simulator&) = delete;
@@ -81,4 +84,35 @@ private:
     QTcpSocket server_;
 };
 
-} // namespace velkor::test
+// A loopback server that keeps the connections it accepts and what each has received.
+class LoopbackServer {
+public:
+    LoopbackServer() {
+        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+            while (QTcpSocket* peer = server_.nextPendingConnection()) {
+                peers_.push_back(peer);
+                received_.emplace_back();
+                const std::size_t index = peers_.size() - 1;
+                QObject::connect(peer, &QTcpSocket::readyRead, peer,
+                                 [this, peer, index] { received_[index] += peer->readAll(); });
+            }
+        });
+    }
+
+    quint16 port() const { return server_.serverPort(); }
+    std::string portText() const { return std::to_string(port()); }
+    std::size_t count() const { return peers_.size(); }
+    QTcpSocket& peer(std::size_t index) { return *peers_.at(index); }
+    const QByteArray& received(std::size_t index) const { return received_.at(index); }
+    bool WaitForPeer(std::size_t count) {
+        return QTest::qWaitFor([&] { return peers_.size() >= count; }, test::kShortWaitMs);
+    }
+
+private:
+    QTcpServer server_;
+    std::vector<QTcpSocket*> peers_; // children of server_
+    std::vector<QByteArray> received_;
+};
+
+} // namespace velkor::stand_ins

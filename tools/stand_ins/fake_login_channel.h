@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace velkor::test {
+namespace velkor::stand_ins {
 
 class FakeLoginChannel final : public LoginChannel {
 public:
@@ -38,4 +38,4 @@ public:
     std::vector<std::string> sent;
 };
 
-} // namespace velkor::test
+} // namespace velkor::stand_ins

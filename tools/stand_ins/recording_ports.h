@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace velkor::ports {
+namespace velkor::stand_ins {
 
 struct ShownMessage {
     std::string text;
@@ -87,4 +87,4 @@ public:
     int writes = 0;
 };
 
-} // namespace velkor::ports
+} // namespace velkor::stand_ins

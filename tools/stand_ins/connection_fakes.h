@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-namespace velkor::test {
+namespace velkor::stand_ins {
 
 using CallLog = std::vector<std::string>;
 
@@ -150,4 +150,4 @@ public:
     ChunkHandler* chunks = nullptr;
 };
 
-} // namespace velkor::test
+} // namespace velkor::stand_ins

@@ -1,4 +1,4 @@
-#include "ports/plain_page_view.h"
+#include "stand_ins/plain_page_view.h"
 
 #include "display/page_file.h"
 
@@ -6,7 +6,7 @@
 #include <iterator>
 #include <system_error>
 
-namespace velkor::ports {
+namespace velkor::stand_ins {
 
 PlainPageView::PlainPageView(TaskQueue& events, int passesToLoad)
     : events_(events), passesToLoad_(passesToLoad) {}
@@ -65,4 +65,4 @@ void PlainPageView::ScrollTo(long x, long y) {
     lastScroll_ = {x, y};
 }
 
-} // namespace velkor::ports
+} // namespace velkor::stand_ins

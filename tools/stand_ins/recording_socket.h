@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace velkor::ports {
+namespace velkor::stand_ins {
 
 class RecordingSocket final : public Socket {
 public:
@@ -47,4 +47,4 @@ private:
     SocketEvents* events_ = nullptr;
 };
 
-} // namespace velkor::ports
+} // namespace velkor::stand_ins

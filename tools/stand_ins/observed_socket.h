@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace velkor::ports {
+namespace velkor::stand_ins {
 
 class ObservedSocket final : public Socket {
 public:
@@ -42,4 +42,4 @@ private:
     Socket& socket_;
 };
 
-} // namespace velkor::ports
+} // namespace velkor::stand_ins

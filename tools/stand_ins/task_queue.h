@@ -7,7 +7,7 @@
 #include <deque>
 #include <functional>
 
-namespace velkor::ports {
+namespace velkor::stand_ins {
 
 class TaskQueue : public EventPump {
 public:
@@ -23,4 +23,4 @@ private:
     int passes_ = 0;
 };
 
-} // namespace velkor::ports
+} // namespace velkor::stand_ins

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "connection/connection_view.h"
-#include "ports/watch_values.h"
+#include "stand_ins/watch_values.h"
 
 #include <string>
 
-namespace velkor::ports {
+namespace velkor::stand_ins {
 
 class PlainControls final : public WatchValues, public ConnectionView {
 public:
@@ -31,4 +31,4 @@ public:
     int alignmentTimerStarts = 0;
 };
 
-} // namespace velkor::ports
+} // namespace velkor::stand_ins
