@@ -1,0 +1,46 @@
+# Precompiled headers for the test binaries: GoogleTest, gmock and the standard library, and
+# for the binaries that use Qt, the Qt headers their tests include most. Outside headers only,
+# never the project's own, so that a change to a project header rebuilds what includes it and
+# nothing more. Each kind of test binary (with Qt or without) compiles its header once, in the
+# first binary of that kind, and the others reuse it: their compile flags are the same.
+# VELKOR_TEST_PCH=OFF compiles every test file from its headers, as before.
+option(VELKOR_TEST_PCH "Precompile the outside headers of the test binaries" ON)
+
+set(velkor_test_pch_plain
+    <algorithm> <chrono> <cstdlib> <filesystem> <fstream> <functional> <map> <memory>
+    <optional> <string> <string_view> <utility> <vector>
+    <gmock/gmock.h> <gtest/gtest.h>)
+set(velkor_test_pch_qt
+    ${velkor_test_pch_plain}
+    <QApplication> <QByteArray> <QCheckBox> <QComboBox> <QCoreApplication> <QElapsedTimer>
+    <QFile> <QGroupBox> <QLabel> <QLineEdit> <QObject> <QProcess> <QPushButton> <QString>
+    <QTcpServer> <QTcpSocket> <QTest> <QTextBrowser> <QTextCursor> <QTimer> <QWidget>)
+
+# velkor_test_precompiled_headers(target plain|qt)
+function(velkor_test_precompiled_headers target kind)
+    if(NOT VELKOR_TEST_PCH)
+        return()
+    endif()
+    # ccache caches a compile that uses a precompiled header only when told that the header's
+    # macros and time stamps may be trusted; without that it compiles every test file anew.
+    get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
+    if(launcher)
+        list(GET launcher 0 program)
+        get_filename_component(program_name "${program}" NAME)
+        if(program_name STREQUAL "ccache")
+            set(sloppiness pch_defines,time_macros)
+            if(DEFINED ENV{CCACHE_SLOPPINESS})
+                string(PREPEND sloppiness "$ENV{CCACHE_SLOPPINESS},")
+            endif()
+            set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+                "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=${sloppiness};${launcher}")
+        endif()
+    endif()
+    get_property(owner GLOBAL PROPERTY velkor_test_pch_owner_${kind})
+    if(owner)
+        target_precompile_headers(${target} REUSE_FROM ${owner})
+    else()
+        target_precompile_headers(${target} PRIVATE ${velkor_test_pch_${kind}})
+        set_property(GLOBAL PROPERTY velkor_test_pch_owner_${kind} ${target})
+    endif()
+endfunction()
