@@ -2,9 +2,18 @@
 # for the binaries that use Qt, the Qt headers their tests include most. Outside headers only,
 # never the project's own, so that a change to a project header rebuilds what includes it and
 # nothing more. Each kind of test binary (with Qt or without) compiles its header once, in the
-# first binary of that kind, and the others reuse it: their compile flags are the same.
-# VELKOR_TEST_PCH=OFF compiles every test file from its headers, as before.
-option(VELKOR_TEST_PCH "Precompile the outside headers of the test binaries" ON)
+# first binary of that kind, and the others reuse it: they have the same compiler options, and
+# no macro is defined differently among them (a binary may lack one, as tools_tests lacks
+# QT_DBUS_LIB; GCC and clang accept that, clang refuses a macro with another value).
+# VELKOR_TEST_PCH=OFF compiles every test file from its headers. Off by default in the
+# cross-build for Windows, whose compile times have not been measured with it.
+if(CMAKE_CROSSCOMPILING)
+    set(velkor_test_pch_default OFF)
+else()
+    set(velkor_test_pch_default ON)
+endif()
+option(VELKOR_TEST_PCH "Precompile the outside headers of the test binaries"
+       ${velkor_test_pch_default})
 
 set(velkor_test_pch_plain
     <algorithm> <chrono> <cstdlib> <filesystem> <fstream> <functional> <map> <memory>
@@ -36,6 +45,10 @@ function(velkor_test_precompiled_headers target kind)
                 "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=${sloppiness};${launcher}")
         endif()
     endif()
+    # With the headers precompiled, GCC 12 reports a -Warray-bounds false positive inside the
+    # standard library's inlined std::string copy (std::string(33'000, 'y') + "tail" in a
+    # test) that it does not report when it reads the same headers as text.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds>)
     get_property(owner GLOBAL PROPERTY velkor_test_pch_owner_${kind})
     if(owner)
         target_precompile_headers(${target} REUSE_FROM ${owner})
