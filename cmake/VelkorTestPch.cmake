@@ -45,10 +45,13 @@ function(velkor_test_precompiled_headers target kind)
                 "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=${sloppiness};${launcher}")
         endif()
     endif()
-    # With the headers precompiled, GCC 12 reports a -Warray-bounds false positive inside the
-    # standard library's inlined std::string copy (std::string(33'000, 'y') + "tail" in a
-    # test) that it does not report when it reads the same headers as text.
-    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds>)
+    # GCC 12 does not keep in a precompiled header the "#pragma GCC diagnostic ignored" of the
+    # headers in it, and the warnings that it gives after inlining then fire inside the
+    # standard library and Qt as if the test had written that code (std::string(33'000, 'y') +
+    # "tail" in a test: -Warray-bounds and -Wstringop-overflow in char_traits.h). Those that
+    # libstdc++, GoogleTest and Qt silence that way are off in the test binaries.
+    target_compile_options(${target} PRIVATE
+        $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread;-Wno-maybe-uninitialized>)
     get_property(owner GLOBAL PROPERTY velkor_test_pch_owner_${kind})
     if(owner)
         target_precompile_headers(${target} REUSE_FROM ${owner})
