@@ -1,10 +1,11 @@
-# Precompiled headers for the test binaries: GoogleTest, gmock and the standard library, and
-# for the binaries that use Qt, the Qt headers their tests include most. Outside headers only,
-# never the project's own, so that a change to a project header rebuilds what includes it and
-# nothing more. Each kind of test binary (with Qt or without) compiles its header once, in the
-# first binary of that kind, and the others reuse it: they have the same compiler options, and
-# no macro is defined differently among them (a binary may lack one, as tools_tests lacks
-# QT_DBUS_LIB; GCC and clang accept that, clang refuses a macro with another value).
+# Precompiled headers for the test binaries of the Qt layers (platform, ui, end to end,
+# accessibility): GoogleTest, gmock, the standard library and the Qt headers their tests include
+# most, which make up most of what those files compile. Outside headers only, never the
+# project's own, so that a change to a project header rebuilds what includes it and nothing
+# more. The first of these binaries compiles the header and the others reuse it: they have the
+# same compiler options and macros. (Measured with GCC 12: a Qt test file compiles in about a
+# quarter less time; a Qt-free test file or one of tools_tests, whose macros differ, gained
+# nothing that paid for a header of its own.)
 # VELKOR_TEST_PCH=OFF compiles every test file from its headers. Off by default in the
 # cross-build for Windows, whose compile times have not been measured with it.
 if(CMAKE_CROSSCOMPILING)
@@ -12,21 +13,19 @@ if(CMAKE_CROSSCOMPILING)
 else()
     set(velkor_test_pch_default ON)
 endif()
-option(VELKOR_TEST_PCH "Precompile the outside headers of the test binaries"
+option(VELKOR_TEST_PCH "Precompile the outside headers of the Qt test binaries"
        ${velkor_test_pch_default})
 
-set(velkor_test_pch_plain
+set(velkor_test_pch_headers
     <algorithm> <chrono> <cstdlib> <filesystem> <fstream> <functional> <map> <memory>
     <optional> <string> <string_view> <utility> <vector>
-    <gmock/gmock.h> <gtest/gtest.h>)
-set(velkor_test_pch_qt
-    ${velkor_test_pch_plain}
+    <gmock/gmock.h> <gtest/gtest.h>
     <QApplication> <QByteArray> <QCheckBox> <QComboBox> <QCoreApplication> <QElapsedTimer>
     <QFile> <QGroupBox> <QLabel> <QLineEdit> <QObject> <QProcess> <QPushButton> <QString>
     <QTcpServer> <QTcpSocket> <QTest> <QTextBrowser> <QTextCursor> <QTimer> <QWidget>)
 
-# velkor_test_precompiled_headers(target plain|qt)
-function(velkor_test_precompiled_headers target kind)
+# velkor_test_precompiled_headers(target)
+function(velkor_test_precompiled_headers target)
     if(NOT VELKOR_TEST_PCH)
         return()
     endif()
@@ -49,14 +48,16 @@ function(velkor_test_precompiled_headers target kind)
     # headers in it, and the warnings that it gives after inlining then fire inside the
     # standard library and Qt as if the test had written that code (std::string(33'000, 'y') +
     # "tail" in a test: -Warray-bounds and -Wstringop-overflow in char_traits.h). Those that
-    # libstdc++, GoogleTest and Qt silence that way are off in the test binaries.
+    # libstdc++, GoogleTest and Qt silence that way are off in these test binaries.
+    set(silenced_in_headers -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+                            -Wno-maybe-uninitialized)
     target_compile_options(${target} PRIVATE
-        $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread;-Wno-maybe-uninitialized>)
-    get_property(owner GLOBAL PROPERTY velkor_test_pch_owner_${kind})
+                           "$<$<CXX_COMPILER_ID:GNU>:${silenced_in_headers}>")
+    get_property(owner GLOBAL PROPERTY velkor_test_pch_owner)
     if(owner)
         target_precompile_headers(${target} REUSE_FROM ${owner})
     else()
-        target_precompile_headers(${target} PRIVATE ${velkor_test_pch_${kind}})
-        set_property(GLOBAL PROPERTY velkor_test_pch_owner_${kind} ${target})
+        target_precompile_headers(${target} PRIVATE ${velkor_test_pch_headers})
+        set_property(GLOBAL PROPERTY velkor_test_pch_owner ${target})
     endif()
 endfunction()
