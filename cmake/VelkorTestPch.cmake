@@ -1,11 +1,11 @@
-# Precompiled headers for the test binaries of the Qt layers (platform, ui, end to end,
-# accessibility): GoogleTest, gmock, the standard library and the Qt headers their tests include
-# most, which make up most of what those files compile. Outside headers only, never the
-# project's own, so that a change to a project header rebuilds what includes it and nothing
-# more. The first of these binaries compiles the header and the others reuse it: they have the
-# same compiler options and macros. (Measured with GCC 12: a Qt test file compiles in about a
-# quarter less time; a Qt-free test file or one of tools_tests, whose macros differ, gained
-# nothing that paid for a header of its own.)
+# Precompiled headers for the test binaries of the Qt layers (platform, ui, end to end):
+# GoogleTest, gmock, the standard library and the Qt headers their tests include most, which
+# make up most of what those files compile. Outside headers only, never the project's own, so
+# that a change to a project header rebuilds what includes it and nothing more. The first of
+# these binaries compiles the header and the others reuse it: they have the same compiler
+# options and macros. (Measured with GCC 12: a window test file compiles in a quarter to a half
+# less time; a Qt-free test file gained nothing that paid for the header, and tools_tests and
+# accessibility_tests, a few files with other macros, would need one of their own.)
 # VELKOR_TEST_PCH=OFF compiles every test file from its headers. Off by default in the
 # cross-build for Windows, whose compile times have not been measured with it.
 if(CMAKE_CROSSCOMPILING)
