@@ -1,5 +1,6 @@
-# The sanitizer build (scripts/sanitize.sh) and the fuzz targets (scripts/fuzz.sh): every
-# target of the project, tests and tools included, is built with the same instrumentation.
+# The sanitizer build (scripts/build-sanitized.sh, run by scripts/test-sanitized.sh) and the
+# fuzz targets (scripts/fuzz.sh): every target of the project, tests and tools included, is
+# built with the same instrumentation.
 if(VELKOR_SANITIZE OR VELKOR_BUILD_FUZZ)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                         -fno-omit-frame-pointer)

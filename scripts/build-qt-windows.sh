@@ -23,7 +23,7 @@ if [ "${1:-}" = "--cached" ]; then
 fi
 cd "$(dirname "$0")/.."
 root=$PWD
-source "$root/scripts/phase-lib.sh"
+source "$root/scripts/apt-lib.sh"
 
 cache_base=${VELKOR_QT_WINDOWS_CACHE:-/var/cache/velkor-client/qt-6.4.2-mingw64}
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
@@ -83,22 +83,7 @@ fi
 
 packages=(cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools
     ccache)
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "build-qt-windows: installing these packages needs root: ${missing[*]}" >&2
-        exit 1
-    fi
-    phase_start packages "installing ${missing[*]}"
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y \
-        --no-install-recommends "${missing[@]}"
-    phase_end
-fi
+apt_install_missing build-qt-windows "${packages[@]}"
 
 # Debian's sources: a deb-src entry beside the Debian entry, with the same suites and components.
 sources_entry=/etc/apt/sources.list.d/debian-src.sources

@@ -6,6 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${SANITIZE_BUILD_DIR:-build-sanitize}
+source scripts/apt-lib.sh
+runtimes_missing=$(apt_missing clang libclang-rt-14-dev | tr '\n' ' ')
+if [ -n "$runtimes_missing" ]; then
+    echo "build-sanitized: clang's sanitizers and libFuzzer need packages that are missing:" \
+        "${runtimes_missing% }; run: bash scripts/setup.sh --full" >&2
+    exit 2
+fi
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DVELKOR_SANITIZE=ON -DVELKOR_BUILD_FUZZ=ON \
     -DVELKOR_BUILD_BENCH=OFF -DVELKOR_WERROR=ON >/dev/null

@@ -5,10 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build}
 shift || true
-# BUILD_TYPE (default RelWithDebInfo) and VELKOR_WERROR (default OFF) may be set from outside;
-# CXX picks the compiler when a build folder is first configured.
+# BUILD_TYPE (default RelWithDebInfo), VELKOR_WERROR (default OFF) and VELKOR_BUILD_BENCH
+# (default ON) may be set from outside; CXX picks the compiler when a build folder is first
+# configured.
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
-    -DVELKOR_WERROR="${VELKOR_WERROR:-OFF}" >/dev/null
+    -DVELKOR_WERROR="${VELKOR_WERROR:-OFF}" -DVELKOR_BUILD_BENCH="${VELKOR_BUILD_BENCH:-ON}" \
+    >/dev/null
 if [ $# -gt 0 ]; then
     cmake --build "$build_dir" -j "$(nproc)" --target "$@"
 else

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 clang_format=${CLANG_FORMAT:-clang-format}
 command -v "$clang_format" >/dev/null || {
-    echo "check-format: $clang_format is missing; run: bash scripts/setup.sh" >&2
+    echo "check-format: $clang_format is missing; run: bash scripts/setup.sh --full" >&2
     exit 2
 }
 mapfile -d '' files < <(find src tools tests bench fuzz -type f \

@@ -9,7 +9,7 @@ root=$PWD
 build_dir=${1:-build}
 clang_tidy=${CLANG_TIDY:-clang-tidy}
 command -v "$clang_tidy" >/dev/null || {
-    echo "check-tidy: $clang_tidy is missing; run: bash scripts/setup.sh" >&2
+    echo "check-tidy: $clang_tidy is missing; run: bash scripts/setup.sh --full" >&2
     exit 2
 }
 database=$build_dir/compile_commands.json

@@ -8,8 +8,8 @@
 # fuzz/corpus/<target>/ and the inputs found by earlier runs. The seed corpus is never written:
 # new inputs go to build-sanitize/fuzz/<target>/corpus/, and an input that makes a target fail
 # goes to build-sanitize/fuzz/<target>/crash-* (rerun it with build-sanitize/bin/fuzz_<target>
-# FILE). The test command runs every target for 20 s; to search longer by hand, for example an
-# hour on the incoming path on both cores:
+# FILE). scripts/test.sh --full runs every target for 20 s; to search longer by hand, for
+# example an hour on the incoming path on both cores:
 #
 #   scripts/fuzz.sh 3600 incoming            # or: FUZZ_JOBS=2 scripts/fuzz.sh 3600 incoming
 #

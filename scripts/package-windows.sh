@@ -12,18 +12,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-source "$root/scripts/phase-lib.sh"
+source "$root/scripts/apt-lib.sh"
 build_dir=$root/${WINDOWS_BUILD_DIR:-build-windows}
 bin=$build_dir/client/bin
 
-if ! command -v makensis >/dev/null; then
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "package-windows: installing nsis needs root" >&2
-        exit 1
-    fi
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y \
-        --no-install-recommends nsis
-fi
+apt_install_missing package-windows nsis
 if [ ! -f "$bin/velkor-client.exe" ]; then
     WINDOWS_BUILD_DIR=${WINDOWS_BUILD_DIR:-build-windows} scripts/build-windows.sh >/dev/null
 fi

@@ -1,21 +1,21 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing velkor-client need.
+# Installs the Debian packages that building, running and testing velkor-client need.
 # Non-interactive and idempotent; run as root. Nothing else is assumed to be installed.
+#   scripts/setup.sh          what the build, the demo and the test command need
+#   scripts/setup.sh --full   that, and clang with its sanitizer and libFuzzer runtimes and the
+#                             source checks (clang-format, clang-tidy), for scripts/test.sh
+#                             --full and .ci/run
 set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/apt-lib.sh
 
 packages=(
     # build
     cmake ninja-build g++ pkg-config
-    # a second compiler: CI builds a Release with it too
-    clang
     # libraries
     qt6-base-dev qtkeychain-qt6-dev libsecret-1-0 libsndfile1-dev libpulse-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
-    # the sanitizer build and the fuzz targets (clang with libFuzzer, ASan, UBSan)
-    clang libclang-rt-14-dev
-    # the checks in CI: formatting and clang-tidy (scripts/check-format.sh, scripts/check-tidy.sh)
-    clang-format clang-tidy
     # services the tests start: secret service, audio server
     dbus gnome-keyring pulseaudio pulseaudio-utils
     # network namespaces for the dead-link test (the ip tool)
@@ -35,31 +35,22 @@ packages=(
     # (xdotool), the window manager's state read (xprop)
     orca x11-xkb-utils speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool x11-utils
 )
+if [ "${1:-}" = "--full" ]; then
+    packages+=(
+        # the sanitizer build and the fuzz targets: clang with libFuzzer, ASan and UBSan
+        # (scripts/test-sanitized.sh, scripts/fuzz.sh)
+        clang libclang-rt-14-dev
+        # the source checks: formatting and clang-tidy (scripts/check-format.sh,
+        # scripts/check-tidy.sh)
+        clang-format clang-tidy
+    )
+elif [ $# -gt 0 ]; then
+    echo "setup: unknown argument $1 (only --full)" >&2
+    exit 2
+fi
 
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
-done
-
-if [ ${#missing[@]} -eq 0 ]; then
+if [ -z "$(apt_missing "${packages[@]}")" ]; then
     echo "setup: all ${#packages[@]} packages are installed"
     exit 0
 fi
-
-if [ "$(id -u)" -ne 0 ]; then
-    echo "setup: these packages are missing and installing them needs root: ${missing[*]}" >&2
-    exit 1
-fi
-
-source "$(dirname "$0")/phase-lib.sh"
-export DEBIAN_FRONTEND=noninteractive
-# Another apt run (an unattended upgrade) holds the lock for a while: wait for it, at most 10 min.
-apt_get() { apt-get -o DPkg::Lock::Timeout=600 "$@"; }
-phase_start packages-list "refreshing Debian's package lists with apt-get update (about 1 min)"
-apt_get update
-phase_end
-phase_start packages "installing ${#missing[@]} packages: ${missing[*]} (5-10 min on a fresh machine; apt-get says how much it downloads and shows each step)"
-apt_get install -y --no-install-recommends "${missing[@]}"
-phase_end
+apt_install_missing setup "${packages[@]}"

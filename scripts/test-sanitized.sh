@@ -4,6 +4,8 @@
 # leak checking on. Any sanitizer report fails the test it happened in. Extra arguments go to
 # ctest (for example -R core). The tests' time limits are three times longer here, and times
 # VELKOR_TEST_TIME_FACTOR, chosen from the load when not set (scripts/test-time-factor.sh).
+# The package tests (label package) are left out: a .deb of sanitizer builds checks nothing
+# that the ordinary run's .deb does not, and making it is the slowest test of all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/phase-lib.sh
@@ -15,14 +17,34 @@ phase_start sanitizer-build "building everything again with clang, AddressSaniti
 scripts/build-sanitized.sh
 phase_end
 
-phase_start sanitizer-tests "running every test under the sanitizers (about 10 min on 2 cores)"
+phase_start sanitizer-tests "running every test but the package tests under the sanitizers (about 10 min on 2 cores)"
 suppressions=$(pwd)/scripts/lsan-suppressions.txt
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$suppressions:print_suppressions=0
+# ctest heeds only the last -LE it is given: a label exclusion of the caller's joins this one.
+exclude='^package$'
+arguments=()
+while [ $# -gt 0 ]; do
+    case $1 in
+    -LE | --label-exclude)
+        [ $# -ge 2 ] || {
+            echo "test-sanitized: $1 needs a regular expression" >&2
+            exit 2
+        }
+        exclude="$exclude|$2"
+        shift 2
+        ;;
+    *)
+        arguments+=("$1")
+        shift
+        ;;
+    esac
+done
 status=0
 scripts/with-test-services.sh ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" \
-    --output-junit "$PWD/$build_dir/test-report.xml" "$@" || status=$?
+    --output-junit "$PWD/$build_dir/test-report.xml" -LE "$exclude" "${arguments[@]}" ||
+    status=$?
 scripts/print-skipped.sh "$build_dir/test-report.xml" || true
 phase_end
 exit $status

@@ -10,7 +10,7 @@
 #            scripts/package-windows.sh (tests/windows/installer_under_wine.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/phase-lib.sh
+source scripts/apt-lib.sh
 full=false
 if [ "${1:-}" = "--full" ]; then
     full=true
@@ -24,22 +24,7 @@ packages=(cmake ninja-build googletest g++-mingw-w64-x86-64-posix wine wine64)
 if [ "$full" = true ]; then
     packages+=(nsis xvfb xauth xdotool)
 fi
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "test-windows: installing these packages needs root: ${missing[*]}" >&2
-        exit 1
-    fi
-    echo "test-windows: installing ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get -o DPkg::Lock::Timeout=600 update
-    apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
-fi
+apt_install_missing test-windows "${packages[@]}"
 
 # GoogleTest from Debian's sources, built once for Windows.
 gtest_prefix=$build_dir/googletest-install

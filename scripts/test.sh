@@ -1,16 +1,41 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test with the services the tests need (a private D-Bus
-# session with an unlocked secret service, a PulseAudio server with a null sink); then the same
-# tests built with AddressSanitizer and UndefinedBehaviorSanitizer, and every fuzz target for
-# VELKOR_FUZZ_SECONDS (default 20) each. VELKOR_SKIP_SANITIZERS=1 leaves those two out.
+# The test command.
+#   scripts/test.sh [CTEST-ARGUMENTS...]
+#       builds the program, the tools and the tests once into build-test/ (BUILD_DIR), with
+#       warnings as errors, and runs every ordinary test with the services the tests need (a
+#       private D-Bus session with an unlocked secret service and the accessibility bus, a
+#       PulseAudio server with a null sink): the window, package, screen-reader and sound tests
+#       included.
+#   scripts/test.sh --full [CTEST-ARGUMENTS...]
+#       that (with the benchmarks built too), then every test again built with
+#       AddressSanitizer and UndefinedBehaviorSanitizer (scripts/test-sanitized.sh, into
+#       build-sanitize/), then each fuzz target for VELKOR_FUZZ_SECONDS (default 20;
+#       scripts/fuzz.sh). Installs what it lacks first (scripts/setup.sh --full).
+#   scripts/test.sh --long [CTEST-ARGUMENTS...]
+#       only what --full adds: .ci/run runs the first half, then clang-tidy, then this.
+# CTEST-ARGUMENTS (for example -R Settings, -L window, -LE package) choose the tests of both
+# the ordinary and the sanitized run.
 #
-# The tests build into build-test/ (BUILD_DIR), with warnings as errors: a folder of their own,
-# so that this run and scripts/build.sh (the demo, the package) never rebuild each other's
-# objects. On a busy machine the tests wait longer for what must happen: VELKOR_TEST_TIME_FACTOR
-# (tests/support/test_time.h), chosen from the load before each run when not set.
+# build-test/ is a folder of its own, so that this run and scripts/build.sh (the demo, the
+# package) never rebuild each other's objects. On a busy machine the tests wait longer for what
+# must happen: VELKOR_TEST_TIME_FACTOR (tests/support/test_time.h), chosen from the load before
+# each run when not set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/phase-lib.sh
+ordinary=true
+long=false
+case "${1:-}" in
+--full)
+    long=true
+    shift
+    ;;
+--long)
+    ordinary=false
+    long=true
+    shift
+    ;;
+esac
 build_dir=${BUILD_DIR:-build-test}
 factor_given=${VELKOR_TEST_TIME_FACTOR:-}
 
@@ -33,20 +58,40 @@ run_tests() { # build_dir ctest-arguments...
     return $status
 }
 
-choose_time_factor
-phase_start build "building everything into $build_dir/ with warnings as errors (about 15 min on 2 cores from scratch, seconds when up to date)"
-VELKOR_WERROR=ON scripts/build.sh "$build_dir"
-phase_end
+if [ "$long" = true ]; then
+    # Before the long build, not after it: clang and its runtimes, which only this part uses.
+    scripts/setup.sh --full
+fi
 
-phase_start tests "running every test in $build_dir/ (about 5 min on 2 cores)"
-run_tests "$build_dir" "$@"
-phase_end
+if [ "$ordinary" = true ]; then
+    choose_time_factor
+    # The benchmarks are built by the full run only: no test runs them.
+    if [ "$long" = true ]; then
+        what="everything, the benchmarks too,"
+        bench=ON
+    else
+        what="the program, the tools and the tests"
+        bench=OFF
+    fi
+    phase_start build "building $what into $build_dir/ with warnings as errors (about 6 min on 2 cores from scratch, seconds when up to date)"
+    VELKOR_WERROR=ON VELKOR_BUILD_BENCH=$bench scripts/build.sh "$build_dir"
+    phase_end
 
-if [ -z "${VELKOR_SKIP_SANITIZERS:-}" ]; then
-    # test-sanitized.sh and fuzz.sh print their own phases.
+    phase_start tests "running every test in $build_dir/ (about 2 min on 2 cores)"
+    run_tests "$build_dir" "$@"
+    phase_end
+elif [ "$long" = true ]; then
+    # The first half ran before (.ci/run): the benchmarks still have to compile.
+    phase_start bench-build "building the benchmarks into $build_dir/ with warnings as errors (about 1 min on 2 cores)"
+    VELKOR_WERROR=ON VELKOR_BUILD_BENCH=ON scripts/build.sh "$build_dir"
+    phase_end
+fi
+
+if [ "$long" = true ]; then
+    # test-sanitized.sh prints its own phases and chooses its own time factor.
     if [ -z "$factor_given" ]; then unset VELKOR_TEST_TIME_FACTOR; fi
-    scripts/test-sanitized.sh
-    phase_start fuzz "each of the 5 fuzz targets for ${VELKOR_FUZZ_SECONDS:-20} s (about 1 min)"
+    scripts/test-sanitized.sh "$@"
+    phase_start fuzz "each of the 5 fuzz targets for ${VELKOR_FUZZ_SECONDS:-20} s (about 2 min)"
     scripts/fuzz.sh "${VELKOR_FUZZ_SECONDS:-20}"
     phase_end
 fi

@@ -1,0 +1,41 @@
+# shellcheck shell=bash
+# Sourced by the scripts that install the Debian packages they need:
+#   apt_install_missing WHO PACKAGE...
+# installs those of the PACKAGEs that are not installed yet (apt-get update, then apt-get
+# install without the recommended extras), each step announced as a phase, and returns at once
+# when all of them are. Only an install needs root; without it, it names the missing packages
+# and returns 1. WHO names the calling script in its messages.
+source "$(dirname "${BASH_SOURCE[0]}")/phase-lib.sh"
+
+# Prints the PACKAGEs that dpkg does not have installed, one a line.
+apt_missing() { # PACKAGE...
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            echo "$package"
+        fi
+    done
+}
+
+apt_install_missing() { # WHO PACKAGE...
+    local who=$1
+    shift
+    local missing
+    mapfile -t missing < <(apt_missing "$@" | awk '!seen[$0]++')
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "$who: these packages are missing and installing them needs root: ${missing[*]}" >&2
+        return 1
+    fi
+    # Another apt run (an unattended upgrade) may hold the lock for a while: wait for it, at
+    # most 10 min.
+    local apt_get=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+    phase_start packages-list "refreshing Debian's package lists with apt-get update (about 1 min)"
+    "${apt_get[@]}" update
+    phase_end
+    phase_start packages "installing ${#missing[@]} packages: ${missing[*]} (apt-get says how much it downloads and shows each step)"
+    "${apt_get[@]}" install -y --no-install-recommends "${missing[@]}"
+    phase_end
+}
