@@ -36,16 +36,15 @@ protected:
         channel.callsign = c.callsign;
         channel.password = c.password;
         channel.input = "half typed";
-        ProgramState state;
         HandClock clock;
-        AutoLogin login(channel, state, clock);
+        AutoLogin login(channel, clock);
         login.OnConnected();
         for (const auto& chunk : c.chunks) {
             login.AnswerPrompts(chunk);
         }
         EXPECT_EQ(channel.sent, c.sent);
         EXPECT_EQ(channel.input, c.inputAfter);
-        EXPECT_EQ(state.LoggedIn, c.loggedIn);
+        EXPECT_EQ(channel.passwordPromptCame, c.loggedIn);
     }
 };
 
@@ -311,9 +310,8 @@ TEST_F(AutoLoginTest, TheLoginDialogueEndsAMinuteAfterTheConnection) {
     test::FakeLoginChannel channel;
     channel.callsign = "Q0ABC";
     channel.password = "pw";
-    ProgramState state;
     HandClock clock;
-    AutoLogin login(channel, state, clock);
+    AutoLogin login(channel, clock);
     login.OnConnected();
     clock.now += std::chrono::seconds(59);
     login.AnswerPrompts("login: your call\r\n");
@@ -323,7 +321,8 @@ TEST_F(AutoLoginTest, TheLoginDialogueEndsAMinuteAfterTheConnection) {
     login.AnswerPrompts("Password: ");
     EXPECT_EQ(channel.sent, Lines{"Q0ABC\n"});
     EXPECT_FALSE(login.InLoginPhase());
-    EXPECT_TRUE(state.LoggedIn) << "a password prompt sets LoggedIn whether answered or not";
+    EXPECT_TRUE(channel.passwordPromptCame)
+        << "a password prompt logs the chat in whether answered or not";
 
     // The next connection has a minute of its own.
     login.OnConnected();
@@ -335,9 +334,8 @@ TEST_F(AutoLoginTest, ThePasswordEndsTheAnswersButNotTheDialogue) {
     // The user may have to type a second try: the chat log masks it while the dialogue lasts.
     test::FakeLoginChannel channel;
     channel.password = "pw";
-    ProgramState state;
     HandClock clock;
-    AutoLogin login(channel, state, clock);
+    AutoLogin login(channel, clock);
     login.OnConnected();
     login.AnswerPrompts("Password: ");
     EXPECT_FALSE(login.InLoginPhase());
@@ -350,9 +348,8 @@ TEST_F(AutoLoginTest, OnlyAConnectStartsTheLoginPhase) {
     test::FakeLoginChannel channel;
     channel.callsign = "Q0ABC";
     channel.password = "pw";
-    ProgramState state;
     HandClock clock;
-    AutoLogin login(channel, state, clock);
+    AutoLogin login(channel, clock);
 
     login.AnswerPrompts("login: "); // no connection made yet
     EXPECT_TRUE(channel.sent.empty());
@@ -373,13 +370,12 @@ TEST_F(AutoLoginTest, OnlyAConnectStartsTheLoginPhase) {
 TEST_F(AutoLoginTest, EachConnectionExpectsAPasswordPrompt) {
     test::FakeLoginChannel channel;
     channel.password = "pw";
-    ProgramState state;
     HandClock clock;
-    AutoLogin login(channel, state, clock);
+    AutoLogin login(channel, clock);
 
     login.AnswerPrompts("Password: "); // no connection made yet
     EXPECT_TRUE(channel.sent.empty());
-    EXPECT_TRUE(state.LoggedIn);
+    EXPECT_TRUE(channel.passwordPromptCame);
 
     login.OnConnected();
     login.AnswerPrompts("Password: ");
@@ -394,9 +390,8 @@ TEST_F(AutoLoginTest, AFailedSendIsNoReasonToStop) {
     channel.password = std::string("pw");
     channel.input = std::string("half typed");
     channel.sendWorks = false;
-    ProgramState state;
     HandClock clock;
-    AutoLogin login(channel, state, clock);
+    AutoLogin login(channel, clock);
     login.OnConnected();
 
     // The callsign stays in the input line, as after any failed send.
@@ -408,7 +403,7 @@ TEST_F(AutoLoginTest, AFailedSendIsNoReasonToStop) {
     login.AnswerPrompts("Password: ");
     EXPECT_EQ(channel.input, "");
     EXPECT_FALSE(channel.inputFocused);
-    EXPECT_TRUE(state.LoggedIn);
+    EXPECT_TRUE(channel.passwordPromptCame);
     EXPECT_TRUE(channel.sent.empty());
 }
 
@@ -416,9 +411,8 @@ TEST_F(AutoLoginTest, APasswordSentGivesTheEmptiedInputLineTheFocus) {
     test::FakeLoginChannel channel;
     channel.password = "pw";
     channel.input = "half typed";
-    ProgramState state;
     HandClock clock;
-    AutoLogin login(channel, state, clock);
+    AutoLogin login(channel, clock);
     login.OnConnected();
     login.AnswerPrompts("PASSWORD:");
     EXPECT_EQ(channel.sent, Lines{"pw\n"});

@@ -6,6 +6,7 @@
 #include "core/chat/format_read.h"
 #include "core/chat/read_lines.h"
 #include "core/chat/text_watch.h"
+#include "ports/fixed_login_status.h"
 #include "support/fake_watch_controls.h"
 #include "support/fakes.h"
 
@@ -31,7 +32,7 @@ class FormatReadTest : public ::testing::Test {
 protected:
     FormatReadTest() {
         BuildPrefixes("", "", "", state);
-        state.LoggedIn = true;
+        login.loggedIn = true;
         controls.watchSlots[0] = {"PA3XKV", true};
         controls.watchSlots[1] = {"tropo", false};
         controls.sound = true;
@@ -53,9 +54,10 @@ protected:
     }
 
     ProgramState state;
+    ports::FixedLoginStatus login;
     test::FakeWatchControls controls;
     test::CountingSoundPlayer sound;
-    TextWatch watch{controls, state, sound, "/program"};
+    TextWatch watch{controls, login, sound, "/program"};
     RecordingAlert alert;
     AlertingWatch alerting{watch, &alert};
 };

@@ -3,6 +3,7 @@
 #include "core/chat/build_prefixes.h"
 #include "core/chat/format_chunk.h"
 #include "core/chat/text_watch.h"
+#include "ports/fixed_login_status.h"
 #include "support/fake_watch_controls.h"
 #include "support/fakes.h"
 
@@ -42,8 +43,9 @@ protected:
 
     test::FakeWatchControls controls;
     ProgramState state;
+    ports::FixedLoginStatus login;
     test::CountingSoundPlayer player;
-    TextWatch watch{controls, state, player, "/opt/velkor"};
+    TextWatch watch{controls, login, player, "/opt/velkor"};
 };
 
 struct WatchCase {
@@ -177,7 +179,7 @@ TEST_F(TextWatchTest, MarksHitsAndSoundsOncePerChunk) {
             controls.watchSlots[i] = c.slots[i];
         }
         controls.sound = c.sound;
-        state.LoggedIn = c.loggedIn;
+        login.loggedIn = c.loggedIn;
         player.played.clear();
         EXPECT_EQ(Handle(c.chunk), c.lineHtml);
         EXPECT_EQ(player.played.size(), c.sounds);
@@ -187,7 +189,7 @@ TEST_F(TextWatchTest, MarksHitsAndSoundsOncePerChunk) {
 TEST_F(TextWatchTest, PlaysWarningWavFromTheProgramFolderOncePerChunk) {
     controls.watchSlots[0] = {"Q0ABC", true};
     controls.sound = true;
-    state.LoggedIn = true;
+    login.loggedIn = true;
     Handle("1835 Q0ABC> Q0ABC calling Q0ABC\r\n");
     Handle("1836 Q0ABC> again\r\n");
     Handle("nothing to see\r\n");
@@ -196,7 +198,7 @@ TEST_F(TextWatchTest, PlaysWarningWavFromTheProgramFolderOncePerChunk) {
 }
 
 TEST_F(TextWatchTest, ReadsTheBoxesAfreshForEveryChunk) {
-    state.LoggedIn = true;
+    login.loggedIn = true;
     controls.sound = false;
     controls.watchSlots[0] = {"hello", false};
     EXPECT_EQ(Handle("hello\r\n"), Red("hello") + "<br>");

@@ -75,13 +75,13 @@ struct LoopbackClient {
         view.callsign = "Q1TST";
         view.password = "s3cret";
         view.input = "half typed";
-        BuildPrefixes("", "", "", state);
+        session.UseFormat("", "", "");
         controls.sound = true;
     }
 
     // Connects and waits until a received chunk holds the text.
     void ConnectUntil(const std::string& lastText) {
-        session.Link().ConnectClick();
+        session.Connect();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return !chunks.empty() && Contains(chunks.back(), lastText); }, kWaitMs))
             << "status: " << view.status;
@@ -107,7 +107,6 @@ struct LoopbackClient {
     Session session{SessionPorts{data, pageView, credentials, player, messages, sleeper, exit,
                                  events, folder.path(), SettingsLocation{folder.path()}},
                     SessionWindow{view, controls, repaint, nullptr, &page}};
-    ProgramState& state = session.State();
 };
 
 TEST(AutoLoginLoopback, LogsInOnceAndWatchesBodiesFromTheChunkAfterThePasswordPrompt) {
@@ -127,7 +126,7 @@ TEST(AutoLoginLoopback, LogsInOnceAndWatchesBodiesFromTheChunkAfterThePasswordPr
     client.ConnectUntil("last line");
 
     EXPECT_EQ(relay.fromClient.toStdString(), "Q1TST\ns3cret\n");
-    EXPECT_TRUE(client.state.LoggedIn);
+    EXPECT_TRUE(client.session.LoggedIn());
     EXPECT_EQ(client.view.input, "");
     EXPECT_TRUE(client.messages.shown.empty());
 
@@ -179,7 +178,7 @@ TEST(AutoLoginLoopback, ChatLinesCutIntoPiecesNeverGetTheCallsignOrThePassword) 
 
     EXPECT_EQ(relay.fromClient.toStdString(), "Q1TST\ns3cret\n");
     EXPECT_EQ(client.view.input, "");
-    EXPECT_TRUE(client.state.LoggedIn);
+    EXPECT_TRUE(client.session.LoggedIn());
 }
 
 } // namespace

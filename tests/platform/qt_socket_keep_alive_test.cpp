@@ -44,7 +44,7 @@ public:
     test::LoggedMessageBox messages{log};
     test::LoggedSleeper sleeper{log};
     test::RelayedConnectionEvents events;
-    Connection connection{socket, view, chat, settings, state, messages, sleeper, events};
+    Connection connection{socket, view, chat, settings, messages, sleeper, events};
 };
 
 TEST(QtSocketKeepAlive, IsOnWithTheChatTimingsOnAConnectedSocket) {

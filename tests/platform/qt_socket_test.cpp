@@ -300,7 +300,7 @@ protected:
     test::LoggedMessageBox messages{log};
     test::LoggedSleeper sleeper{log};
     test::RelayedConnectionEvents events;
-    Connection connection{socket, view, chat, settings, state, messages, sleeper, events};
+    Connection connection{socket, view, chat, settings, messages, sleeper, events};
 };
 
 TEST_F(LiveConnectionTest, ConnectShowsConnectedAndHidesThePasswordFrame) {
@@ -330,11 +330,11 @@ TEST_F(LiveConnectionTest, ASendGoesOutAsTheTextAndOneLineFeedThenTheStatusEmpti
 
 TEST_F(LiveConnectionTest, ServerCloseShowsTheDisconnectedLookAndAllowsANewConnect) {
     Connect();
-    state.LoggedIn = true;
+    connection.PasswordPromptCame();
     server.peer(0).disconnectFromHost();
 
     ASSERT_TRUE(WaitFor([&] { return view.status == "Remote computer has disconnected"; }));
-    EXPECT_FALSE(state.LoggedIn);
+    EXPECT_FALSE(connection.LoggedIn());
     EXPECT_TRUE(view.passwordFrameShown);
     QTest::qWait(0);
     EXPECT_EQ(view.status, "Remote computer has disconnected"); // no error follows
@@ -376,7 +376,7 @@ TEST_F(LiveConnectionTest, DisconnectWhileNotConnectedShowsDisconnectedAndNoErro
     connection.DisconnectClick();
     QTest::qWait(0);
     EXPECT_THAT(view.statusHistory, ElementsAre("Disconnected"));
-    EXPECT_FALSE(state.LoggedIn);
+    EXPECT_FALSE(connection.LoggedIn());
     EXPECT_TRUE(view.passwordFrameShown);
 }
 
