@@ -5,6 +5,7 @@
 #include "core/text/upper_case.h"
 #include "platform/qt/qt_text.h"
 #include "session/session.h"
+#include "settings/settings_edit_handlers.h"
 #include "settings/settings_keys.h"
 #include "ui/accessibility/accessible_roles.h"
 #include "ui/accessibility/received_line_speaker.h"
@@ -152,7 +153,8 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     new LocatorTips(*WebBrowser1, [this] { return spotsWindow_->OwnLocator(); }); // the view's
     auto* announcer = new WatchHitAnnouncer(*this); // owned by the window
     statusSpeaker_ = new StatusSpeaker(*this, *LEstado, [this] {
-        return StatusSpeaker::Target{session_->ReadIni(keys::kServer, keys::kHost), Callsign()};
+        return StatusSpeaker::Target{session_->ReadIni(keys::kServer, keys::kHost),
+                                     Callsign().Bytes()};
     });
     // Before the start-up fills any control: the password box's events are masked from here.
     MakeAccessible({*this,
@@ -206,7 +208,7 @@ WPrincipal::~WPrincipal() {
 }
 
 std::string WPrincipal::PageText() const {
-    return session_->Page().Text();
+    return session_->PageText();
 }
 
 void WPrincipal::CreateControls() {
@@ -350,40 +352,39 @@ void WPrincipal::SetTabOrder() {
 }
 
 void WPrincipal::WireEvents() {
-    Connection& link = session_->Link();
-    SettingsEditHandlers& edits = session_->Edits();
+    const SettingsEditHandlers edits(session_->Settings()); // each handler keeps a copy
 
-    connect(BConectar, &QPushButton::clicked, this, [&link] { link.ConnectClick(); });
-    connect(BDDesconectar, &QPushButton::clicked, this, [&link] { link.DisconnectClick(); });
+    connect(BConectar, &QPushButton::clicked, this, [this] { session_->Connect(); });
+    connect(BDDesconectar, &QPushButton::clicked, this, [this] { session_->Disconnect(); });
     connect(BEnviar, &QPushButton::clicked, this, &WPrincipal::SendFromInputLine);
 
     // The edit handlers hear every change, the program's own fillings included.
     connect(TBIndicativo, &QLineEdit::textChanged, this,
-            [&edits](const QString& text) { edits.OnCallsignChanged(ToWindows1252(text)); });
+            [edits](const QString& text) { edits.OnCallsignChanged(ToWindows1252(text)); });
     connect(TBPassword, &QLineEdit::textChanged, this,
-            [&edits](const QString& text) { edits.OnPasswordChanged(ToWindows1252(text)); });
+            [edits](const QString& text) { edits.OnPasswordChanged(ToWindows1252(text)); });
     // Said once the box is left, so that the message box takes no key meant for the box.
     connect(TBPassword, &QLineEdit::editingFinished, this,
             [this] { session_->ReportUnkeptPassword(); });
     for (int n = 0; n < kWatchSlotCount; ++n) {
         connect(
             TBWatch1[static_cast<std::size_t>(n)], &QLineEdit::textChanged, this,
-            [&edits, n](const QString& text) { edits.OnWatchTextChanged(n, ToWindows1252(text)); });
+            [edits, n](const QString& text) { edits.OnWatchTextChanged(n, ToWindows1252(text)); });
         connect(CBPrompt[static_cast<std::size_t>(n)], &QCheckBox::stateChanged, this,
-                [&edits, n](int state) { edits.OnPromptClicked(n, state); });
+                [edits, n](int state) { edits.OnPromptClicked(n, state); });
         connect(TBWatch1[static_cast<std::size_t>(n)], &QLineEdit::textChanged, this,
                 &WPrincipal::UpdateSpotWatch);
     }
     connect(CBSound, &QCheckBox::stateChanged, this,
-            [&edits](int state) { edits.OnSoundClicked(state); });
+            [edits](int state) { edits.OnSoundClicked(state); });
     connect(CBIrAFin, &QCheckBox::stateChanged, this,
-            [&edits](int state) { edits.OnAlignmentClicked(state); });
+            [edits](int state) { edits.OnAlignmentClicked(state); });
 
     connect(Timer1, &QTimer::timeout, this, &WPrincipal::Timer1Tick);
     connect(TimerAlineacion, &QTimer::timeout, this, [this] {
         // While the find field is open the view stays at the match.
         if (!findBar_->IsOpen()) {
-            session_->Page().ScrollTick(CBIrAFin->checkState() != Qt::Unchecked);
+            session_->ScrollTick(CBIrAFin->checkState() != Qt::Unchecked);
         }
     });
 
@@ -481,7 +482,7 @@ void WPrincipal::WatchCallsign(const QString& call) {
 
 void WPrincipal::ShowLocator(const QString& call) {
     // A line of its own: what the user has begun in tb stays there.
-    session_->Link().SendLine("/SHOW LOC " + ToWindows1252(call));
+    session_->SendLine("/SHOW LOC " + ToWindows1252(call));
 }
 
 void WPrincipal::OfferOwnLocator(const std::string& sentLine) {
@@ -519,7 +520,6 @@ void WPrincipal::UpdateSpotWatch() {
 
 void WPrincipal::Load() {
     session_->LoadPageFile();
-    session_->State().LoggedIn = false;
     TBIndicativo->setText(ToQString(session_->ReadIni(keys::kLogin, keys::kCallsign)));
     TBPassword->setText(ToQString(session_->ReadIni(keys::kLogin, keys::kPassword)));
     session_->ReportUnkeptPassword(); // the write-back of the text just set
@@ -596,21 +596,21 @@ void WPrincipal::closeEvent(QCloseEvent* event) {
     if (spotsWindow_->isVisible()) {
         spotsWindow_->hide(); // keeps its place and column widths
     }
-    session_->Link().Close();
+    session_->Close();
     event->accept();
 }
 
 void WPrincipal::ComandoClick(int index) {
     const CommandPick pick = PickCommand(ToWindows1252(Comando->itemText(index)));
-    SetInputText(pick.inputText);
+    SetInputText(Windows1252Text(pick.inputText));
     if (pick.sendNow) {
-        session_->Link().SendInputLine();
+        session_->SendInputLine();
     }
 }
 
 void WPrincipal::SendFromInputLine() {
     const QString line = tb->text();
-    session_->Link().SendInputLine();
+    session_->SendInputLine();
     // tb is emptied only when the send succeeded; a failed line stays there, out of the history.
     if (tb->text().isEmpty()) {
         inputHistory_->Sent(line);
@@ -620,19 +620,19 @@ void WPrincipal::SendFromInputLine() {
 
 // ConnectionView
 
-std::string WPrincipal::Callsign() const {
-    return ToWindows1252(TBIndicativo->text());
+Windows1252Text WPrincipal::Callsign() const {
+    return ToWindows1252Text(TBIndicativo->text());
 }
 
-std::string WPrincipal::Password() const {
-    return ToWindows1252(TBPassword->text());
+Windows1252Text WPrincipal::Password() const {
+    return ToWindows1252Text(TBPassword->text());
 }
 
-std::string WPrincipal::InputText() const {
-    return ToWindows1252(tb->text());
+Windows1252Text WPrincipal::InputText() const {
+    return ToWindows1252Text(tb->text());
 }
 
-void WPrincipal::SetInputText(const std::string& text) {
+void WPrincipal::SetInputText(const Windows1252Text& text) {
     tb->setText(ToQString(text));
 }
 
@@ -640,12 +640,12 @@ void WPrincipal::FocusInput() {
     tb->setFocus();
 }
 
-void WPrincipal::SetStatus(const std::string& text) {
+void WPrincipal::SetStatus(const Windows1252Text& text) {
     LEstado->setText(ToQString(text));
     // A screen reader that looks at the status line hears what it says.
-    LEstado->setAccessibleName(text.empty() ? QStringLiteral("Status")
+    LEstado->setAccessibleName(text.Empty() ? QStringLiteral("Status")
                                             : QStringLiteral("Status: ") + LEstado->text());
-    statusSpeaker_->StatusShown(text);
+    statusSpeaker_->StatusShown(text.Bytes());
 }
 
 void WPrincipal::RepaintStatus() {
