@@ -1,7 +1,7 @@
 // AppendLine over the page model (no HTML engine) on a page near 30,000 characters, against a
 // plain copy of 30,000 characters.
 #include "core/chat/build_prefixes.h"
-#include "session/session.h"
+#include "display/chat_page.h"
 #include "stand_ins/session_stand_ins.h"
 
 #include <benchmark/benchmark.h>
@@ -16,15 +16,17 @@ const std::string kLine = "<FONT face=Arial size=2 color=\"#0000FF\">1835 </font
                           "<FONT face=Arial size=2 color=\"#000000\">&gt; good morning to all "
                           "on the chat, 14.025 is quiet here<br></font>";
 
-// The session's chat page over the plain view, with the recording stand-ins.
+// The chat page over the plain view, with the recording stand-ins.
 struct Page {
     Page() {
-        BuildPrefixes("", "", "", session.State());
+        BuildPrefixes("", "", "", state);
         page.ClearChat();
     }
     stand_ins::SessionStandIns standIns;
-    Session session{standIns.Ports(), standIns.Window()};
-    ChatPage& page = session.Page();
+    ProgramState state;
+    ChatPage page{
+        standIns.view,     state,        standIns.events, standIns.sleeper, standIns.repaint,
+        standIns.messages, standIns.exit};
 };
 
 // The page is filled to just under 30,000 characters; each append of an empty display line

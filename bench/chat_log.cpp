@@ -3,7 +3,6 @@
 // which only adds to the handling's cost), with and without the log writing each line to a
 // real file.
 #include "connection/logging_socket.h"
-#include "core/chat/build_prefixes.h"
 #include "platform/desktop/chat_log_file.h"
 #include "platform/qt/system_clock.h"
 #include "session/session.h"
@@ -32,8 +31,7 @@ struct ChunkSource final : Socket {
 // The session on the recording stand-ins, one chat line per DataArrival.
 struct Handling {
     explicit Handling(ChatLogWriter* log) : session(Ports(log), standIns.Window()) {
-        BuildPrefixes("", "", "", session.State());
-        session.Page().ClearChat();
+        session.UseFormat("", "", "");
         for (int i = 0; i < 1'000; ++i) { // a page in its steady state, cut now and then
             OneChunk();
         }

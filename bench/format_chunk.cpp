@@ -43,14 +43,19 @@ public:
     void PlaySync(const std::filesystem::path&) override {}
 };
 
+class AlwaysLoggedIn final : public LoginStatus {
+public:
+    bool LoggedIn() const override { return true; }
+};
+
 void Run(benchmark::State& state, const std::string& chunk, bool watching) {
     ProgramState program;
     BuildPrefixes("", "", "", program);
-    program.LoggedIn = true;
+    AlwaysLoggedIn login;
     NoWatch none;
     NineSlots slots;
     Silent silent;
-    TextWatch texts(slots, program, silent, ".");
+    TextWatch texts(slots, login, silent, ".");
     Watch& watch = watching ? static_cast<Watch&>(texts) : none;
     for (auto _ : state) {
         watch.BeginChunk();

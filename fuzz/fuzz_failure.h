@@ -23,8 +23,8 @@ namespace velkor::fuzz {
 
 class FailingMessages final : public MessageBox {
 public:
-    void Show(const std::string& text, const std::string& title, MessageIcon) override {
-        Fail("a message box would have been shown", title + ": " + text);
+    void Show(const Windows1252Text& text, const Windows1252Text& title, MessageIcon) override {
+        Fail("a message box would have been shown", title.Bytes() + ": " + text.Bytes());
     }
 };
 

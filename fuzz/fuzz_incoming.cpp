@@ -14,6 +14,7 @@
 #include "core/text/upper_case.h"
 #include "fuzz_failure.h"
 #include "session/session.h"
+#include "stand_ins/fixed_login_status.h"
 #include "stand_ins/last_line_tap.h"
 #include "stand_ins/plain_controls.h"
 #include "stand_ins/plain_page_view.h"
@@ -112,6 +113,7 @@ struct LoginRules {
 struct Harness {
     Harness() {
         BuildPrefixes("", "", "", state);
+        session.UseFormat("", "", "");
         controls.callsign = kCallsign;
         controls.password = kPassword;
         controls.watchSlots[0] = {"Q9ZZ", true};
@@ -134,7 +136,7 @@ struct Harness {
     Session session{SessionPorts{socket, view, credentials, player, messages, sleeper, exit, events,
                                  ".", SettingsLocation{"."}},
                     SessionWindow{controls, controls, repaint, nullptr, &lastLine}};
-    ProgramState& state = session.State();
+    ProgramState state; // the prefixes the session formats with, given it in the constructor
     LoginRules rules;
 
     void Connect() {
@@ -145,21 +147,23 @@ struct Harness {
     void Close() { socket.events()->OnClose(); }
 
     // The chunk's lines formatted one by one, each as a read of its own, by a second watch over
-    // the same controls and the state as it was before the chunk.
-    std::string LineByLine(const std::string& chunk, const ProgramState& before) {
+    // the same controls and the login as it stood before the chunk.
+    std::string LineByLine(const std::string& chunk, bool loggedInBefore) {
         stand_ins::CountingSoundPlayer quiet;
-        TextWatch watch(controls, before, quiet, ".");
+        stand_ins::FixedLoginStatus login;
+        login.loggedIn = loggedInBefore;
+        TextWatch watch(controls, login, quiet, ".");
         std::string html;
         for (std::string_view line : SplitReadIntoLines(chunk)) {
             watch.BeginChunk();
-            html += FormatChunk(std::string(line), before, watch);
+            html += FormatChunk(std::string(line), state, watch);
         }
         return html;
     }
 
     void Chunk(const std::string& chunk) {
         socket.sent.clear();
-        const ProgramState before = state;
+        const bool loggedInBefore = session.LoggedIn();
         const std::size_t soundsBefore = player.played.size();
         socket.pendingData = chunk;
         socket.events()->OnDataArrival();
@@ -167,11 +171,11 @@ struct Harness {
             Fail("more than one sound for one chunk", chunk);
         }
         rules.Check(chunk, socket.sent);
-        if (lastLine.last != LineByLine(chunk, before)) {
+        if (lastLine.last != LineByLine(chunk, loggedInBefore)) {
             Fail("a read's display lines differ from its lines formatted one by one", chunk);
         }
 
-        const std::string text = session.Page().Text();
+        const std::string text = session.PageText();
         CheckOnlyOwnElements(text, state);
         constexpr std::size_t kKeptAfterCut = 30'000;
         constexpr std::size_t kOuterEnd = 11; // "</font></p>"

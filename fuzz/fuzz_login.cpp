@@ -7,7 +7,6 @@
 // Checks: the password is sent at most once, only while handling a read that begins (after
 // blanks) with the first byte of one of the server's own password prompts; it never appears in
 // the chat log.
-#include "core/chat/build_prefixes.h"
 #include "fuzz_failure.h"
 #include "session/session.h"
 #include "stand_ins/plain_controls.h"
@@ -167,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ports.chatLog = &log;
     ports.clock = &clock;
     Session session{ports, SessionWindow{controls, controls, repaint}};
-    BuildPrefixes("", "", "", session.State());
+    session.UseFormat("", "", "");
 
     socket.events()->OnConnect();
     int passwords = 0;

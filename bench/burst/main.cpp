@@ -113,8 +113,8 @@ private:
 
 // Messages go to stderr, and an end of the program ends the benchmark.
 struct Loud final : MessageBox, ProgramExit {
-    void Show(const std::string& text, const std::string&, MessageIcon) override {
-        std::fprintf(stderr, "message: %s\n", text.c_str());
+    void Show(const Windows1252Text& text, const Windows1252Text&, MessageIcon) override {
+        std::fprintf(stderr, "message: %s\n", text.ToUtf8().c_str());
     }
     void EndNow() override { std::exit(3); }
 };

@@ -3,7 +3,6 @@
 #include "display/page_file.h"
 #include "platform/qt/qt_text.h"
 
-#include <QFile>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -19,17 +18,8 @@ WholeRenderView::WholeRenderView(QTextBrowser& browser, std::function<std::strin
 }
 
 void WholeRenderView::Navigate(const std::filesystem::path& pageFile, LoadedHandler loaded) {
-    QTimer::singleShot(0, this, [pageFile, loaded = std::move(loaded)] {
-        QFile file(QString::fromStdString(pageFile.string()));
-        std::string document;
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = file.readAll();
-            document.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        } else {
-            document = MissingPageFileDocument(pageFile.string());
-        }
-        loaded(document);
-    });
+    QTimer::singleShot(0, this,
+                       [pageFile, loaded = std::move(loaded)] { loaded(ReadPageFile(pageFile)); });
 }
 
 void WholeRenderView::ShowDocument(const std::string& document) {

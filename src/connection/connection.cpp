@@ -10,10 +10,10 @@ namespace velkor {
 namespace keys = settings_keys;
 
 Connection::Connection(Socket& socket, ConnectionView& view, ChatClearer& chat,
-                       SettingsStore& settings, ProgramState& state, MessageBox& messages,
-                       Sleeper& sleeper, ConnectionEvents& events)
-    : socket_(socket), view_(view), chat_(chat), settings_(settings), state_(state),
-      messages_(messages), sleeper_(sleeper), events_(events) {
+                       SettingsStore& settings, MessageBox& messages, Sleeper& sleeper,
+                       ConnectionEvents& events)
+    : socket_(socket), view_(view), chat_(chat), settings_(settings), messages_(messages),
+      sleeper_(sleeper), events_(events) {
     socket_.SetEvents(this);
 }
 
@@ -22,20 +22,20 @@ Connection::~Connection() {
 }
 
 void Connection::ShowFailure(const Failure& failure) {
-    view_.SetStatus(ErrorStatus(failure.number, failure.description));
+    view_.SetStatus(Windows1252Text(ErrorStatus(failure.number, failure.description)));
 }
 
 bool Connection::LoginGiven() const {
     // Exactly empty, not trimmed: a callsign of blanks is the user's business.
-    return !view_.Callsign().empty() && !view_.Password().empty();
+    return !view_.Callsign().Empty() && !view_.Password().Empty();
 }
 
 void Connection::ConnectClick() {
     events_.OnConnectClicked();
     chat_.ClearChat();
     if (!LoginGiven()) {
-        messages_.Show(status_text::kLoginMissingText, status_text::kLoginMissingTitle,
-                       MessageIcon::Information);
+        messages_.Show(Windows1252Text(status_text::kLoginMissingText),
+                       Windows1252Text(status_text::kLoginMissingTitle), MessageIcon::Information);
         return;
     }
     StartConnecting();
@@ -50,7 +50,7 @@ bool Connection::Reconnect() {
 }
 
 void Connection::StartConnecting() {
-    view_.SetStatus(status_text::kConnecting);
+    view_.SetStatus(Windows1252Text(status_text::kConnecting));
     view_.RepaintStatus();
 
     const std::string host = settings_.ReadIni(keys::kServer, keys::kHost);
@@ -72,8 +72,8 @@ void Connection::StartConnecting() {
 
 void Connection::DisconnectClick() {
     socket_.Close();
-    state_.LoggedIn = false;
-    view_.SetStatus(status_text::kDisconnected);
+    loggedIn_ = false;
+    view_.SetStatus(Windows1252Text(status_text::kDisconnected));
     view_.ShowPasswordFrame();
     events_.OnClosedByUser();
 }
@@ -92,15 +92,15 @@ bool Connection::SendLine(const std::string& text) {
 }
 
 void Connection::SendInputLine() {
-    if (!SendLine(view_.InputText())) {
+    if (!SendLine(view_.InputText().Bytes())) {
         return; // the typed text stays in tb, ready to be sent again
     }
-    view_.SetInputText("");
+    view_.SetInputText(Windows1252Text());
     view_.FocusInput();
 }
 
 void Connection::OnConnect() {
-    view_.SetStatus(status_text::kConnected);
+    view_.SetStatus(Windows1252Text(status_text::kConnected));
     view_.HidePasswordFrame();
     view_.FocusInput();
     view_.StartAlignmentTimer();
@@ -108,8 +108,8 @@ void Connection::OnConnect() {
 }
 
 void Connection::OnClose() {
-    view_.SetStatus(status_text::kRemoteClosed);
-    state_.LoggedIn = false;
+    view_.SetStatus(Windows1252Text(status_text::kRemoteClosed));
+    loggedIn_ = false;
     view_.ShowPasswordFrame();
     socket_.Close();
     view_.FocusInput();
@@ -121,18 +121,18 @@ void Connection::OnDataArrival() {
 }
 
 void Connection::OnError(int number, const std::string& description) {
-    view_.SetStatus(ErrorStatus(number, description));
+    view_.SetStatus(Windows1252Text(ErrorStatus(number, description)));
     view_.FocusInput();
     events_.OnEnded(ErrorStatus(number, description));
 }
 
 void Connection::OnSendProgress() {
-    view_.SetStatus(status_text::kSending);
+    view_.SetStatus(Windows1252Text(status_text::kSending));
     view_.FocusInput();
 }
 
 void Connection::OnSendComplete() {
-    view_.SetStatus(status_text::kSent);
+    view_.SetStatus(Windows1252Text(status_text::kSent));
     view_.FocusInput();
 }
 

@@ -5,9 +5,9 @@
 #include "connection/connection_events.h"
 #include "connection/connection_view.h"
 #include "connection/socket.h"
-#include "core/chat/program_state.h"
 #include "core/interfaces/event_loop.h"
 #include "core/interfaces/login_channel.h"
+#include "core/interfaces/login_status.h"
 #include "core/interfaces/message_box.h"
 #include "display/chat_clearer.h"
 #include "settings/settings_store.h"
@@ -19,16 +19,17 @@ namespace velkor {
 inline constexpr int kConnectWaitMilliseconds = 1000;
 
 // The handlers keep no connection state of their own: each makes its request of the socket,
-// and whatever the socket refuses shows up in the status line. The Connection registers
+// and whatever the socket refuses shows up in the status line. The one thing kept here is
+// whether the chat is logged in: set when the automatic login says the password prompt has
+// come, cleared by the disconnect click and the server's close. The Connection registers
 // itself as the socket's events on construction and unregisters when destroyed, so the
 // socket must outlive it.
-class Connection final : public SocketEvents, public LoginChannel {
+class Connection final : public SocketEvents, public LoginChannel, public LoginStatus {
 public:
     // events hears of each new connection and each arrival of data; it is called only from
     // the socket's events, so it may be an object built after this one.
     Connection(Socket& socket, ConnectionView& view, ChatClearer& chat, SettingsStore& settings,
-               ProgramState& state, MessageBox& messages, Sleeper& sleeper,
-               ConnectionEvents& events);
+               MessageBox& messages, Sleeper& sleeper, ConnectionEvents& events);
     ~Connection() override;
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -42,12 +43,19 @@ public:
     void Close();
 
     // LoginChannel: the login boxes and tb are the view's; the two sends are ours.
-    std::string Callsign() const override { return view_.Callsign(); }
-    std::string Password() const override { return view_.Password(); }
-    void SetInputText(const std::string& text) override { view_.SetInputText(text); }
+    Windows1252Text Callsign() const override { return view_.Callsign(); }
+    Windows1252Text Password() const override { return view_.Password(); }
+    void SetInputText(const Windows1252Text& text) override { view_.SetInputText(text); }
     void FocusInput() override { view_.FocusInput(); }
     bool SendLine(const std::string& text) override;
     void SendInputLine() override; // BEnviar
+    void PasswordPromptCame() override { loggedIn_ = true; }
+
+    // LoginStatus
+    bool LoggedIn() const override { return loggedIn_; }
+    // For a chat picked up in its middle (a replayed capture that begins after the login):
+    // whether it had logged in.
+    void AssumeLoggedIn(bool loggedIn) { loggedIn_ = loggedIn; }
 
     // SocketEvents of Winsock1.
     void OnConnect() override;
@@ -66,10 +74,10 @@ private:
     ConnectionView& view_;
     ChatClearer& chat_;
     SettingsStore& settings_;
-    ProgramState& state_;
     MessageBox& messages_;
     Sleeper& sleeper_;
     ConnectionEvents& events_;
+    bool loggedIn_ = false;
 };
 
 } // namespace velkor

@@ -1,5 +1,7 @@
 #include "display/effective_style.h"
 
+#include "core/text/ascii_chars.h"
+
 #include <map>
 #include <string_view>
 
@@ -8,10 +10,6 @@ namespace {
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c | 0x20) : c;
 }
 
 // The attributes of a start tag such as <FONT face=Arial size=2 color="#000000">, names in
@@ -28,7 +26,7 @@ void AddAttributes(std::string_view tag, std::map<std::string, std::string>& att
         }
         std::string name;
         while (pos < tag.size() && !IsSpace(tag[pos]) && tag[pos] != '=' && tag[pos] != '>') {
-            name += Lower(tag[pos++]);
+            name += AsciiLower(tag[pos++]);
         }
         while (pos < tag.size() && IsSpace(tag[pos])) {
             ++pos;

@@ -1,32 +1,24 @@
 #include "display/open_elements.h"
 
+#include "core/text/ascii_case.h"
+#include "core/text/ascii_chars.h"
+
 #include <algorithm>
 
 namespace velkor {
 namespace {
 
-bool IsAsciiLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 bool IsNameChar(char c) {
     return IsAsciiLetter(c) || (c >= '0' && c <= '9');
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view lowerB) {
-    return a.size() == lowerB.size() &&
-           std::equal(a.begin(), a.end(), lowerB.begin(), [](char x, char y) {
-               return (IsAsciiLetter(x) ? static_cast<char>(x | 0x20) : x) == y;
-           });
 }
 
 enum class TagName { Paragraph, Font, Other };
 
 TagName NameOf(std::string_view name) {
-    if (EqualsIgnoringCase(name, "p")) {
+    if (EqualsAsciiLower(name, "p")) {
         return TagName::Paragraph;
     }
-    if (EqualsIgnoringCase(name, "font")) {
+    if (EqualsAsciiLower(name, "font")) {
         return TagName::Font;
     }
     return TagName::Other;

@@ -1,19 +1,14 @@
 #include "display/page_file.h"
 
-#include "core/text/escape_text.h"
+#include "core/text/ascii_case.h"
+#include "core/text/path_text.h"
 
-#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
 
 namespace velkor {
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](char c) {
-        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return out;
-}
 
 bool IsTagNameEnd(char c) {
     return c == '>' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/';
@@ -70,7 +65,7 @@ std::string FillPageFile(std::string_view document, std::string_view settingsFil
 }
 
 std::string BodyOfPageFile(std::string_view documentText) {
-    const std::string lower = Lower(documentText);
+    const std::string lower = AsciiLowerCase(documentText);
     std::size_t start = lower.find("<body");
     while (start != std::string::npos && start + 5 < lower.size() &&
            !IsTagNameEnd(lower[start + 5])) {
@@ -90,12 +85,28 @@ std::string BodyOfPageFile(std::string_view documentText) {
     return std::string(documentText.substr(open + 1, end - open - 1));
 }
 
-std::string MissingPageFileDocument(std::string_view pageFile) {
+std::string ReadPageFile(const std::filesystem::path& pageFile) {
+    std::error_code ignored;
+    std::ifstream file;
+    if (std::filesystem::is_regular_file(pageFile, ignored)) {
+        file.open(pageFile, std::ios::binary);
+    }
+    if (!file.is_open()) {
+        return MissingPageFileDocument(pageFile);
+    }
+    std::string document{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad()) {
+        return MissingPageFileDocument(pageFile);
+    }
+    return document;
+}
+
+std::string MissingPageFileDocument(const std::filesystem::path& pageFile) {
     return "<html><head><title>Velkor chat client</title></head><body>"
            "<p style=\"font-family: Arial; font-size: 13pt; color: #1f3b5a\"><b>Velkor chat "
            "client</b></p>"
            "<p style=\"font-family: Arial; color: #444444\">The start page " +
-           EscapeText(pageFile) +
+           AsPageText(PathToUtf8(pageFile)) +
            " could not be loaded. Everything else works as usual: enter your callsign and "
            "password and click Connect.</p></body></html>";
 }

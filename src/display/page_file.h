@@ -1,7 +1,8 @@
-// The page file as the view shows it: the body of an HTML document, and the small page of our
-// own that stands in for a page file that is missing or cannot be read.
+// The page file as the view shows it: its text as read, the body of an HTML document, and the
+// small page of our own that stands in for a page file that is missing or cannot be read.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,12 @@ inline constexpr std::string_view kSettingsFilePlaceholder = "%SETTINGS_FILE%";
 // non-ASCII character as character references.
 std::string FillPageFile(std::string_view document, std::string_view settingsFileUtf8);
 
-// A whole HTML document naming the file that could not be loaded (Windows-1252 bytes).
-std::string MissingPageFileDocument(std::string_view pageFile);
+// The file's bytes; MissingPageFileDocument for a file that is missing, is no plain file or
+// cannot be read to its end. Every view reads the page file here.
+std::string ReadPageFile(const std::filesystem::path& pageFile);
+
+// A whole HTML document naming the file that could not be loaded, every character of its name
+// shown as it is.
+std::string MissingPageFileDocument(const std::filesystem::path& pageFile);
 
 } // namespace velkor

@@ -1,5 +1,6 @@
 #include "display/page_model.h"
 
+#include "core/text/ascii_case.h"
 #include "display/effective_style.h"
 
 #include <algorithm>
@@ -21,16 +22,6 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
-bool EndsWithIgnoringCase(std::string_view text, std::string_view lowerEnd) {
-    if (text.size() < lowerEnd.size()) {
-        return false;
-    }
-    const std::string_view end = text.substr(text.size() - lowerEnd.size());
-    return std::equal(end.begin(), end.end(), lowerEnd.begin(), [](char x, char y) {
-        return (x >= 'A' && x <= 'Z' ? static_cast<char>(x | 0x20) : x) == y;
-    });
-}
-
 // The end tags that an append drops from the end of the page as read back: the outer font
 // and paragraph end tags where they end it, else a paragraph end tag alone, else nothing.
 // Nothing else is ever dropped, so no received text is lost.
@@ -42,10 +33,10 @@ std::size_t DroppedEndTags(std::string_view written, std::string_view closing) {
         const std::size_t more = std::min(kOuterEndLength - tail.size(), written.size());
         tail.insert(0, written.substr(written.size() - more));
     }
-    if (EndsWithIgnoringCase(tail, kOuterEnd)) {
+    if (EndsWithAsciiLower(tail, kOuterEnd)) {
         return kOuterEnd.size();
     }
-    if (EndsWithIgnoringCase(tail, kParagraphEnd)) {
+    if (EndsWithAsciiLower(tail, kParagraphEnd)) {
         return kParagraphEnd.size();
     }
     return 0;

@@ -4,6 +4,7 @@
 #include "core/chat/chat_log_lines.h"
 #include "core/chat/colour_table.h"
 #include "core/text/escape_text.h"
+#include "core/text/path_text.h"
 #include "core/text/upper_case.h"
 #include "display/page_file.h"
 #include "settings/load_watch_settings.h"
@@ -34,16 +35,15 @@ bool ReconnectIsOn(SettingsStore& settings) {
 Session::Session(const SessionPorts& ports, const SessionWindow& window)
     : page_(ports.page, state_, ports.events, ports.sleeper, window.repaint, ports.messages,
             ports.exit),
-      settings_(ports.settings, ports.credentials, ports.messages), edits_(settings_),
+      settings_(ports.settings, ports.credentials, ports.messages),
       socket_(
           ports.socket, ChatLogIfOn(settings_, ports.chatLog), ports.clock,
-          [&view = window.view] { return view.Password(); },
+          [&view = window.view] { return view.Password().Bytes(); },
           [this] { return login_.InLoginDialogue(); }),
-      connection_(socket_, window.view, page_, settings_, state_, ports.messages, ports.sleeper,
-                  *this),
-      watch_(window.controls, state_, ports.sound, ports.programFolder),
+      connection_(socket_, window.view, page_, settings_, ports.messages, ports.sleeper, *this),
+      watch_(window.controls, connection_, ports.sound, ports.programFolder),
       alertingWatch_(watch_, window.alert),
-      login_(connection_, state_, ports.monotonic != nullptr ? *ports.monotonic : steadyClock_),
+      login_(connection_, ports.monotonic != nullptr ? *ports.monotonic : steadyClock_),
       tappedPage_(page_, window.lineTap), chunks_(socket_, alertingWatch_, tappedPage_, login_,
                                                   state_, ports.messages, ports.exit, window.reads),
       programFolder_(ports.programFolder), controls_(window.controls), view_(window.view),
@@ -61,9 +61,9 @@ std::optional<Failure> Session::TappedPage::AppendLine(const std::string& lineHt
 
 void Session::OnConnected() {
     login_.OnConnected();
-    reconnector_.Connected(socket_.Target(), view_.Callsign());
+    reconnector_.Connected(socket_.Target(), view_.Callsign().Bytes());
     if (linkObserver_ != nullptr) {
-        linkObserver_->LinkUp(view_.Callsign(), socket_.Host());
+        linkObserver_->LinkUp(view_.Callsign().Bytes(), socket_.Host());
     }
 }
 
@@ -96,7 +96,7 @@ void Session::OnEnded(const std::string& status) {
 }
 
 void Session::SetStatus(const std::string& text) {
-    view_.SetStatus(text);
+    view_.SetStatus(Windows1252Text(text));
 }
 
 bool Session::ConnectAgain() {
@@ -127,10 +127,10 @@ void Session::LinkLost(const std::string& status) {
 
 void Session::LoadPageFile() {
     // The welcome page names the settings file that this start chose.
-    page_.LoadPageFile(
-        programFolder_, [file = settings_.SettingsFilePath()](const std::string& document) {
-            return FillPageFile(document, file.string()); // the system's bytes: UTF-8 here
-        });
+    page_.LoadPageFile(programFolder_,
+                       [file = settings_.SettingsFilePath()](const std::string& document) {
+                           return FillPageFile(document, PathToUtf8(file));
+                       });
 }
 
 std::string Session::ReadIni(const std::string& section, const std::string& key) {
@@ -150,6 +150,11 @@ void Session::BuildPrefixes() {
     const std::string lineSeparation = settings_.ReadIni(keys::kFormat, keys::kLineSeparation);
     const std::string fontName = settings_.ReadIni(keys::kFormat, keys::kFontName);
     const std::string fontSize = settings_.ReadIni(keys::kFormat, keys::kFontSize);
+    UseFormat(lineSeparation, fontName, fontSize);
+}
+
+void Session::UseFormat(const std::string& lineSeparation, const std::string& fontName,
+                        const std::string& fontSize) {
     velkor::BuildPrefixes(lineSeparation, fontName, fontSize, state_);
 }
 

@@ -1,10 +1,10 @@
 // One session of the chat client: the logic objects, made once, in the order in which they
 // depend on each other, each owned here and wired to the others at construction. The window
-// (or the replay tool, a test, a benchmark) drives it through the objects it hands out: the
-// connection for the buttons, the settings edit handlers for the settings controls, the chat
-// page for the alignment timer. The road of one chunk of traffic: socket -> LoggingSocket (the
-// chat log) -> Connection::OnDataArrival -> ChunkHandler (the watch formats and marks it) ->
-// ChatPage -> PageView; then AutoLogin answers prompts through the connection.
+// (or the replay tool, a test, a benchmark) drives it through the operations below: the
+// start-up reads, the buttons, the alignment timer; the settings controls write through
+// Settings(). The road of one chunk of traffic: socket -> LoggingSocket (the chat log) ->
+// Connection::OnDataArrival -> ChunkHandler (the watch formats and marks it) -> ChatPage ->
+// PageView; then AutoLogin answers prompts through the connection.
 #pragma once
 
 #include "connection/connection.h"
@@ -19,7 +19,6 @@
 #include "display/chat_page.h"
 #include "session/session_ports.h"
 #include "settings/ini_settings.h"
-#include "settings/settings_edit_handlers.h"
 
 #include <optional>
 #include <string>
@@ -41,19 +40,29 @@ public:
     void ReportUnkeptPassword() { settings_.ReportUnkeptPassword(); }
     void LoadWatchSettings();
     void BuildPrefixes();
+    // The display lines' prefixes from these FORMAT values instead of the settings file's.
+    void UseFormat(const std::string& lineSeparation, const std::string& fontName,
+                   const std::string& fontSize);
 
-    ProgramState& State() { return state_; }
-    // BConectar, BDDesconectar, BEnviar, the window's close, and the socket's events.
-    Connection& Link() { return connection_; }
-    // The settings controls' edit handlers.
-    SettingsEditHandlers& Edits() { return edits_; }
-    // ReadIni and WriteIni, for the chat-server dialog.
+    void Connect() { connection_.ConnectClick(); }       // BConectar
+    void Disconnect() { connection_.DisconnectClick(); } // BDDesconectar
+    // BEnviar, and a pick of the command list that sends at once.
+    void SendInputLine() { connection_.SendInputLine(); }
+    // A line of its own, beside what the user has begun in tb; false when it did not go.
+    bool SendLine(const std::string& text) { return connection_.SendLine(text); }
+    // The window closes: the socket closes, and nothing else changes.
+    void Close() { connection_.Close(); }
+    // One tick of TimerAlineacion.
+    void ScrollTick(bool alignmentTicked) { page_.ScrollTick(alignmentTicked); }
+
+    // The page text as the view hands it back.
+    std::string PageText() const { return page_.Text(); }
+    // A password prompt has come since start, the disconnect click or the server's close.
+    bool LoggedIn() const { return connection_.LoggedIn(); }
+    // For a chat picked up in its middle (a replayed capture that begins after the login).
+    void AssumeLoggedIn(bool loggedIn) { connection_.AssumeLoggedIn(loggedIn); }
+    // ReadIni and WriteIni: the settings controls' edit handlers, the chat-server dialog.
     SettingsStore& Settings() { return settings_; }
-    // The chat page: TimerAlineacion's tick and the page text.
-    ChatPage& Page() { return page_; }
-    const ChatPage& Page() const { return page_; }
-    // Where the link stands, and the countdown to the next reconnect.
-    const Reconnector& Reconnecting() const { return reconnector_; }
 
 private:
     // The chunk handler's page: the chat page, with the window's line tap shown each line.
@@ -86,7 +95,6 @@ private:
     SteadyClock steadyClock_;
     ChatPage page_;
     IniSettings settings_;
-    SettingsEditHandlers edits_;
     LoggingSocket socket_; // the platform's socket, with the chat log beside it
     Connection connection_;
     TextWatch watch_;

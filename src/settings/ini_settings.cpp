@@ -1,7 +1,7 @@
 #include "settings/ini_settings.h"
 
+#include "core/text/path_text.h"
 #include "core/text/upper_case.h"
-#include "core/text/windows1252.h"
 #include "settings/ini_text.h"
 #include "settings/settings_keys.h"
 
@@ -104,11 +104,12 @@ void IniSettings::ReportUnkeptPassword() {
         return;
     }
     unkeptPasswordReported_ = true;
-    messages_.Show("The password cannot be kept: " + credentials_.Name() +
-                       " could not take it.\r\nIt stays in memory until the program ends, so "
-                       "the automatic login still works, and it will be asked for at each "
-                       "start. It is never written to the settings file.",
-                   kWriteFailureTitle, MessageIcon::Information);
+    messages_.Show(Windows1252Text("The password cannot be kept: " + credentials_.Name() +
+                                   " could not take it.\r\nIt stays in memory until the program "
+                                   "ends, so the automatic login still works, and it will be "
+                                   "asked for at each start. It is never written to the settings "
+                                   "file."),
+                   Windows1252Text(kWriteFailureTitle), MessageIcon::Information);
 }
 
 std::string IniSettings::ReadFileValue(const std::string& section, const std::string& key) const {
@@ -154,10 +155,10 @@ bool IniSettings::RemovePasswordFromFile() const {
 }
 
 void IniSettings::ShowWriteFailure(const std::string& section, const std::string& key) {
-    // The path is in the file system's encoding (UTF-8); the message text is Windows-1252.
-    const std::string path = Utf8ToWindows1252(SettingsFilePath().string());
-    messages_.Show("Error updating " + section + "->" + key + " in file " + path,
-                   kWriteFailureTitle, MessageIcon::Critical);
+    const Windows1252Text path = Windows1252Text::FromUtf8(PathToUtf8(SettingsFilePath()));
+    messages_.Show(
+        Windows1252Text("Error updating " + section + "->" + key + " in file " + path.Bytes()),
+        Windows1252Text(kWriteFailureTitle), MessageIcon::Critical);
 }
 
 } // namespace velkor

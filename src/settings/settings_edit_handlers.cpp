@@ -10,27 +10,27 @@ std::string FlagValue(int tickState) {
     return tickState == 0 ? keys::kFlagOff : keys::kFlagOn;
 }
 
-void SettingsEditHandlers::OnCallsignChanged(const std::string& text) {
+void SettingsEditHandlers::OnCallsignChanged(const std::string& text) const {
     settings_.WriteIni(keys::kLogin, keys::kCallsign, text);
 }
 
-void SettingsEditHandlers::OnPasswordChanged(const std::string& text) {
+void SettingsEditHandlers::OnPasswordChanged(const std::string& text) const {
     settings_.WriteIni(keys::kLogin, keys::kPassword, text);
 }
 
-void SettingsEditHandlers::OnWatchTextChanged(int index, const std::string& text) {
+void SettingsEditHandlers::OnWatchTextChanged(int index, const std::string& text) const {
     settings_.WriteIni(keys::kWatchTexts, keys::WatchTextKey(index + 1), text);
 }
 
-void SettingsEditHandlers::OnPromptClicked(int index, int tickState) {
+void SettingsEditHandlers::OnPromptClicked(int index, int tickState) const {
     settings_.WriteIni(keys::kWatchTexts, keys::WatchPromptKey(index + 1), FlagValue(tickState));
 }
 
-void SettingsEditHandlers::OnSoundClicked(int tickState) {
+void SettingsEditHandlers::OnSoundClicked(int tickState) const {
     settings_.WriteIni(keys::kWatchTexts, keys::kSound, FlagValue(tickState));
 }
 
-void SettingsEditHandlers::OnAlignmentClicked(int tickState) {
+void SettingsEditHandlers::OnAlignmentClicked(int tickState) const {
     settings_.WriteIni(keys::kBehaviour, keys::kAutomaticAlignment, FlagValue(tickState));
 }
 

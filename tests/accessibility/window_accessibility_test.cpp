@@ -146,7 +146,7 @@ TEST_F(WindowAccessibilityTest, TheStatusBarTellsEachStatusAndAlwaysTheConnectio
     };
     for (const StatusCase& c : cases) {
         HeardEvents().clear();
-        window->ConnectionControls().SetStatus(c.shown);
+        window->ConnectionControls().SetStatus(Windows1252Text(c.shown));
         EXPECT_EQ(status->text(), QString::fromLatin1(c.shown)); // shown as the connection says
         const auto told = HeardOn(status, {QAccessible::NameChanged});
         ASSERT_EQ(told.size(), 1u) << c.shown;
@@ -177,13 +177,13 @@ TEST_F(WindowAccessibilityTest, StatusChangesAreAnnouncedOnceASecondTheLastWinni
     };
 
     HeardEvents().clear();
-    window->ConnectionControls().SetStatus("Conection in progress");
+    window->ConnectionControls().SetStatus(Windows1252Text("Conection in progress"));
     EXPECT_EQ(said(), QStringList({"Connecting to chat.example.org as Q0ABC"}));
-    window->ConnectionControls().SetStatus("Error 10061 (Connection refused)");
-    window->ConnectionControls().SetStatus("Conection in progress");
-    window->ConnectionControls().SetStatus("Connected");
-    window->ConnectionControls().SetStatus("Sending...");
-    window->ConnectionControls().SetStatus("");
+    window->ConnectionControls().SetStatus(Windows1252Text("Error 10061 (Connection refused)"));
+    window->ConnectionControls().SetStatus(Windows1252Text("Conection in progress"));
+    window->ConnectionControls().SetStatus(Windows1252Text("Connected"));
+    window->ConnectionControls().SetStatus(Windows1252Text("Sending..."));
+    window->ConnectionControls().SetStatus(Windows1252Text(""));
     EXPECT_EQ(said().size(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return said().size() == 2; }, 3000));
     EXPECT_EQ(said()[1], QStringLiteral("Connected to chat.example.org as Q0ABC"));
@@ -425,7 +425,7 @@ TEST_F(WindowAccessibilityTest, EveryLineEditsRunsCoverEachCharacter) {
     WriteSettings("[LOGIN]\r\nCallsign=N0CALL\r\n[WATCH_TEXTS]\r\nText1=IO91\r\n");
     Start();
     ShowExposed();
-    window->ConnectionControls().SetInputText("JO80 ft8 -12");
+    window->ConnectionControls().SetInputText(Windows1252Text("JO80 ft8 -12"));
     auto* password = Control<QLineEdit>("TBPassword");
     password->setText("pw");
     for (const char* name : {"TBIndicativo", "TBWatch1_0", "tb", "TBPassword"}) {

@@ -52,7 +52,7 @@ TEST_F(ConnectionTest, RegistersForTheSocketsEventsWhileItLives) {
     EXPECT_EQ(socket.events(), &connection);
     {
         stand_ins::RecordingSocket other;
-        Connection second(other, view, chat, settings, state, messages, sleeper, events);
+        Connection second(other, view, chat, settings, messages, sleeper, events);
         EXPECT_EQ(other.events(), &second);
     }
 }
@@ -84,7 +84,7 @@ TEST_F(ConnectionTest, ConnectClickStepsInOrderAndBlanksPass) {
     view.password = " ";
     settings.values[{"SERVER", "Host"}] = " 127.0.0.1 ";
     settings.values[{"SERVER", "Port"}] = "23.5";
-    state.LoggedIn = true;
+    connection.PasswordPromptCame();
 
     connection.ConnectClick();
 
@@ -95,8 +95,8 @@ TEST_F(ConnectionTest, ConnectClickStepsInOrderAndBlanksPass) {
     EXPECT_EQ(socket.connects[0].host, " 127.0.0.1 "); // untrimmed
     EXPECT_EQ(socket.connects[0].port, 24);
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(socket.closes, 0); // no reset of the socket first
-    EXPECT_TRUE(state.LoggedIn); // nor of the login flag
+    EXPECT_EQ(socket.closes, 0);        // no reset of the socket first
+    EXPECT_TRUE(connection.LoggedIn()); // nor of the login flag
 }
 
 TEST_F(ConnectionTest, ConnectClickReadsTheServerAfreshEachTime) {
@@ -137,13 +137,13 @@ TEST_F(ConnectionTest, ConnectClickFailuresShowTheErrorWithoutWaiting) {
 }
 
 TEST_F(ConnectionTest, DisconnectClickClosesClearsLoginAndShowsTheFrame) {
-    state.LoggedIn = true;
+    connection.PasswordPromptCame();
     view.passwordFrameShown = false;
 
     connection.DisconnectClick();
 
     EXPECT_THAT(log, ElementsAre("socket:Close", "status:Disconnected", "showPassword"));
-    EXPECT_FALSE(state.LoggedIn);
+    EXPECT_FALSE(connection.LoggedIn());
     EXPECT_TRUE(view.passwordFrameShown);
     EXPECT_EQ(view.focusCount, 0);
 }
@@ -205,25 +205,25 @@ TEST_F(ConnectionTest, ConnectEventShowsTheConnectedLookThenTellsTheLogin) {
 }
 
 TEST_F(ConnectionTest, CloseEventShowsTheDisconnectedLookAndClosesTheSocket) {
-    state.LoggedIn = true;
+    connection.PasswordPromptCame();
     view.passwordFrameShown = false;
 
     connection.OnClose();
 
     EXPECT_THAT(log, ElementsAre("status:Remote computer has disconnected", "showPassword",
                                  "socket:Close", "focus"));
-    EXPECT_FALSE(state.LoggedIn);
+    EXPECT_FALSE(connection.LoggedIn());
     EXPECT_TRUE(view.passwordFrameShown);
 }
 
 TEST_F(ConnectionTest, ErrorEventShowsTheErrorAndChangesNothingElse) {
-    state.LoggedIn = true;
+    connection.PasswordPromptCame();
     view.passwordFrameShown = false;
 
     connection.OnError(10, "");
 
     EXPECT_THAT(log, ElementsAre("status:Error 10 ()", "focus"));
-    EXPECT_TRUE(state.LoggedIn);
+    EXPECT_TRUE(connection.LoggedIn());
     EXPECT_FALSE(view.passwordFrameShown);
     EXPECT_FALSE(socket.touched());
 }
@@ -277,10 +277,10 @@ TEST_F(ConnectionTest, SessionWalksTheStateTable) {
     EXPECT_EQ(view.status, "Connected");
     EXPECT_FALSE(view.passwordFrameShown);
 
-    state.LoggedIn = true; // the login answered the password prompt
+    connection.PasswordPromptCame(); // the login saw the password prompt
     connection.OnClose();
     EXPECT_EQ(view.status, "Remote computer has disconnected");
-    EXPECT_FALSE(state.LoggedIn);
+    EXPECT_FALSE(connection.LoggedIn());
     EXPECT_TRUE(view.passwordFrameShown);
     EXPECT_EQ(socket.closes, 1);
 

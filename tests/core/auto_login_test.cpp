@@ -38,16 +38,15 @@ TEST_P(LoginDialogue, SendsWhatTheRowSays) {
     channel.callsign = c.callsign;
     channel.password = c.password;
     channel.input = "half typed";
-    ProgramState state;
     HandClock clock;
-    AutoLogin login(channel, state, clock);
+    AutoLogin login(channel, clock);
     login.OnConnected();
     for (const auto& chunk : c.chunks) {
         login.AnswerPrompts(chunk);
     }
     EXPECT_EQ(channel.sent, c.sent);
     EXPECT_EQ(channel.input, c.inputAfter);
-    EXPECT_EQ(state.LoggedIn, c.loggedIn);
+    EXPECT_EQ(channel.passwordPromptCame, c.loggedIn);
 }
 
 const LoginCase kFreshConnection[] = {
@@ -297,9 +296,8 @@ INSTANTIATE_TEST_SUITE_P(ChatTrafficEndsTheLoginPhase, LoginDialogue,
 class AutoLoginTest : public ::testing::Test {
 protected:
     stand_ins::FakeLoginChannel channel;
-    ProgramState state;
     HandClock clock;
-    AutoLogin login{channel, state, clock};
+    AutoLogin login{channel, clock};
 };
 
 TEST_F(AutoLoginTest, TheLoginDialogueEndsAMinuteAfterTheConnection) {
@@ -314,7 +312,8 @@ TEST_F(AutoLoginTest, TheLoginDialogueEndsAMinuteAfterTheConnection) {
     login.AnswerPrompts("Password: ");
     EXPECT_EQ(channel.sent, Lines{"Q0ABC\n"});
     EXPECT_FALSE(login.InLoginPhase());
-    EXPECT_TRUE(state.LoggedIn) << "a password prompt sets LoggedIn whether answered or not";
+    EXPECT_TRUE(channel.passwordPromptCame)
+        << "a password prompt logs the chat in whether answered or not";
 
     // The next connection has a minute of its own.
     login.OnConnected();
@@ -358,7 +357,7 @@ TEST_F(AutoLoginTest, EachConnectionExpectsAPasswordPrompt) {
 
     login.AnswerPrompts("Password: "); // no connection made yet
     EXPECT_TRUE(channel.sent.empty());
-    EXPECT_TRUE(state.LoggedIn);
+    EXPECT_TRUE(channel.passwordPromptCame);
 
     login.OnConnected();
     login.AnswerPrompts("Password: ");
@@ -383,7 +382,7 @@ TEST_F(AutoLoginTest, AFailedSendIsNoReasonToStop) {
     login.AnswerPrompts("Password: ");
     EXPECT_EQ(channel.input, "");
     EXPECT_FALSE(channel.inputFocused);
-    EXPECT_TRUE(state.LoggedIn);
+    EXPECT_TRUE(channel.passwordPromptCame);
     EXPECT_TRUE(channel.sent.empty());
 }
 

@@ -6,6 +6,7 @@
 #include "core/chat/format_read.h"
 #include "core/chat/read_lines.h"
 #include "core/chat/text_watch.h"
+#include "stand_ins/fixed_login_status.h"
 #include "stand_ins/recording_ports.h"
 #include "stand_ins/watch_values.h"
 #include "support/case_names.h"
@@ -32,7 +33,7 @@ class FormatReadTest : public ::testing::Test {
 protected:
     FormatReadTest() {
         BuildPrefixes("", "", "", state);
-        state.LoggedIn = true;
+        login.loggedIn = true;
         controls.watchSlots[0] = {"PA3XKV", true};
         controls.watchSlots[1] = {"tropo", false};
         controls.sound = true;
@@ -54,9 +55,10 @@ protected:
     }
 
     ProgramState state;
+    stand_ins::FixedLoginStatus login;
     stand_ins::WatchValues controls;
     stand_ins::CountingSoundPlayer sound;
-    TextWatch watch{controls, state, sound, "/program"};
+    TextWatch watch{controls, login, sound, "/program"};
     RecordingAlert alert;
     AlertingWatch alerting{watch, &alert};
 };

@@ -3,6 +3,7 @@
 #include "core/chat/build_prefixes.h"
 #include "core/chat/format_chunk.h"
 #include "core/chat/text_watch.h"
+#include "stand_ins/fixed_login_status.h"
 #include "stand_ins/recording_ports.h"
 #include "stand_ins/watch_values.h"
 #include "support/case_names.h"
@@ -43,8 +44,9 @@ protected:
 
     stand_ins::WatchValues controls;
     ProgramState state;
+    stand_ins::FixedLoginStatus login;
     stand_ins::CountingSoundPlayer player;
-    TextWatch watch{controls, state, player, "/opt/velkor"};
+    TextWatch watch{controls, login, player, "/opt/velkor"};
 };
 
 struct WatchCase {
@@ -177,7 +179,7 @@ TEST_P(MarksHitsAndSoundsOncePerChunk, Row) {
         controls.watchSlots[i] = c.slots[i];
     }
     controls.sound = c.sound;
-    state.LoggedIn = c.loggedIn;
+    login.loggedIn = c.loggedIn;
     player.played.clear();
     EXPECT_EQ(Handle(c.chunk), c.lineHtml);
     EXPECT_EQ(player.played.size(), c.sounds);
@@ -190,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(TextWatchTest, MarksHitsAndSoundsOncePerChunk,
 TEST_F(TextWatchTest, PlaysWarningWavFromTheProgramFolderOncePerChunk) {
     controls.watchSlots[0] = {"Q0ABC", true};
     controls.sound = true;
-    state.LoggedIn = true;
+    login.loggedIn = true;
     Handle("1835 Q0ABC> Q0ABC calling Q0ABC\r\n");
     Handle("1836 Q0ABC> again\r\n");
     Handle("nothing to see\r\n");
@@ -199,7 +201,7 @@ TEST_F(TextWatchTest, PlaysWarningWavFromTheProgramFolderOncePerChunk) {
 }
 
 TEST_F(TextWatchTest, ReadsTheBoxesAfreshForEveryChunk) {
-    state.LoggedIn = true;
+    login.loggedIn = true;
     controls.sound = false;
     controls.watchSlots[0] = {"hello", false};
     EXPECT_EQ(Handle("hello\r\n"), Red("hello") + "<br>");

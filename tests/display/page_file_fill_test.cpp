@@ -1,8 +1,12 @@
 // The welcome page's placeholder for the settings file: every one replaced, and a path that
-// holds markup characters or letters beyond ASCII shown as it is on a Windows-1252 page.
+// holds markup characters or letters beyond ASCII shown as it is on a Windows-1252 page. The
+// page file read as it is, or our own page naming a file that cannot be read, just as plainly.
 #include "display/page_file.h"
 #include "support/case_names.h"
+#include "support/temp_folder.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -37,6 +41,25 @@ TEST_P(PutsTheSettingsFileInEveryPlaceholderAsPageText, Row) {
 INSTANTIATE_TEST_SUITE_P(FillPageFile, PutsTheSettingsFileInEveryPlaceholderAsPageText,
                          ::testing::ValuesIn(kPutsTheSettingsFileInEveryPlaceholderAsPageText),
                          test::CaseNames(&FillCase::document));
+
+TEST(ReadPageFile, GivesTheBytesOrOurOwnPageNamingTheFileAsItIsSpelt) {
+    test::TempFolder folder;
+    const std::filesystem::path named = folder.path() / std::filesystem::path(u8"Jos\u00E9");
+    std::filesystem::create_directories(named / "VelkorClient.html" / "a folder");
+    std::ofstream(folder.path() / "VelkorClient.html", std::ios::binary)
+        << "<html>\r\n<body>caf\xE9</body></html>";
+
+    EXPECT_EQ(ReadPageFile(folder.path() / "VelkorClient.html"),
+              "<html>\r\n<body>caf\xE9</body></html>");
+    // Missing, and a folder where the file should be: each named with every character kept.
+    for (const std::filesystem::path& unreadable :
+         {named / "missing.html", named / "VelkorClient.html"}) {
+        const std::string page = ReadPageFile(unreadable);
+        EXPECT_NE(page.find("could not be loaded"), std::string::npos) << page;
+        EXPECT_NE(page.find("Jos&#233;"), std::string::npos) << page;
+        EXPECT_EQ(page.find("Jos\xC3"), std::string::npos) << page;
+    }
+}
 
 } // namespace
 } // namespace velkor

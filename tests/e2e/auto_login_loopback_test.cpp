@@ -68,7 +68,7 @@ struct LoopbackClient {
         controls.callsign = "Q1TST";
         controls.password = "s3cret";
         controls.tb = "half typed";
-        BuildPrefixes("", "", "", state);
+        session.UseFormat("", "", "");
         controls.sound = true;
     }
     ~LoopbackClient() { EXPECT_EQ(standIns.exit.count, 0) << "the program would have ended"; }
@@ -77,7 +77,7 @@ struct LoopbackClient {
 
     // Connects and waits until a received chunk holds the text.
     void ConnectUntil(const std::string& lastText) {
-        session.Link().ConnectClick();
+        session.Connect();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return !chunks.empty() && Contains(chunks.back(), lastText); }, kWaitMs))
             << "status: " << controls.status;
@@ -92,7 +92,6 @@ struct LoopbackClient {
     stand_ins::PlainControls& controls = standIns.controls;
     RecordingLines page;
     Session session{standIns.Ports(data, folder.path()), standIns.Window(&page)};
-    ProgramState& state = session.State();
 };
 
 TEST(AutoLoginLoopback, LogsInOnceAndWatchesBodiesFromTheChunkAfterThePasswordPrompt) {
@@ -112,7 +111,7 @@ TEST(AutoLoginLoopback, LogsInOnceAndWatchesBodiesFromTheChunkAfterThePasswordPr
     client.ConnectUntil("last line");
 
     EXPECT_EQ(relay.fromClient.toStdString(), "Q1TST\ns3cret\n");
-    EXPECT_TRUE(client.state.LoggedIn);
+    EXPECT_TRUE(client.session.LoggedIn());
     EXPECT_EQ(client.controls.tb, "");
     EXPECT_TRUE(client.standIns.messages.shown.empty());
 
@@ -164,7 +163,7 @@ TEST(AutoLoginLoopback, ChatLinesCutIntoPiecesNeverGetTheCallsignOrThePassword) 
 
     EXPECT_EQ(relay.fromClient.toStdString(), "Q1TST\ns3cret\n");
     EXPECT_EQ(client.controls.tb, "");
-    EXPECT_TRUE(client.state.LoggedIn);
+    EXPECT_TRUE(client.session.LoggedIn());
 }
 
 } // namespace

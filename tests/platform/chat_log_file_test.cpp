@@ -1,6 +1,7 @@
 // The chat log's files: appended to, one a day; a file that cannot be written is reported once
 // (after the handler, naming the file and the reason) and the log stays off.
 #include "platform/desktop/chat_log_file.h"
+#include "platform/qt/qt_text.h"
 #include "stand_ins/recording_ports.h"
 #include "support/temp_folder.h"
 
@@ -119,6 +120,24 @@ TEST(ChatLogFile, TheFolderAndTheFilesAreTheUsersAlone) {
     EXPECT_EQ(mode(folder.path() / "logs" / "2024-03-09.log"), std::filesystem::perms(0600));
     EXPECT_EQ(mode(folder.path() / "logs" / "2024-03-10.log"), std::filesystem::perms(0600));
     EXPECT_EQ(Read(folder.path() / "logs" / "2024-03-09.log"), "earlier\none\n");
+}
+
+// The report is Windows-1252 text, as every message box takes it: a folder name outside ASCII
+// reaches the user as it is spelt, not as its UTF-8 bytes read one by one ("cafÃ©").
+TEST(ChatLogFile, TheReportSpellsANonAsciiFolderAsItIs) {
+    TempFolder folder;
+    stand_ins::RecordingMessageBox messages;
+    const std::filesystem::path settings = folder.path() / std::filesystem::path(u8"caf\u00E9");
+    std::filesystem::create_directories(settings / "logs" / "2024-03-09.log");
+    ChatLogFile log(settings, messages);
+    log.Write({"2024-03-09", "one"});
+    QTest::qWait(1);
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const QString shown = ToQString(messages.shown[0].text);
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(u8"caf\u00E9"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QString::fromUtf8(u8"caf\u00C3"))) << shown.toStdString();
 }
 
 } // namespace

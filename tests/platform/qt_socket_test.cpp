@@ -288,11 +288,11 @@ TEST_F(LiveConnectionTest, ASendGoesOutAsTheTextAndOneLineFeedThenTheStatusEmpti
 
 TEST_F(LiveConnectionTest, ServerCloseShowsTheDisconnectedLookAndAllowsANewConnect) {
     Connect();
-    state.LoggedIn = true;
+    connection.PasswordPromptCame();
     server.peer(0).disconnectFromHost();
 
     ASSERT_TRUE(WaitFor([&] { return view.status == "Remote computer has disconnected"; }));
-    EXPECT_FALSE(state.LoggedIn);
+    EXPECT_FALSE(connection.LoggedIn());
     EXPECT_TRUE(view.passwordFrameShown);
     QTest::qWait(0);
     EXPECT_EQ(view.status, "Remote computer has disconnected"); // no error follows
@@ -334,7 +334,7 @@ TEST_F(LiveConnectionTest, DisconnectWhileNotConnectedShowsDisconnectedAndNoErro
     connection.DisconnectClick();
     QTest::qWait(0);
     EXPECT_THAT(view.statusHistory, ElementsAre("Disconnected"));
-    EXPECT_FALSE(state.LoggedIn);
+    EXPECT_FALSE(connection.LoggedIn());
     EXPECT_TRUE(view.passwordFrameShown);
 }
 

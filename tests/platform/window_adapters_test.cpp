@@ -72,7 +72,7 @@ TEST(QtMessageBox, ShowsAModalBoxWithOneOkButtonTitleTextAndIcon) {
     for (const auto& c : cases) {
         ShownBox shown;
         CloseNextBox(shown);
-        QtMessageBox().Show(c.text, c.title, c.icon);
+        QtMessageBox().Show(Windows1252Text(c.text), Windows1252Text(c.title), c.icon);
         ASSERT_TRUE(shown.seen) << c.text;
         EXPECT_EQ(shown.title, c.shownTitle);
         EXPECT_EQ(shown.text, c.shownText);

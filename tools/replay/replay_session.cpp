@@ -1,19 +1,17 @@
 #include "replay_session.h"
 
-#include "core/chat/build_prefixes.h"
-
 #include <utility>
 
 namespace velkor::replay {
 
 // The settings file is never read or written: the transcript gives what the settings would.
 ReplaySession::ReplaySession() : session_(standIns_.Ports(), standIns_.Window(&lastLine_)) {
-    BuildPrefixes("", "", "", session_.State());
+    session_.UseFormat("", "", "");
 }
 
 void ReplaySession::SetFormat(const std::string& lineSeparation, const std::string& fontName,
                               const std::string& fontSize) {
-    BuildPrefixes(lineSeparation, fontName, fontSize, session_.State());
+    session_.UseFormat(lineSeparation, fontName, fontSize);
 }
 
 void ReplaySession::Connected() {
@@ -25,7 +23,7 @@ void ReplaySession::Closed() {
 }
 
 void ReplaySession::DisconnectClicked() {
-    session_.Link().DisconnectClick();
+    session_.Disconnect();
 }
 
 std::optional<ChunkOutcome> ReplaySession::Chunk(const std::string& chunk) {
@@ -42,12 +40,12 @@ std::optional<ChunkOutcome> ReplaySession::Chunk(const std::string& chunk) {
         return std::nullopt;
     }
     return ChunkOutcome{lastLine_.last, std::exchange(standIns_.socket.sent, {}),
-                        session_.State().LoggedIn, standIns_.sound.played.size() - soundsBefore,
+                        session_.LoggedIn(), standIns_.sound.played.size() - soundsBefore,
                         standIns_.controls.tb};
 }
 
 std::string ReplaySession::PageText() const {
-    return session_.Page().Text();
+    return session_.PageText();
 }
 
 } // namespace velkor::replay

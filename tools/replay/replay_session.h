@@ -29,7 +29,7 @@ public:
     void SetFormat(const std::string& lineSeparation, const std::string& fontName,
                    const std::string& fontSize);
     stand_ins::PlainControls& Controls() { return standIns_.controls; }
-    void SetLoggedIn(bool loggedIn) { session_.State().LoggedIn = loggedIn; }
+    void SetLoggedIn(bool loggedIn) { session_.AssumeLoggedIn(loggedIn); }
     void Connected();         // the socket's Connect event
     void Closed();            // the server closed the connection
     void DisconnectClicked(); // BDDesconectar

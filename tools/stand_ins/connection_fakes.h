@@ -24,21 +24,21 @@ class RecordingConnectionView final : public ConnectionView {
 public:
     explicit RecordingConnectionView(CallLog& log) : log_(log) {}
 
-    std::string Callsign() const override { return callsign; }
-    std::string Password() const override { return password; }
-    std::string InputText() const override { return input; }
-    void SetInputText(const std::string& text) override {
-        log_.push_back("input:" + text);
-        input = text;
+    Windows1252Text Callsign() const override { return Windows1252Text(callsign); }
+    Windows1252Text Password() const override { return Windows1252Text(password); }
+    Windows1252Text InputText() const override { return Windows1252Text(input); }
+    void SetInputText(const Windows1252Text& text) override {
+        log_.push_back("input:" + text.Bytes());
+        input = text.Bytes();
     }
     void FocusInput() override {
         log_.push_back("focus");
         ++focusCount;
     }
-    void SetStatus(const std::string& text) override {
-        log_.push_back("status:" + text);
-        status = text;
-        statusHistory.push_back(text);
+    void SetStatus(const Windows1252Text& text) override {
+        log_.push_back("status:" + text.Bytes());
+        status = text.Bytes();
+        statusHistory.push_back(text.Bytes());
     }
     void RepaintStatus() override { log_.push_back("repaint"); }
     void ShowPasswordFrame() override {
@@ -107,9 +107,10 @@ public:
         MessageIcon icon = MessageIcon::None;
     };
     explicit LoggedMessageBox(CallLog& log) : log_(log) {}
-    void Show(const std::string& text, const std::string& title, MessageIcon icon) override {
+    void Show(const Windows1252Text& text, const Windows1252Text& title,
+              MessageIcon icon) override {
         log_.push_back("message");
-        shown.push_back({text, title, icon});
+        shown.push_back({text.Bytes(), title.Bytes(), icon});
     }
     std::vector<Shown> shown;
 

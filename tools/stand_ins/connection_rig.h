@@ -39,7 +39,7 @@ public:
     LoggedMessageBox messages{log};
     LoggedSleeper sleeper{log};
     RelayedConnectionEvents events;
-    Connection connection{socket, view, chat, settings, state, messages, sleeper, events};
+    Connection connection{socket, view, chat, settings, messages, sleeper, events};
 
 private:
     template <typename... Arguments>

@@ -11,9 +11,9 @@ namespace velkor::stand_ins {
 
 class FakeLoginChannel final : public LoginChannel {
 public:
-    std::string Callsign() const override { return callsign; }
-    std::string Password() const override { return password; }
-    void SetInputText(const std::string& text) override { input = text; }
+    Windows1252Text Callsign() const override { return Windows1252Text(callsign); }
+    Windows1252Text Password() const override { return Windows1252Text(password); }
+    void SetInputText(const Windows1252Text& text) override { input = text.Bytes(); }
     void FocusInput() override { inputFocused = true; }
     void SendInputLine() override {
         // As the connection does it: on failure the input line keeps its text and no focus.
@@ -22,6 +22,7 @@ public:
             inputFocused = true;
         }
     }
+    void PasswordPromptCame() override { passwordPromptCame = true; }
     bool SendLine(const std::string& text) override {
         if (!sendWorks) {
             return false;
@@ -35,6 +36,7 @@ public:
     std::string input;
     bool inputFocused = false;
     bool sendWorks = true;
+    bool passwordPromptCame = false; // the chat counts as logged in
     std::vector<std::string> sent;
 };
 

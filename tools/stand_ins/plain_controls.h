@@ -12,12 +12,12 @@ namespace velkor::stand_ins {
 
 class PlainControls final : public WatchValues, public ConnectionView {
 public:
-    std::string Callsign() const override { return callsign; }
-    std::string Password() const override { return password; }
-    std::string InputText() const override { return tb; }
-    void SetInputText(const std::string& text) override { tb = text; }
+    Windows1252Text Callsign() const override { return Windows1252Text(callsign); }
+    Windows1252Text Password() const override { return Windows1252Text(password); }
+    Windows1252Text InputText() const override { return Windows1252Text(tb); }
+    void SetInputText(const Windows1252Text& text) override { tb = text.Bytes(); }
     void FocusInput() override {}
-    void SetStatus(const std::string& text) override { status = text; }
+    void SetStatus(const Windows1252Text& text) override { status = text.Bytes(); }
     void RepaintStatus() override {}
     void ShowPasswordFrame() override { passwordFrameShown = true; }
     void HidePasswordFrame() override { passwordFrameShown = false; }

@@ -2,9 +2,7 @@
 
 #include "display/page_file.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <utility>
 
 namespace velkor::stand_ins {
 
@@ -12,20 +10,8 @@ PlainPageView::PlainPageView(TaskQueue& events, int passesToLoad)
     : events_(events), passesToLoad_(passesToLoad) {}
 
 void PlainPageView::Navigate(const std::filesystem::path& pageFile, LoadedHandler loaded) {
-    std::string document;
-    std::error_code ignored;
-    std::ifstream file;
-    if (std::filesystem::is_regular_file(pageFile, ignored)) {
-        file.open(pageFile, std::ios::binary);
-    }
-    if (file.is_open()) {
-        document.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    if (!file.is_open() || file.bad()) {
-        document = MissingPageFileDocument(pageFile.string());
-    }
     ++navigation_;
-    LoadAfter(passesToLoad_, std::move(document), std::move(loaded));
+    LoadAfter(passesToLoad_, ReadPageFile(pageFile), std::move(loaded));
 }
 
 void PlainPageView::LoadAfter(int passes, std::string document, LoadedHandler loaded) {

@@ -25,8 +25,10 @@ struct ShownMessage {
 
 class RecordingMessageBox final : public MessageBox {
 public:
-    void Show(const std::string& text, const std::string& title, MessageIcon icon) override {
-        shown.push_back({text, title, icon});
+    // Kept as the Windows-1252 bytes that the box would show.
+    void Show(const Windows1252Text& text, const Windows1252Text& title,
+              MessageIcon icon) override {
+        shown.push_back({text.Bytes(), title.Bytes(), icon});
     }
     std::vector<ShownMessage> shown;
 };

@@ -44,8 +44,8 @@ std::vector<std::size_t> PossibleLineStarts(std::string_view read) {
 
 } // namespace
 
-AutoLogin::AutoLogin(LoginChannel& channel, ProgramState& state, const MonotonicClock& clock)
-    : channel_(channel), state_(state), clock_(clock) {}
+AutoLogin::AutoLogin(LoginChannel& channel, const MonotonicClock& clock)
+    : channel_(channel), clock_(clock) {}
 
 bool AutoLogin::HoldsTraffic(std::string_view read) {
     // Blanks before a line are skipped, as the prompts' own test does.
@@ -108,7 +108,7 @@ void AutoLogin::AnswerPrompts(const std::string& rawChunk) {
         }
         // The prompt has come, answered or not; the next one needs a new login prompt first.
         passwordExpected_ = false;
-        state_.LoggedIn = true;
+        channel_.PasswordPromptCame();
     }
 
     // Made also when the start test has answered: a bare prompt is answered twice.
@@ -119,8 +119,8 @@ void AutoLogin::AnswerPrompts(const std::string& rawChunk) {
 }
 
 void AutoLogin::AnswerWithCallsign() {
-    const std::string callsign = channel_.Callsign();
-    if (TrimSpaces(callsign).empty()) {
+    const Windows1252Text callsign = channel_.Callsign();
+    if (TrimSpaces(callsign.Bytes()).empty()) {
         return; // the user can type the answer
     }
     // Sent untrimmed, through the input line, exactly as a click of the send button would.
@@ -129,15 +129,15 @@ void AutoLogin::AnswerWithCallsign() {
 }
 
 void AutoLogin::AnswerWithPassword() {
-    const std::string password = channel_.Password();
-    if (TrimSpaces(password).empty()) {
+    const Windows1252Text password = channel_.Password();
+    if (TrimSpaces(password.Bytes()).empty()) {
         return;
     }
     // Once per connection, whether the send worked or not: nothing more is answered.
     answering_ = false;
     // Never through the input line: the password must not appear on the screen.
-    const bool sent = channel_.SendLine(password);
-    channel_.SetInputText("");
+    const bool sent = channel_.SendLine(password.Bytes());
+    channel_.SetInputText(Windows1252Text());
     if (sent) {
         channel_.FocusInput();
     }

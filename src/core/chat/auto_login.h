@@ -1,9 +1,9 @@
 // The automatic login: answers the server's login prompt with the callsign and its password
-// prompt with the password, and sets LoggedIn once a password prompt has come. Prompts are
-// answered only in the login phase of a connection, and the password at most once.
+// prompt with the password, and tells the channel each time a password prompt has come (the
+// chat is then logged in). Prompts are answered only in the login phase of a connection, and
+// the password at most once.
 #pragma once
 
-#include "core/chat/program_state.h"
 #include "core/interfaces/login_channel.h"
 #include "core/interfaces/monotonic_clock.h"
 #include "core/interfaces/prompt_answerer.h"
@@ -20,7 +20,7 @@ inline constexpr std::chrono::seconds kLoginDialogueLimit{60};
 
 class AutoLogin final : public PromptAnswerer {
 public:
-    AutoLogin(LoginChannel& channel, ProgramState& state, const MonotonicClock& clock);
+    AutoLogin(LoginChannel& channel, const MonotonicClock& clock);
 
     void AnswerPrompts(const std::string& rawChunk) override;
     void OnConnected() override;
@@ -41,7 +41,6 @@ private:
     bool HoldsTraffic(std::string_view read);
 
     LoginChannel& channel_;
-    ProgramState& state_;
     const MonotonicClock& clock_;
     std::chrono::steady_clock::time_point connectedAt_{};
     // Reads are cut wherever the network cut the stream, so a read may begin anywhere in

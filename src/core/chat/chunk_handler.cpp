@@ -45,8 +45,8 @@ void ChunkHandler::OnDataArrival() {
         failure = Failure{1, "Unknown failure"};
     }
     if (failure) {
-        messages_.Show(UnexpectedErrorText(failure->number, failure->description),
-                       "Unexpected error", MessageIcon::Critical);
+        messages_.Show(Windows1252Text(UnexpectedErrorText(failure->number, failure->description)),
+                       Windows1252Text("Unexpected error"), MessageIcon::Critical);
         exit_.EndNow();
     }
 }

@@ -1,5 +1,5 @@
-// The program-wide values: the two formatting prefixes built at start-up and the login flag.
-// One instance lives with the window and is passed to whoever needs it.
+// The program-wide values: the two formatting prefixes built at start-up. One instance lives
+// with the session and is passed to whoever needs it.
 #pragma once
 
 #include <string>
@@ -9,7 +9,6 @@ namespace velkor {
 struct ProgramState {
     std::string FontPrefix;      // "<FONT face=Arial size=2" with the defaults; no colour, no ">"
     std::string ParagraphPrefix; // "<p style=\"line-height: 100%\">" with the default
-    bool LoggedIn = false;       // a password prompt has come since start, disconnect or close
 };
 
 } // namespace velkor

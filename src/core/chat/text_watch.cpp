@@ -6,9 +6,9 @@
 
 namespace velkor {
 
-TextWatch::TextWatch(const WatchControls& controls, const ProgramState& state, SoundPlayer& player,
+TextWatch::TextWatch(const WatchControls& controls, const LoginStatus& login, SoundPlayer& player,
                      std::filesystem::path programFolder)
-    : controls_(controls), state_(state), player_(player),
+    : controls_(controls), login_(login), player_(player),
       soundFile_(std::move(programFolder) / "warning.wav") {}
 
 void TextWatch::BeginChunk() {
@@ -51,7 +51,7 @@ PromptHit TextWatch::FindPromptHit(const std::string& promptText) {
 }
 
 std::optional<BodyHit> TextWatch::FindBodyHit(const std::string& bodyText) {
-    if (!state_.LoggedIn) {
+    if (!login_.LoggedIn()) {
         return std::nullopt;
     }
     const auto match = FirstMatchingSlot(bodyText);

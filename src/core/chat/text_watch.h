@@ -2,8 +2,8 @@
 // body, and sounds the warning at most once per chunk.
 #pragma once
 
-#include "core/chat/program_state.h"
 #include "core/chat/watch.h"
+#include "core/interfaces/login_status.h"
 #include "core/interfaces/sound_player.h"
 #include "core/interfaces/watch_controls.h"
 
@@ -17,8 +17,9 @@ namespace velkor {
 
 class TextWatch final : public Watch {
 public:
-    // The warning sound is "warning.wav" in programFolder.
-    TextWatch(const WatchControls& controls, const ProgramState& state, SoundPlayer& player,
+    // The warning sound is "warning.wav" in programFolder. Bodies are watched only while login
+    // says the chat is logged in.
+    TextWatch(const WatchControls& controls, const LoginStatus& login, SoundPlayer& player,
               std::filesystem::path programFolder);
 
     // AlertDone starts true when the sound box is unticked, so such a chunk never sounds; the
@@ -49,7 +50,7 @@ private:
     };
 
     const WatchControls& controls_;
-    const ProgramState& state_;
+    const LoginStatus& login_;
     SoundPlayer& player_;
     std::filesystem::path soundFile_;
     // Nothing may sound before the first chunk's handling has looked at the sound box, and

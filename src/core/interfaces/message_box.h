@@ -1,7 +1,7 @@
 // A modal message box with one OK button; the call returns when the user has closed it.
 #pragma once
 
-#include <string>
+#include "core/text/windows1252_text.h"
 
 namespace velkor {
 
@@ -14,7 +14,8 @@ enum class MessageIcon {
 class MessageBox {
 public:
     virtual ~MessageBox() = default;
-    virtual void Show(const std::string& text, const std::string& title, MessageIcon icon) = 0;
+    virtual void Show(const Windows1252Text& text, const Windows1252Text& title,
+                      MessageIcon icon) = 0;
 };
 
 } // namespace velkor

@@ -13,9 +13,4 @@ public:
     virtual void OnConnected() {}
 };
 
-class NoPromptAnswerer final : public PromptAnswerer {
-public:
-    void AnswerPrompts(const std::string&) override {}
-};
-
 } // namespace velkor

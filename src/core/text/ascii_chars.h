@@ -1,5 +1,6 @@
 // ASCII character classes of the chat's machine-made words (callsigns, locators, spot
-// fields); text a person reads is upper-cased with UpperCase (upper_case.h) instead.
+// fields) and of HTML's names; text a person reads is upper-cased with UpperCase
+// (upper_case.h) instead.
 #pragma once
 
 namespace velkor {
@@ -14,6 +15,10 @@ constexpr bool IsAsciiLetter(char c) {
 
 constexpr char AsciiUpper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+constexpr char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 } // namespace velkor

@@ -1,9 +1,8 @@
 #include "platform/desktop/chat_log_file.h"
 
 #include "platform/desktop/chat_log_system.h"
+#include "platform/qt/qt_text.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
@@ -12,11 +11,6 @@ namespace velkor {
 namespace {
 
 namespace files = chat_log_system;
-
-QString ToQString(const std::filesystem::path& path) {
-    // Qt's own conversion, right on Windows too, with the system's separators.
-    return QDir::toNativeSeparators(QFileInfo(path).filePath());
-}
 
 // The system's words for errno; a link where a file or folder should be is said plainly.
 QString Reason(int error) {
@@ -90,15 +84,16 @@ void ChatLogFile::Write(const LogLine& line) {
 void ChatLogFile::Fail(const std::filesystem::path& file, const QString& reason) {
     failed_ = true;
     CloseFile();
-    const QString name = ToQString(file);
+    const QString name = PathToQString(file);
     // Reported from the event loop: a modal box inside the socket's handler would let the
     // next chunk be handled before this one has reached the page.
     QTimer::singleShot(0, &context_, [this, name, reason] {
-        messages_.Show(QStringLiteral("The chat log cannot be written to %1: %2\n\nThe chat goes "
-                                      "on without a log until the program is started again.")
-                           .arg(name, reason)
-                           .toStdString(),
-                       kChatLogTitle, MessageIcon::Information);
+        messages_.Show(
+            ToWindows1252Text(QStringLiteral("The chat log cannot be written to %1: %2\n\nThe "
+                                             "chat goes on without a log until the program is "
+                                             "started again.")
+                                  .arg(name, reason)),
+            Windows1252Text(kChatLogTitle), MessageIcon::Information);
     });
 }
 

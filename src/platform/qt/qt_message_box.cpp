@@ -23,7 +23,8 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
 
 } // namespace
 
-void QtMessageBox::Show(const std::string& text, const std::string& title, MessageIcon icon) {
+void QtMessageBox::Show(const Windows1252Text& text, const Windows1252Text& title,
+                        MessageIcon icon) {
     // The texts break their lines with CR LF; a label shows a CR as a stray glyph.
     QString shown = ToQString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -8,7 +8,7 @@ namespace velkor {
 class QtMessageBox final : public MessageBox {
 public:
     // Returns when the user has closed the box with OK, Return or Escape.
-    void Show(const std::string& text, const std::string& title, MessageIcon icon) override;
+    void Show(const Windows1252Text& text, const Windows1252Text& title, MessageIcon icon) override;
 };
 
 } // namespace velkor

@@ -1,10 +1,8 @@
 #include "ui/chat_view/text_browser_view.h"
 
-#include "core/text/windows1252.h"
 #include "display/page_file.h"
 #include "platform/qt/qt_text.h"
 
-#include <QFile>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -94,18 +92,7 @@ void TextBrowserView::Navigate(const std::filesystem::path& pageFile, LoadedHand
         if (navigation != navigation_) {
             return;
         }
-        std::string document;
-        QFile file(pageFile); // Qt's own path conversion, right on Windows too
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = file.readAll();
-            if (file.error() == QFileDevice::NoError) {
-                document.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-            }
-        }
-        if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-            document = MissingPageFileDocument(Utf8ToWindows1252(pageFile.string()));
-        }
-        loaded(document);
+        loaded(ReadPageFile(pageFile));
     });
 }
 

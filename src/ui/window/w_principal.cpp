@@ -5,6 +5,7 @@
 #include "core/text/upper_case.h"
 #include "platform/qt/qt_text.h"
 #include "session/session.h"
+#include "settings/settings_edit_handlers.h"
 #include "settings/settings_keys.h"
 #include "settings/startup_settings.h"
 #include "ui/accessibility/accessible_roles.h"
@@ -101,7 +102,7 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     auto* announcer = new WatchHitAnnouncer(*this);                 // owned by the window
     statusSpeaker_ = new StatusSpeaker(*this, *controls_.LEstado, [this] {
         return StatusSpeaker::Target{session_->ReadIni(keys::kServer, keys::kHost),
-                                     connectionView_->Callsign()};
+                                     connectionView_->Callsign().Bytes()};
     });
     // Before the start-up fills any control: the password box's events are masked from here.
     MakeAccessible({*this,
@@ -154,7 +155,7 @@ WPrincipal::~WPrincipal() {
 }
 
 std::string WPrincipal::PageText() const {
-    return session_->Page().Text();
+    return session_->PageText();
 }
 
 ConnectionView& WPrincipal::ConnectionControls() {
@@ -212,41 +213,40 @@ void WPrincipal::CreateControls() {
 }
 
 void WPrincipal::WireEvents() {
-    Connection& link = session_->Link();
-    SettingsEditHandlers& edits = session_->Edits();
+    const SettingsEditHandlers edits(session_->Settings()); // each handler keeps a copy
 
-    connect(controls_.BConectar, &QPushButton::clicked, this, [&link] { link.ConnectClick(); });
+    connect(controls_.BConectar, &QPushButton::clicked, this, [this] { session_->Connect(); });
     connect(controls_.BDDesconectar, &QPushButton::clicked, this,
-            [&link] { link.DisconnectClick(); });
+            [this] { session_->Disconnect(); });
     connect(controls_.BEnviar, &QPushButton::clicked, this, &WPrincipal::SendFromInputLine);
 
     // The edit handlers hear every change, the program's own fillings included.
     connect(controls_.TBIndicativo, &QLineEdit::textChanged, this,
-            [&edits](const QString& text) { edits.OnCallsignChanged(ToWindows1252(text)); });
+            [edits](const QString& text) { edits.OnCallsignChanged(ToWindows1252(text)); });
     connect(controls_.TBPassword, &QLineEdit::textChanged, this,
-            [&edits](const QString& text) { edits.OnPasswordChanged(ToWindows1252(text)); });
+            [edits](const QString& text) { edits.OnPasswordChanged(ToWindows1252(text)); });
     // Said once the box is left, so that the message box takes no key meant for the box.
     connect(controls_.TBPassword, &QLineEdit::editingFinished, this,
             [this] { session_->ReportUnkeptPassword(); });
     for (int n = 0; n < kWatchSlotCount; ++n) {
         connect(
             controls_.TBWatch1[static_cast<std::size_t>(n)], &QLineEdit::textChanged, this,
-            [&edits, n](const QString& text) { edits.OnWatchTextChanged(n, ToWindows1252(text)); });
+            [edits, n](const QString& text) { edits.OnWatchTextChanged(n, ToWindows1252(text)); });
         connect(controls_.CBPrompt[static_cast<std::size_t>(n)], &QCheckBox::stateChanged, this,
-                [&edits, n](int state) { edits.OnPromptClicked(n, state); });
+                [edits, n](int state) { edits.OnPromptClicked(n, state); });
         connect(controls_.TBWatch1[static_cast<std::size_t>(n)], &QLineEdit::textChanged, this,
                 &WPrincipal::UpdateSpotWatch);
     }
     connect(controls_.CBSound, &QCheckBox::stateChanged, this,
-            [&edits](int state) { edits.OnSoundClicked(state); });
+            [edits](int state) { edits.OnSoundClicked(state); });
     connect(controls_.CBIrAFin, &QCheckBox::stateChanged, this,
-            [&edits](int state) { edits.OnAlignmentClicked(state); });
+            [edits](int state) { edits.OnAlignmentClicked(state); });
 
     connect(Timer1, &QTimer::timeout, this, &WPrincipal::Timer1Tick);
     connect(TimerAlineacion, &QTimer::timeout, this, [this] {
         // While the find field is open the view stays at the match.
         if (!findBar_->IsOpen()) {
-            session_->Page().ScrollTick(controls_.CBIrAFin->checkState() != Qt::Unchecked);
+            session_->ScrollTick(controls_.CBIrAFin->checkState() != Qt::Unchecked);
         }
     });
 
@@ -344,7 +344,7 @@ void WPrincipal::WatchCallsign(const QString& call) {
 
 void WPrincipal::ShowLocator(const QString& call) {
     // A line of its own: what the user has begun in controls_.tb stays there.
-    session_->Link().SendLine("/SHOW LOC " + ToWindows1252(call));
+    session_->SendLine("/SHOW LOC " + ToWindows1252(call));
 }
 
 void WPrincipal::OfferOwnLocator(const std::string& sentLine) {
@@ -382,7 +382,6 @@ void WPrincipal::UpdateSpotWatch() {
 
 StartupSettings WPrincipal::Load() {
     session_->LoadPageFile();
-    session_->State().LoggedIn = false;
     const StartupSettings startup = ReadStartupSettings(session_->Settings());
     controls_.TBIndicativo->setText(ToQString(startup.callsign));
     controls_.TBPassword->setText(ToQString(session_->ReadIni(keys::kLogin, keys::kPassword)));
@@ -431,21 +430,21 @@ void WPrincipal::closeEvent(QCloseEvent* event) {
     if (spotsWindow_->isVisible()) {
         spotsWindow_->hide(); // keeps its place and column widths
     }
-    session_->Link().Close();
+    session_->Close();
     event->accept();
 }
 
 void WPrincipal::ComandoClick(int index) {
     const CommandPick pick = PickCommand(ToWindows1252(controls_.Comando->itemText(index)));
-    connectionView_->SetInputText(pick.inputText);
+    connectionView_->SetInputText(Windows1252Text(pick.inputText));
     if (pick.sendNow) {
-        session_->Link().SendInputLine();
+        session_->SendInputLine();
     }
 }
 
 void WPrincipal::SendFromInputLine() {
     const QString line = controls_.tb->text();
-    session_->Link().SendInputLine();
+    session_->SendInputLine();
     // controls_.tb is emptied only when the send succeeded; a failed line stays there, out of the
     // history.
     if (controls_.tb->text().isEmpty()) {

@@ -15,19 +15,19 @@ WindowConnectionView::WindowConnectionView(const WindowControls& controls, QTime
                                            std::function<void(const std::string&)> statusShown)
     : controls_(controls), alignmentTimer_(alignmentTimer), statusShown_(std::move(statusShown)) {}
 
-std::string WindowConnectionView::Callsign() const {
-    return ToWindows1252(controls_.TBIndicativo->text());
+Windows1252Text WindowConnectionView::Callsign() const {
+    return ToWindows1252Text(controls_.TBIndicativo->text());
 }
 
-std::string WindowConnectionView::Password() const {
-    return ToWindows1252(controls_.TBPassword->text());
+Windows1252Text WindowConnectionView::Password() const {
+    return ToWindows1252Text(controls_.TBPassword->text());
 }
 
-std::string WindowConnectionView::InputText() const {
-    return ToWindows1252(controls_.tb->text());
+Windows1252Text WindowConnectionView::InputText() const {
+    return ToWindows1252Text(controls_.tb->text());
 }
 
-void WindowConnectionView::SetInputText(const std::string& text) {
+void WindowConnectionView::SetInputText(const Windows1252Text& text) {
     controls_.tb->setText(ToQString(text));
 }
 
@@ -35,14 +35,14 @@ void WindowConnectionView::FocusInput() {
     controls_.tb->setFocus();
 }
 
-void WindowConnectionView::SetStatus(const std::string& text) {
+void WindowConnectionView::SetStatus(const Windows1252Text& text) {
     QLabel& estado = *controls_.LEstado;
     estado.setText(ToQString(text));
     // A screen reader that looks at the status line hears what it says.
-    estado.setAccessibleName(text.empty() ? QStringLiteral("Status")
+    estado.setAccessibleName(text.Empty() ? QStringLiteral("Status")
                                           : QStringLiteral("Status: ") + estado.text());
     if (statusShown_) {
-        statusShown_(text);
+        statusShown_(text.Bytes());
     }
 }
 

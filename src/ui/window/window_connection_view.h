@@ -19,12 +19,12 @@ public:
     WindowConnectionView(const WindowControls& controls, QTimer& alignmentTimer,
                          std::function<void(const std::string&)> statusShown);
 
-    std::string Callsign() const override;
-    std::string Password() const override;
-    std::string InputText() const override;
-    void SetInputText(const std::string& text) override;
+    Windows1252Text Callsign() const override;
+    Windows1252Text Password() const override;
+    Windows1252Text InputText() const override;
+    void SetInputText(const Windows1252Text& text) override;
     void FocusInput() override;
-    void SetStatus(const std::string& text) override;
+    void SetStatus(const Windows1252Text& text) override;
     void RepaintStatus() override;
     void ShowPasswordFrame() override;
     void HidePasswordFrame() override;
