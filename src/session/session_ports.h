@@ -1,6 +1,6 @@
 // What a session works through. The ports are the platform's adapters and where the
 // program's files are: the desktop program passes the real ones (desktop/desktop_platform.h); the
-// replay tool, the tests and the benchmarks pass the recording stand-ins of tools/ports. The
+// replay tool, the tests and the benchmarks pass the recording stand-ins of tools/stand_ins. The
 // window is what shows the session: its controls and its repaint.
 #pragma once
 
