@@ -42,6 +42,9 @@ cmake --build "$build_dir/velkor" -j "$(nproc)"
 
 # A Wine prefix of our own, no window system, and no offers to install Mono or Gecko.
 export WINEPREFIX=$build_dir/wine-prefix WINEARCH=win64 WINEDEBUG=-all
+# Wine keeps a Windows file name in the Unix locale's character set: without a UTF-8 locale (a
+# bare machine sets none) a name such as "José" cannot be made at all, as it can on Windows.
+export LC_ALL=C.UTF-8
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 # One Wine server for every test, started and warmed up before them: a server that each test
