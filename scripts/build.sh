@@ -7,8 +7,15 @@ build_dir=${1:-build}
 shift || true
 # BUILD_TYPE (default RelWithDebInfo), VELKOR_WERROR (default OFF) and VELKOR_BUILD_BENCH
 # (default ON) may be set from outside; CXX picks the compiler when a build folder is first
-# configured.
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
+# configured. VELKOR_QUICK_BUILD=ON (the test command's) builds for the tests alone: optimised a
+# little (-O1) and without debugging information, the test files compiled eight at a time
+# (VELKOR_TEST_UNITY); about half the compile time of the default build.
+configuration=(-DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DVELKOR_TEST_UNITY=OFF)
+if [ "${VELKOR_QUICK_BUILD:-OFF}" = ON ]; then
+    configuration=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG"
+        -DVELKOR_TEST_UNITY=ON)
+fi
+cmake -S . -B "$build_dir" -G Ninja "${configuration[@]}" \
     -DVELKOR_WERROR="${VELKOR_WERROR:-OFF}" -DVELKOR_BUILD_BENCH="${VELKOR_BUILD_BENCH:-ON}" \
     >/dev/null
 if [ $# -gt 0 ]; then

@@ -2,10 +2,11 @@
 # The test command.
 #   scripts/test.sh [CTEST-ARGUMENTS...]
 #       builds the program, the tools and the tests once into build-test/ (BUILD_DIR), with
-#       warnings as errors, and runs every ordinary test with the services the tests need (a
-#       private D-Bus session with an unlocked secret service and the accessibility bus, a
-#       PulseAudio server with a null sink): the window, package, screen-reader and sound tests
-#       included.
+#       warnings as errors and for the tests alone (scripts/build.sh's VELKOR_QUICK_BUILD: -O1,
+#       no debugging information, the test files compiled eight at a time), and runs every
+#       ordinary test with the services the tests need (a private D-Bus session with an
+#       unlocked secret service and the accessibility bus, a PulseAudio server with a null
+#       sink): the window, package, screen-reader and sound tests included.
 #   scripts/test.sh --full [CTEST-ARGUMENTS...]
 #       that (with the benchmarks built too), then every test again built with
 #       AddressSanitizer and UndefinedBehaviorSanitizer (scripts/test-sanitized.sh, into
@@ -74,7 +75,7 @@ if [ "$ordinary" = true ]; then
         bench=OFF
     fi
     phase_start build "building $what into $build_dir/ with warnings as errors (about 6 min on 2 cores from scratch, seconds when up to date)"
-    VELKOR_WERROR=ON VELKOR_BUILD_BENCH=$bench scripts/build.sh "$build_dir"
+    VELKOR_QUICK_BUILD=ON VELKOR_WERROR=ON VELKOR_BUILD_BENCH=$bench scripts/build.sh "$build_dir"
     phase_end
 
     phase_start tests "running every test in $build_dir/ (about 2 min on 2 cores)"
@@ -83,7 +84,7 @@ if [ "$ordinary" = true ]; then
 elif [ "$long" = true ]; then
     # The first half ran before (.ci/run): the benchmarks still have to compile.
     phase_start bench-build "building the benchmarks into $build_dir/ with warnings as errors (about 1 min on 2 cores)"
-    VELKOR_WERROR=ON VELKOR_BUILD_BENCH=ON scripts/build.sh "$build_dir"
+    VELKOR_QUICK_BUILD=ON VELKOR_WERROR=ON VELKOR_BUILD_BENCH=ON scripts/build.sh "$build_dir"
     phase_end
 fi
 

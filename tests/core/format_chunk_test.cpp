@@ -4,6 +4,7 @@
 #include "core/chat/format_chunk.h"
 #include "stand_ins/fake_watch.h"
 #include "support/case_names.h"
+#include "support/expected_html.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ const std::string kGreen = "<FONT face=Arial size=2 color=\"#008000\">";
 const std::string kRed = "<FONT face=Arial size=2 color=\"#FF0000\">";
 const std::string kPurple = "<FONT face=Arial size=2 color=\"#800080\">";
 const std::string kBlack = "<FONT face=Arial size=2 color=\"#000000\">";
-const std::string kEnd = "</font>";
+using test::kFontEnd;
 
 class FormatChunkTest : public ::testing::Test {
 protected:
@@ -55,29 +56,33 @@ struct KindCase {
 const KindCase kEachKindWithoutHits[] = {
     {"DX spot in small letters: blue stamp, purple body from character 6",
      "1200Z dx de Q0XYZ: 14025.0 Q9AA\r\n",
-     kBlue + "1200Z" + kEnd + kPurple + " dx de Q0XYZ: 14025.0 Q9AA<br>" + kEnd},
+     kBlue + "1200Z" + kFontEnd + kPurple + " dx de Q0XYZ: 14025.0 Q9AA<br>" + kFontEnd},
     {"digits without >: other text, all black", "1835 no prompt here",
-     kBlack + "1835 no prompt here" + kEnd},
-    {"> without four digits: other text", "18a5 Q0ABC> hi", kBlack + "18a5 Q0ABC&gt; hi" + kEnd},
+     kBlack + "1835 no prompt here" + kFontEnd},
+    {"> without four digits: other text", "18a5 Q0ABC> hi",
+     kBlack + "18a5 Q0ABC&gt; hi" + kFontEnd},
     {"> at character 6: empty green prompt", "1835 > hi",
-     kBlue + "1835 " + kEnd + " " + kGreen + kEnd + kBlack + "&gt; hi" + kEnd},
+     kBlue + "1835 " + kFontEnd + " " + kGreen + kFontEnd + kBlack + "&gt; hi" + kFontEnd},
     {"prompt trimmed of spaces only, tab stays", "1835   \tQ0ABC  > hi",
-     kBlue + "1835 " + kEnd + " " + kGreen + "\tQ0ABC" + kEnd + kBlack + "&gt; hi" + kEnd},
+     kBlue + "1835 " + kFontEnd + " " + kGreen + "\tQ0ABC" + kFontEnd + kBlack + "&gt; hi" +
+         kFontEnd},
     {"first > in the second line: the prompt keeps the CR LF", "1835 welcome\r\nQ0ABC> hi",
-     kBlue + "1835 " + kEnd + " " + kGreen + "welcome\r\nQ0ABC" + kEnd + kBlack + "&gt; hi" + kEnd},
-    {"received markup is shown as text", "<b>x</b>", kBlack + "&lt;b&gt;x&lt;/b&gt;" + kEnd},
-    {"ampersand passed on unchanged", "&amp;", kBlack + "&amp;" + kEnd},
-    {"empty chunk: empty black element", "", kBlack + kEnd},
-    {"fewer than four characters never count as a number", "12>", kBlack + "12&gt;" + kEnd},
+     kBlue + "1835 " + kFontEnd + " " + kGreen + "welcome\r\nQ0ABC" + kFontEnd + kBlack +
+         "&gt; hi" + kFontEnd},
+    {"received markup is shown as text", "<b>x</b>", kBlack + "&lt;b&gt;x&lt;/b&gt;" + kFontEnd},
+    {"ampersand passed on unchanged", "&amp;", kBlack + "&amp;" + kFontEnd},
+    {"empty chunk: empty black element", "", kBlack + kFontEnd},
+    {"fewer than four characters never count as a number", "12>", kBlack + "12&gt;" + kFontEnd},
     {"four digits then > at character 5: other text, shown whole", "1835> hi",
-     kBlack + "1835&gt; hi" + kEnd},
+     kBlack + "1835&gt; hi" + kFontEnd},
     {"time stamp keeps its fifth character whatever it is", "1835xQ0ABC>hi",
-     kBlue + "1835x" + kEnd + " " + kGreen + "Q0ABC" + kEnd + kBlack + "&gt;hi" + kEnd},
+     kBlue + "1835x" + kFontEnd + " " + kGreen + "Q0ABC" + kFontEnd + kBlack + "&gt;hi" + kFontEnd},
     {"non-ASCII digits are no number", "\xB2\xB3\xB9\xBC Q0ABC> hi",
-     kBlack + "\xB2\xB3\xB9\xBC Q0ABC&gt; hi" + kEnd},
-    {"sign or space is no number", "-183 Q0ABC> hi", kBlack + "-183 Q0ABC&gt; hi" + kEnd},
+     kBlack + "\xB2\xB3\xB9\xBC Q0ABC&gt; hi" + kFontEnd},
+    {"sign or space is no number", "-183 Q0ABC> hi", kBlack + "-183 Q0ABC&gt; hi" + kFontEnd},
     {"a chunk that ends in a lone CR stays balanced", "1835 Q0ABC> hi\r",
-     kBlue + "1835 " + kEnd + " " + kGreen + "Q0ABC" + kEnd + kBlack + "&gt; hi<br>" + kEnd},
+     kBlue + "1835 " + kFontEnd + " " + kGreen + "Q0ABC" + kFontEnd + kBlack + "&gt; hi<br>" +
+         kFontEnd},
 };
 
 class EachKindWithoutHits : public FormatChunkTest,
@@ -102,8 +107,8 @@ TEST_F(FormatChunkTest, PromptColourFollowsThePromptWatch) {
         {PromptHit::None, kGreen}, {PromptHit::Unticked, kGreen}, {PromptHit::Alert, kRed}};
     for (const auto& c : cases) {
         watch.promptAnswer = c.answer;
-        EXPECT_EQ(Format("1835 Q0ABC> hi"), kBlue + "1835 " + kEnd + " " + c.colour + "Q0ABC" +
-                                                kEnd + kBlack + "&gt; hi" + kEnd);
+        EXPECT_EQ(Format("1835 Q0ABC> hi"), kBlue + "1835 " + kFontEnd + " " + c.colour + "Q0ABC" +
+                                                kFontEnd + kBlack + "&gt; hi" + kFontEnd);
     }
     EXPECT_EQ(watch.promptTexts, (std::vector<std::string>{"Q0ABC", "Q0ABC", "Q0ABC"}));
 }
@@ -128,41 +133,42 @@ const BodyHitCase kBodyHitIsRedAndEscapedPieceByPiece[] = {
     {"hit inside a chat line's body",
      "1835 Q0ABC> hello Q9ZZ bye",
      {2, 9, 4},
-     kBlue + "1835 " + kEnd + " " + kGreen + "Q0ABC" + kEnd + kBlack + "&gt; hello " + kRed +
-         "Q9ZZ" + kEnd + " bye" + kEnd},
+     kBlue + "1835 " + kFontEnd + " " + kGreen + "Q0ABC" + kFontEnd + kBlack + "&gt; hello " +
+         kRed + "Q9ZZ" + kFontEnd + " bye" + kFontEnd},
     {"hit at the body's first character: no black wrapper",
      "1835 Q0ABC> hello",
      {0, 1, 3},
-     kBlue + "1835 " + kEnd + " " + kGreen + "Q0ABC" + kEnd + kRed + "&gt; h" + kEnd + "ello"},
+     kBlue + "1835 " + kFontEnd + " " + kGreen + "Q0ABC" + kFontEnd + kRed + "&gt; h" + kFontEnd +
+         "ello"},
     {"a received < in the hit becomes &lt; inside the red element",
      "say <hi> there",
      {0, 5, 4},
-     kBlack + "say " + kRed + "&lt;hi&gt;" + kEnd + " there" + kEnd},
+     kBlack + "say " + kRed + "&lt;hi&gt;" + kFontEnd + " there" + kFontEnd},
     {"DX spot keeps its purple wrapper around the hit",
      "1200Z DX DE Q0XYZ",
      {0, 8, 5},
-     kBlue + "1200Z" + kEnd + kPurple + " DX DE " + kRed + "Q0XYZ" + kEnd + kEnd},
+     kBlue + "1200Z" + kFontEnd + kPurple + " DX DE " + kRed + "Q0XYZ" + kFontEnd + kFontEnd},
     {"hit at position 1 of a DX spot body keeps purple",
      "1200Z DX DE",
      {0, 1, 1},
-     kBlue + "1200Z" + kEnd + kPurple + kRed + " " + kEnd + "DX DE" + kEnd},
+     kBlue + "1200Z" + kFontEnd + kPurple + kRed + " " + kFontEnd + "DX DE" + kFontEnd},
     // A lone CR right before the hit: the break is written and the red element is whole.
     {"lone CR right before the hit",
      "hello\rQ9ZZ",
      {0, 7, 4},
-     kBlack + "hello<br>" + kRed + "Q9ZZ" + kEnd + kEnd},
+     kBlack + "hello<br>" + kRed + "Q9ZZ" + kFontEnd + kFontEnd},
     {"CR LF right before the hit swallows only the LF",
      "hello\r\nQ9ZZ\r\n",
      {0, 8, 4},
-     kBlack + "hello<br>" + kRed + "Q9ZZ" + kEnd + "<br>" + kEnd},
+     kBlack + "hello<br>" + kRed + "Q9ZZ" + kFontEnd + "<br>" + kFontEnd},
     {"hit ending in CR: the break stays inside the red element",
      "ab\r\ncd",
      {0, 2, 2},
-     kBlack + "a" + kRed + "b<br>" + kEnd + "\ncd" + kEnd},
+     kBlack + "a" + kRed + "b<br>" + kFontEnd + "\ncd" + kFontEnd},
     {"a hit reaching past the end is held to the body",
      "abc",
      {0, 3, 10},
-     kBlack + "ab" + kRed + "c" + kEnd + kEnd},
+     kBlack + "ab" + kRed + "c" + kFontEnd + kFontEnd},
 };
 
 class BodyHitIsRedAndEscapedPieceByPiece : public FormatChunkTest,
@@ -184,14 +190,14 @@ TEST_F(FormatChunkTest, PositionsBeyond32767AreOrdinary) {
     // A ">" beyond character 40,000 still makes a chat line with a long prompt.
     const std::string filler(40'000, 'x');
     const std::string line = Format("1835 " + filler + "> hi");
-    EXPECT_EQ(line,
-              kBlue + "1835 " + kEnd + " " + kGreen + filler + kEnd + kBlack + "&gt; hi" + kEnd);
+    EXPECT_EQ(line, kBlue + "1835 " + kFontEnd + " " + kGreen + filler + kFontEnd + kBlack +
+                        "&gt; hi" + kFontEnd);
 
     // A body hit beyond 32767 is marked where the watch found it.
     const std::string body = std::string(33'000, 'y') + "Q9ZZ tail";
     watch.bodyAnswer = BodyHit{0, 33'001, 4};
     EXPECT_EQ(Format(body),
-              kBlack + std::string(33'000, 'y') + kRed + "Q9ZZ" + kEnd + " tail" + kEnd);
+              kBlack + std::string(33'000, 'y') + kRed + "Q9ZZ" + kFontEnd + " tail" + kFontEnd);
 }
 
 struct CutCase {

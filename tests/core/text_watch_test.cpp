@@ -7,6 +7,7 @@
 #include "stand_ins/recording_ports.h"
 #include "stand_ins/watch_values.h"
 #include "support/case_names.h"
+#include "support/expected_html.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,21 +16,21 @@
 namespace velkor {
 namespace {
 
-const std::string kEnd = "</font>";
+using test::kFontEnd;
 std::string Blue(const std::string& html) {
-    return "<FONT face=Arial size=2 color=\"#0000FF\">" + html + kEnd;
+    return "<FONT face=Arial size=2 color=\"#0000FF\">" + html + kFontEnd;
 }
 std::string Green(const std::string& html) {
-    return "<FONT face=Arial size=2 color=\"#008000\">" + html + kEnd;
+    return "<FONT face=Arial size=2 color=\"#008000\">" + html + kFontEnd;
 }
 std::string Red(const std::string& html) {
-    return "<FONT face=Arial size=2 color=\"#FF0000\">" + html + kEnd;
+    return "<FONT face=Arial size=2 color=\"#FF0000\">" + html + kFontEnd;
 }
 std::string Purple(const std::string& html) {
-    return "<FONT face=Arial size=2 color=\"#800080\">" + html + kEnd;
+    return "<FONT face=Arial size=2 color=\"#800080\">" + html + kFontEnd;
 }
 std::string Black(const std::string& html) {
-    return "<FONT face=Arial size=2 color=\"#000000\">" + html + kEnd;
+    return "<FONT face=Arial size=2 color=\"#000000\">" + html + kFontEnd;
 }
 
 class TextWatchTest : public ::testing::Test {

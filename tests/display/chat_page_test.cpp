@@ -6,6 +6,7 @@
 #include "stand_ins/recording_ports.h"
 #include "stand_ins/task_queue.h"
 #include "support/case_names.h"
+#include "support/expected_html.h"
 #include "support/temp_folder.h"
 
 #include <fstream>
@@ -14,8 +15,7 @@
 namespace velkor {
 namespace {
 
-const std::string kOpening =
-    "<p style=\"line-height: 100%\"><FONT face=Arial size=2 color=\"#000000\">";
+using test::kOpening;
 
 // A view that records what it is told; its failures are the test's to choose.
 class ScriptedView final : public PageView {

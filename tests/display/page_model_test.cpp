@@ -4,6 +4,7 @@
 #include "display/page_file.h"
 #include "display/page_model.h"
 #include "support/case_names.h"
+#include "support/expected_html.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +52,7 @@ std::vector<std::string> StartTags(const std::vector<OpenElement>& elements) {
     return tags;
 }
 
-const std::string kOpening =
-    "<p style=\"line-height: 100%\"><FONT face=Arial size=2 color=\"#000000\">";
+using test::kOpening;
 
 std::string Line(int i) {
     return "<FONT face=Arial size=2 color=\"#0000FF\">1835 </font> "

@@ -11,6 +11,7 @@
 #include "stand_ins/qt/loopback_peers.h"
 #include "stand_ins/session_stand_ins.h"
 #include "support/temp_folder.h"
+#include "support/text_checks.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -42,9 +43,7 @@ public:
     std::vector<std::string> lines;
 };
 
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+using test::Contains;
 
 // A transcript file of traffic lines, one a write after the login.
 QString WriteTranscript(const test::TempFolder& folder, const char* lines) {

@@ -6,6 +6,7 @@
 #include "stand_ins/qt/loopback_peers.h"
 #include "stand_ins/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/text_checks.h"
 #include "ui/window/w_principal.h"
 
 #include <QAbstractItemView>
@@ -28,14 +29,8 @@ namespace {
 
 using test::kWaitMs;
 
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
-std::string FileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::Contains;
+using test::FileText;
 
 TEST(WindowAgainstSimulator, LogsInShowsColouredTrafficSendsAPickedCommandAndDisconnects) {
     test::TempFolder folder;

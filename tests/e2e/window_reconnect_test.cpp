@@ -7,6 +7,7 @@
 #include "stand_ins/qt/loopback_peers.h"
 #include "stand_ins/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/text_checks.h"
 #include "ui/window/w_principal.h"
 
 #include <QDBusConnection>
@@ -27,9 +28,7 @@ namespace {
 
 using test::kWaitMs;
 
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+using test::Contains;
 
 int Count(const QString& text, const QString& part) {
     return static_cast<int>(text.count(part));

@@ -7,6 +7,7 @@
 #include "stand_ins/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/test_time.h"
+#include "support/text_checks.h"
 #include "ui/window/w_principal.h"
 
 #include <QLineEdit>
@@ -23,10 +24,7 @@
 namespace velkor {
 namespace {
 
-std::string FileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::FileText;
 
 bool Run(const QString& program, const QStringList& arguments) {
     QProcess process;

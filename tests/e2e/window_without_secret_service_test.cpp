@@ -7,6 +7,7 @@
 #include "stand_ins/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/test_time.h"
+#include "support/text_checks.h"
 #include "ui/window/w_principal.h"
 
 #include <QCoreApplication>
@@ -32,10 +33,7 @@ using test::kWaitMs;
 
 constexpr char kPassword[] = "typed-pass";
 
-std::string FileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::FileText;
 
 // The client in a folder of its own, with the real credential store and everything else real
 // but the message box and the end of the program.

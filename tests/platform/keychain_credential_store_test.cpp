@@ -5,6 +5,7 @@
 #include "stand_ins/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/test_time.h"
+#include "support/text_checks.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -24,10 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string FileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::FileText;
 
 // A service name of this test alone, so runs side by side never share an entry.
 std::string OwnServiceName() {

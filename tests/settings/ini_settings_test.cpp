@@ -4,6 +4,7 @@
 #include "stand_ins/recording_ports.h"
 #include "support/case_names.h"
 #include "support/temp_folder.h"
+#include "support/text_checks.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -33,10 +34,7 @@ using stand_ins::RecordingMessageBox;
 
 const std::string kTitle = "\xA1 Atenci\xF3n !";
 
-std::string FileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::FileText;
 
 void PutFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;

@@ -5,6 +5,7 @@
 #include "stand_ins/recording_ports.h"
 #include "support/case_names.h"
 #include "support/temp_folder.h"
+#include "support/text_checks.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -133,10 +134,7 @@ TEST(SettingsLocationTest, OnWindowsProgramFolderWhileWritableElseApplicationDat
     }
 }
 
-std::string FileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::FileText;
 
 TEST(SettingsLocationTest, FirstWriteMakesTheMissingConfigurationFolderForItsOwnerOnly) {
 #ifdef _WIN32

@@ -1,5 +1,6 @@
 // The window with its settings in a folder of their own (a system-wide install): every read and
 // write of the settings goes there, while the page file still comes from the program's folder.
+#include "support/text_checks.h"
 #include "window_fixture.h"
 
 #include <QLineEdit>
@@ -9,10 +10,7 @@
 namespace velkor::test {
 namespace {
 
-std::string FileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::FileText;
 
 TEST_F(WindowTest, SettingsFolderServesEveryReadAndWriteAndThePageStaysInTheProgramFolder) {
     TempFolder home;
