@@ -33,7 +33,7 @@ bool ReconnectIsOn(SettingsStore& settings) {
 } // namespace
 
 Session::Session(const SessionPorts& ports, const SessionWindow& window)
-    : page_(ports.page, state_, ports.events, ports.sleeper, window.repaint, ports.messages,
+    : page_(window.page, state_, ports.events, ports.sleeper, window.repaint, ports.messages,
             ports.exit),
       settings_(ports.settings, ports.credentials, ports.messages),
       socket_(

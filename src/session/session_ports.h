@@ -1,7 +1,7 @@
 // What a session works through. The ports are the platform's adapters and where the
 // program's files are: the desktop program passes the real ones (desktop/desktop_platform.h); the
 // replay tool, the tests and the benchmarks pass the recording stand-ins of tools/stand_ins. The
-// window is what shows the session: its controls and its repaint.
+// window is what shows the session: its chat view, its controls and its repaint.
 #pragma once
 
 #include "connection/connection_view.h"
@@ -29,7 +29,6 @@ namespace velkor {
 
 struct SessionPorts {
     Socket& socket;               // Winsock1
-    PageView& page;               // the chat view, WebBrowser1
     CredentialStore& credentials; // where the password is kept
     SoundPlayer& sound;
     MessageBox& messages;
@@ -50,6 +49,7 @@ struct SessionPorts {
 };
 
 struct SessionWindow {
+    PageView& page;          // the chat view, WebBrowser1
     ConnectionView& view;    // the login boxes, tb, LEstado, the password frame, the timer
     WatchControls& controls; // the watch rows and the sound box
     WindowRepaint& repaint;

@@ -66,12 +66,13 @@ TEST(WindowAgainstSimulator, LogsInShowsColouredTrafficSendsAPickedCommandAndDis
     stand_ins::RecordingMessageBox messages;
     stand_ins::RecordingProgramExit exit;
     DesktopPlatform desktop(folder.path(), SettingsLocation{folder.path()});
-    QTextBrowser* browser = &desktop.WebBrowser(); // the window takes it in as WebBrowser1
     const auto platform = desktop.Platform({.credentials = &credentials,
                                             .messages = &messages,
                                             .exit = &exit,
                                             .connectButtonsDelay = std::chrono::milliseconds(50)});
     auto window = std::make_unique<WPrincipal>(platform->Window());
+    auto* browser = window->findChild<QTextBrowser*>("WebBrowser1");
+    ASSERT_NE(browser, nullptr);
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

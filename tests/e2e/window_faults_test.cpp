@@ -63,7 +63,8 @@ public:
         tb = window->findChild<QLineEdit*>("tb");
         connect = window->findChild<QPushButton*>("BConectar");
         send = window->findChild<QPushButton*>("BEnviar");
-        EXPECT_TRUE(status && tb && connect && send);
+        browser = window->findChild<QTextBrowser*>("WebBrowser1");
+        EXPECT_TRUE(status && tb && connect && send && browser);
         EXPECT_TRUE(QTest::qWaitFor([&] { return connect->isEnabled(); }, kWaitMs));
     }
     ~WindowUnderTest() { window.reset(); }
@@ -81,7 +82,7 @@ public:
 
     test::TempFolder folder;
     DesktopPlatform desktop{folder.path(), SettingsLocation{folder.path()}};
-    QTextBrowser* browser = &desktop.WebBrowser(); // the window takes it in as WebBrowser1
+    QTextBrowser* browser = nullptr;
     KeychainCredentialStore credentials{"velkor-client-e2e-test"};
     stand_ins::RecordingMessageBox messages;
     stand_ins::RecordingProgramExit exit;

@@ -53,12 +53,13 @@ struct Client {
         password = window->findChild<QLineEdit*>("TBPassword");
         tb = window->findChild<QLineEdit*>("tb");
         connect = window->findChild<QPushButton*>("BConectar");
-        EXPECT_TRUE(password && tb && connect);
+        browser = window->findChild<QTextBrowser*>("WebBrowser1");
+        EXPECT_TRUE(password && tb && connect && browser);
         EXPECT_TRUE(QTest::qWaitFor([&] { return connect->isEnabled(); }, kWaitMs));
     }
 
     DesktopPlatform desktop;
-    QTextBrowser* browser = &desktop.WebBrowser(); // the window takes it in as WebBrowser1
+    QTextBrowser* browser = nullptr;
     KeychainCredentialStore credentials{"velkor-client-e2e-test"};
     stand_ins::RecordingMessageBox messages;
     stand_ins::RecordingProgramExit exit;
