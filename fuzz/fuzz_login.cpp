@@ -163,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FixedClock clock;
     SessionPorts ports{socket, credentials,          player, messages, sleeper, exit, events,
                        ".",    SettingsLocation{"."}};
-    ports.chatLog = &log;
+    ports.chatLog.emplace(ChatLog{log, clock});
     ports.clock = &clock;
     Session session{ports, SessionWindow{view, controls, controls, repaint}};
     session.UseFormat("", "", "");

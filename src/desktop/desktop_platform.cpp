@@ -28,9 +28,9 @@ std::unique_ptr<DesktopWindowPlatform> DesktopPlatform::Platform(const DesktopCh
         sound = made->sound_.get();
     }
     MessageBox& messages = choices.messages != nullptr ? *choices.messages : messages_;
-    ChatLogWriter* chatLog = nullptr;
+    std::optional<ChatLog> chatLog;
     if (choices.chatLog) {
-        chatLog = &made->chatLog_.emplace(settings_.folder, messages);
+        chatLog.emplace(ChatLog{made->chatLog_.emplace(settings_.folder, messages), clock_});
     }
     DesktopNotifier* notifier = nullptr;
     if (choices.notifications) {

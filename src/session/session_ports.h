@@ -6,7 +6,7 @@
 
 #include "connection/connection_view.h"
 #include "connection/socket.h"
-#include "core/interfaces/chat_log_writer.h"
+#include "core/interfaces/chat_log.h"
 #include "core/interfaces/event_loop.h"
 #include "core/interfaces/line_sink.h"
 #include "core/interfaces/local_time.h"
@@ -24,6 +24,7 @@
 #include "settings/settings_location.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace velkor {
 
@@ -37,9 +38,10 @@ struct SessionPorts {
     EventPump& events;
     std::filesystem::path programFolder; // holds the page and sound files
     SettingsLocation settings;           // where the settings file lives, decided at start-up
-    // The chat log and the clock that stamps its lines; no log without both (or with the
-    // setting BEHAVIOUR ChatLog=OFF). The clock also stamps the chat's line of a lost link.
-    ChatLogWriter* chatLog = nullptr;
+    // The chat log, with the clock that stamps its lines; no log without one (or with the
+    // setting BEHAVIOUR ChatLog=OFF).
+    std::optional<ChatLog> chatLog = std::nullopt;
+    // Stamps the chat's line of a lost link, which has no time without one.
     const Clock* clock = nullptr;
     // Counts down to each reconnect after a lost link; no reconnecting without it (or with
     // the setting BEHAVIOUR Reconnect=OFF).
