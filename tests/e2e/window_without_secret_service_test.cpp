@@ -1,13 +1,10 @@
 // The real window on a desktop whose session bus has no secret service: the password box takes
 // every key, the user is told once (after leaving the box) that the credential store could not
 // keep the password, the automatic login still sends it, and no file ever holds it.
-#include "desktop/desktop_platform.h"
-#include "platform/desktop/keychain_credential_store.h"
+#include "desktop_window.h"
 #include "stand_ins/qt/loopback_peers.h"
-#include "stand_ins/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/test_time.h"
-#include "ui/window/w_principal.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -22,7 +19,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 
 namespace velkor {
@@ -39,32 +35,20 @@ std::string FileText(const std::filesystem::path& file) {
 
 // The client in a folder of its own, with the real credential store and everything else real
 // but the message box and the end of the program.
-struct Client {
+struct Client : test::DesktopWindow {
     explicit Client(const std::filesystem::path& folder)
-        : desktop(folder, SettingsLocation{folder}) {
-        platform = desktop.Platform({.credentials = &credentials,
-                                     .messages = &messages,
-                                     .exit = &exit,
-                                     .connectButtonsDelay = std::chrono::milliseconds(50)});
-        window = std::make_unique<WPrincipal>(platform->Window());
-        window->show();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        : DesktopWindow(test::SecretServiceStore()) {
+        Start(folder, {.connectButtonsDelay = std::chrono::milliseconds(50)});
+        EXPECT_TRUE(ShowActive());
         password = window->findChild<QLineEdit*>("TBPassword");
         tb = window->findChild<QLineEdit*>("tb");
         connect = window->findChild<QPushButton*>("BConectar");
-        browser = window->findChild<QTextBrowser*>("WebBrowser1");
+        browser = Browser();
         EXPECT_TRUE(password && tb && connect && browser);
         EXPECT_TRUE(QTest::qWaitFor([&] { return connect->isEnabled(); }, kWaitMs));
     }
 
-    DesktopPlatform desktop;
     QTextBrowser* browser = nullptr;
-    KeychainCredentialStore credentials{"velkor-client-e2e-test"};
-    stand_ins::RecordingMessageBox messages;
-    stand_ins::RecordingProgramExit exit;
-    std::unique_ptr<DesktopWindowPlatform> platform; // outlives the window
-    std::unique_ptr<WPrincipal> window;
     QLineEdit* password = nullptr;
     QLineEdit* tb = nullptr;
     QPushButton* connect = nullptr;
