@@ -38,7 +38,9 @@ struct Handling {
     }
     SessionPorts Ports(ChatLogWriter* log) {
         SessionPorts ports = standIns.Ports(folder.path().toStdString());
-        ports.chatLog = log;
+        if (log != nullptr) {
+            ports.chatLog.emplace(ChatLog{*log, clock});
+        }
         ports.clock = &clock;
         return ports;
     }
@@ -77,7 +79,7 @@ void BM_LogOnly(benchmark::State& state) {
     ChatLogFile log(folder.path().toStdString(), messages);
     ChunkSource source;
     SystemClock clock;
-    LoggingSocket logged(source, &log, &clock, [] { return "pw"; });
+    LoggingSocket logged(source, ChatLog{log, clock}, [] { return "pw"; });
     for (auto _ : state) {
         benchmark::DoNotOptimize(logged.GetData());
     }

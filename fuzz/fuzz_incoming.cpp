@@ -133,9 +133,9 @@ struct Harness {
     FailingExit exit;
     stand_ins::RecordingWindowRepaint repaint;
     stand_ins::LastLineTap lastLine; // the last display line, for the page bound
-    Session session{SessionPorts{socket, view, credentials, player, messages, sleeper, exit, events,
-                                 ".", SettingsLocation{"."}},
-                    SessionWindow{controls, controls, repaint, nullptr, &lastLine}};
+    Session session{SessionPorts{socket, credentials, player, messages, sleeper, exit, events, ".",
+                                 SettingsLocation{"."}},
+                    SessionWindow{view, controls, controls, repaint, nullptr, &lastLine}};
     ProgramState state; // the prefixes the session formats with, given it in the constructor
     LoginRules rules;
 

@@ -161,11 +161,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     stand_ins::RecordingWindowRepaint repaint;
     RecordingLog log;
     FixedClock clock;
-    SessionPorts ports{socket,  view, credentials, player, messages,
-                       sleeper, exit, events,      ".",    SettingsLocation{"."}};
-    ports.chatLog = &log;
+    SessionPorts ports{socket, credentials,          player, messages, sleeper, exit, events,
+                       ".",    SettingsLocation{"."}};
+    ports.chatLog.emplace(ChatLog{log, clock});
     ports.clock = &clock;
-    Session session{ports, SessionWindow{controls, controls, repaint}};
+    Session session{ports, SessionWindow{view, controls, controls, repaint}};
     session.UseFormat("", "", "");
 
     socket.events()->OnConnect();

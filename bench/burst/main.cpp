@@ -132,8 +132,7 @@ int RunWindow(int port, const QString& marker, bool pieces, bool spotsOpen) {
     Measure measure;
     const std::filesystem::path folderPath = folder.path().toStdString();
     DesktopPlatform desktop(folderPath, SettingsLocation{folderPath});
-    QTextBrowser* browser = &desktop.WebBrowser(); // the window takes it in as WebBrowser1
-    bench::WholeRenderView wholeView(*browser, {});
+    bench::WholeRenderView wholeView;
     // The real socket, noting when the first traffic after the password reaches the client.
     stand_ins::ObservedSocket socket(desktop.RealSocket());
     bool passwordSent = false;
@@ -156,7 +155,8 @@ int RunWindow(int port, const QString& marker, bool pieces, bool spotsOpen) {
                                             .exit = &loud,
                                             .connectButtonsDelay = std::chrono::milliseconds(1)});
     WPrincipal window(platform->Window());
-    wholeView.SetPageText([&window] { return window.PageText(); });
+    auto* browser = window.findChild<QTextBrowser*>("WebBrowser1");
+    wholeView.ShowIn(*browser, [&window] { return window.PageText(); });
     window.resize(900, 700);
     window.show();
     if (spotsOpen) {

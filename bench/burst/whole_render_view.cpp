@@ -11,10 +11,11 @@
 
 namespace velkor::bench {
 
-WholeRenderView::WholeRenderView(QTextBrowser& browser, std::function<std::string()> pageText)
-    : browser_(browser), pageText_(std::move(pageText)) {
-    browser_.setOpenLinks(false);
-    browser_.document()->setUndoRedoEnabled(false);
+void WholeRenderView::ShowIn(QTextBrowser& browser, std::function<std::string()> pageText) {
+    browser_ = &browser;
+    pageText_ = std::move(pageText);
+    browser_->setOpenLinks(false);
+    browser_->document()->setUndoRedoEnabled(false);
 }
 
 void WholeRenderView::Navigate(const std::filesystem::path& pageFile, LoadedHandler loaded) {
@@ -23,22 +24,22 @@ void WholeRenderView::Navigate(const std::filesystem::path& pageFile, LoadedHand
 }
 
 void WholeRenderView::ShowDocument(const std::string& document) {
-    browser_.setHtml(ToQString(document));
+    browser_->setHtml(ToQString(document));
 }
 
 std::optional<ViewFailure> WholeRenderView::Clear() {
-    browser_.setHtml(QString());
+    browser_->setHtml(QString());
     return std::nullopt;
 }
 
 std::optional<ViewFailure> WholeRenderView::Append(const std::vector<PagePiece>& pieces,
                                                    bool reset) {
-    const int x = browser_.horizontalScrollBar()->value();
-    const int y = browser_.verticalScrollBar()->value();
+    const int x = browser_->horizontalScrollBar()->value();
+    const int y = browser_->verticalScrollBar()->value();
     if (reset || cutPending_) {
         RenderWhole();
     } else {
-        QTextCursor cursor(browser_.document());
+        QTextCursor cursor(browser_->document());
         cursor.movePosition(QTextCursor::End);
         for (const PagePiece& piece : pieces) {
             std::string fragment;
@@ -48,8 +49,8 @@ std::optional<ViewFailure> WholeRenderView::Append(const std::vector<PagePiece>&
             cursor.insertHtml(ToQString(fragment + piece.html));
         }
     }
-    browser_.horizontalScrollBar()->setValue(x);
-    browser_.verticalScrollBar()->setValue(y);
+    browser_->horizontalScrollBar()->setValue(x);
+    browser_->verticalScrollBar()->setValue(y);
     return std::nullopt;
 }
 
@@ -59,12 +60,12 @@ void WholeRenderView::Cut(const PageCut&) {
 
 void WholeRenderView::RenderWhole() {
     cutPending_ = false;
-    browser_.setHtml(ToQString(pageText_()));
+    browser_->setHtml(ToQString(pageText_()));
 }
 
 void WholeRenderView::ScrollTo(long x, long y) {
-    browser_.horizontalScrollBar()->setValue(static_cast<int>(std::clamp<long>(x, 0, 1 << 30)));
-    browser_.verticalScrollBar()->setValue(static_cast<int>(std::clamp<long>(y, 0, 1 << 30)));
+    browser_->horizontalScrollBar()->setValue(static_cast<int>(std::clamp<long>(x, 0, 1 << 30)));
+    browser_->verticalScrollBar()->setValue(static_cast<int>(std::clamp<long>(y, 0, 1 << 30)));
 }
 
 } // namespace velkor::bench

@@ -15,8 +15,12 @@ namespace velkor::bench {
 
 class WholeRenderView final : public QObject, public PageView {
 public:
-    // pageText reads the page text as the chat page holds it.
-    WholeRenderView(QTextBrowser& browser, std::function<std::string()> pageText);
+    // Shows nothing before ShowIn. The window that makes the browser is handed this view
+    // first, and asks it for nothing but the page file before its event loop runs.
+    WholeRenderView() = default;
+    // browser is the window's WebBrowser1; pageText reads the page text as the chat page holds
+    // it.
+    void ShowIn(QTextBrowser& browser, std::function<std::string()> pageText);
 
     void Navigate(const std::filesystem::path& pageFile, LoadedHandler loaded) override;
     void ShowDocument(const std::string& document) override;
@@ -25,12 +29,10 @@ public:
     void Cut(const PageCut& cut) override;
     void ScrollTo(long x, long y) override;
 
-    void SetPageText(std::function<std::string()> pageText) { pageText_ = std::move(pageText); }
-
 private:
     void RenderWhole();
 
-    QTextBrowser& browser_;
+    QTextBrowser* browser_ = nullptr;
     std::function<std::string()> pageText_;
     bool cutPending_ = false;
 };

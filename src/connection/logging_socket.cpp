@@ -5,28 +5,28 @@
 
 namespace velkor {
 
-LoggingSocket::LoggingSocket(Socket& socket, ChatLogWriter* log, const Clock* clock,
+LoggingSocket::LoggingSocket(Socket& socket, std::optional<ChatLog> log,
                              std::function<std::string()> password,
                              std::function<bool()> inLoginDialogue)
-    : socket_(socket), log_(log), clock_(clock), password_(std::move(password)),
+    : socket_(socket), log_(log), password_(std::move(password)),
       inLoginDialogue_(std::move(inLoginDialogue)) {}
 
 LoggingSocket::~LoggingSocket() {
-    if (Logging()) {
+    if (log_) {
         Write(lines_.Flush());
     }
 }
 
 void LoggingSocket::Write(const std::vector<LogLine>& lines) {
     for (const LogLine& line : lines) {
-        log_->Write(line);
+        log_->writer.Write(line);
     }
 }
 
 std::optional<Failure> LoggingSocket::Connect(const std::string& host, std::int32_t port) {
     host_ = host;
     target_ = host + ':' + std::to_string(port);
-    if (Logging()) {
+    if (log_) {
         Write(lines_.Flush()); // the last words of the previous connection
     }
     return socket_.Connect(host, port);
@@ -34,12 +34,12 @@ std::optional<Failure> LoggingSocket::Connect(const std::string& host, std::int3
 
 std::optional<Failure> LoggingSocket::SendData(const std::string& bytes) {
     auto failure = socket_.SendData(bytes);
-    if (!failure && Logging()) {
+    if (!failure && log_) {
         std::string_view line = bytes;
         if (!line.empty() && line.back() == '\n') {
             line.remove_suffix(1);
         }
-        Write(lines_.Sent(line, clock_->Now(), password_ ? password_() : std::string(),
+        Write(lines_.Sent(line, log_->clock.Now(), password_ ? password_() : std::string(),
                           !inLoginDialogue_ || inLoginDialogue_()));
     }
     return failure;
@@ -47,21 +47,21 @@ std::optional<Failure> LoggingSocket::SendData(const std::string& bytes) {
 
 void LoggingSocket::Close() {
     socket_.Close();
-    if (Logging()) {
+    if (log_) {
         Write(lines_.Flush());
     }
 }
 
 void LoggingSocket::MarkLink(const std::string& text) {
-    if (Logging()) {
-        Write(lines_.Link(text, clock_->Now()));
+    if (log_) {
+        Write(lines_.Link(text, log_->clock.Now()));
     }
 }
 
 std::optional<std::string> LoggingSocket::GetData() {
     auto data = socket_.GetData();
-    if (data && !data->empty() && Logging()) {
-        Write(lines_.Received(*data, clock_->Now()));
+    if (data && !data->empty() && log_) {
+        Write(lines_.Received(*data, log_->clock.Now()));
     }
     return data;
 }

@@ -1,14 +1,14 @@
 // The chat socket with the chat log beside it: every byte received and every line sent goes
-// through unchanged, and a copy goes to the log as plain-text lines. Without a log writer it
-// only passes through.
+// through unchanged, and a copy goes to the log as plain-text lines. Without a log it only
+// passes through.
 #pragma once
 
 #include "connection/socket.h"
 #include "core/chat/chat_log_lines.h"
-#include "core/interfaces/chat_log_writer.h"
-#include "core/interfaces/local_time.h"
+#include "core/interfaces/chat_log.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace velkor {
@@ -18,8 +18,7 @@ public:
     // password gives the password as it is now, so that a line equal to it is never logged;
     // inLoginDialogue tells whether a password prompt now comes from the server's login
     // dialogue (without it, every password prompt counts).
-    LoggingSocket(Socket& socket, ChatLogWriter* log, const Clock* clock,
-                  std::function<std::string()> password,
+    LoggingSocket(Socket& socket, std::optional<ChatLog> log, std::function<std::string()> password,
                   std::function<bool()> inLoginDialogue = {});
     ~LoggingSocket() override;
     LoggingSocket(const LoggingSocket&) = delete;
@@ -39,11 +38,8 @@ public:
 
 private:
     void Write(const std::vector<LogLine>& lines);
-    bool Logging() const { return log_ != nullptr && clock_ != nullptr; }
-
     Socket& socket_;
-    ChatLogWriter* log_;
-    const Clock* clock_;
+    std::optional<ChatLog> log_;
     std::function<std::string()> password_;
     std::function<bool()> inLoginDialogue_;
     ChatLogLines lines_;

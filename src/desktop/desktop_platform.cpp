@@ -2,14 +2,12 @@
 
 #include "platform/qt/heap_release.h"
 
-#include <QTextBrowser>
 #include <utility>
 
 namespace velkor {
 
 DesktopPlatform::DesktopPlatform(std::filesystem::path programFolder, SettingsLocation settings)
-    : programFolder_(std::move(programFolder)), settings_(std::move(settings)),
-      webBrowser_(new QTextBrowser), view_(*webBrowser_) {
+    : programFolder_(std::move(programFolder)), settings_(std::move(settings)) {
     ReturnLargeBlocksToTheSystem();
 }
 
@@ -30,9 +28,9 @@ std::unique_ptr<DesktopWindowPlatform> DesktopPlatform::Platform(const DesktopCh
         sound = made->sound_.get();
     }
     MessageBox& messages = choices.messages != nullptr ? *choices.messages : messages_;
-    ChatLogWriter* chatLog = nullptr;
+    std::optional<ChatLog> chatLog;
     if (choices.chatLog) {
-        chatLog = &made->chatLog_.emplace(settings_.folder, messages);
+        chatLog.emplace(ChatLog{made->chatLog_.emplace(settings_.folder, messages), clock_});
     }
     DesktopNotifier* notifier = nullptr;
     if (choices.notifications) {
@@ -44,7 +42,6 @@ std::unique_ptr<DesktopWindowPlatform> DesktopPlatform::Platform(const DesktopCh
         reconnectTicker = &made->reconnectTicker_.emplace(choices.reconnectSecond);
     }
     SessionPorts ports{choices.socket != nullptr ? *choices.socket : socket_,
-                       choices.page != nullptr ? *choices.page : view_,
                        *credentials,
                        *sound,
                        messages,
@@ -56,8 +53,8 @@ std::unique_ptr<DesktopWindowPlatform> DesktopPlatform::Platform(const DesktopCh
                        chatLog,
                        &clock_,
                        reconnectTicker};
-    made->window_.emplace(WindowPlatform{ports, *webBrowser_, choices.connectButtonsDelay, notifier,
-                                         choices.askForServer});
+    made->window_.emplace(WindowPlatform{ports, choices.connectButtonsDelay, notifier,
+                                         choices.askForServer, choices.page});
     return made;
 }
 

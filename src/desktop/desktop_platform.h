@@ -14,7 +14,6 @@
 #include "platform/qt/qt_second_ticker.h"
 #include "platform/qt/qt_sleeper.h"
 #include "platform/qt/system_clock.h"
-#include "ui/chat_view/text_browser_view.h"
 #include "ui/window/window_platform.h"
 
 #include <chrono>
@@ -22,14 +21,12 @@
 #include <memory>
 #include <optional>
 
-class QTextBrowser;
-
 namespace velkor {
 
 struct DesktopChoices {
     // The caller's own adapters; each one left empty is the real one.
     Socket* socket = nullptr;
-    PageView* page = nullptr;
+    PageView* page = nullptr; // in place of the window's own view over its WebBrowser1
     CredentialStore* credentials = nullptr;
     SoundPlayer* sound = nullptr;
     MessageBox* messages = nullptr;
@@ -76,16 +73,11 @@ public:
     // result's own: keep it as long as the window.
     std::unique_ptr<DesktopWindowPlatform> Platform(const DesktopChoices& choices = {});
 
-    // The chat view's widget (the window takes it in) and the real view over it.
-    QTextBrowser& WebBrowser() { return *webBrowser_; }
-    TextBrowserView& View() { return view_; }
     QtSocket& RealSocket() { return socket_; }
 
 private:
     std::filesystem::path programFolder_;
     SettingsLocation settings_;
-    QTextBrowser* webBrowser_; // owned by the window once it takes it in
-    TextBrowserView view_;
     QtSocket socket_;
     QtMessageBox messages_;
     ProcessExit exit_;

@@ -17,10 +17,9 @@ namespace {
 
 // On unless the setting says OFF; read once, at start-up, and never written. Without a log
 // there is nothing to read.
-ChatLogWriter* ChatLogIfOn(SettingsStore& settings, ChatLogWriter* log) {
-    if (log == nullptr ||
-        UpperCase(settings.ReadIni(keys::kBehaviour, keys::kChatLog)) == keys::kFlagOff) {
-        return nullptr;
+std::optional<ChatLog> ChatLogIfOn(SettingsStore& settings, const std::optional<ChatLog>& log) {
+    if (!log || UpperCase(settings.ReadIni(keys::kBehaviour, keys::kChatLog)) == keys::kFlagOff) {
+        return std::nullopt;
     }
     return log;
 }
@@ -33,11 +32,11 @@ bool ReconnectIsOn(SettingsStore& settings) {
 } // namespace
 
 Session::Session(const SessionPorts& ports, const SessionWindow& window)
-    : page_(ports.page, state_, ports.events, ports.sleeper, window.repaint, ports.messages,
+    : page_(window.page, state_, ports.events, ports.sleeper, window.repaint, ports.messages,
             ports.exit),
       settings_(ports.settings, ports.credentials, ports.messages),
       socket_(
-          ports.socket, ChatLogIfOn(settings_, ports.chatLog), ports.clock,
+          ports.socket, ChatLogIfOn(settings_, ports.chatLog),
           [&view = window.view] { return view.Password().Bytes(); },
           [this] { return login_.InLoginDialogue(); }),
       connection_(socket_, window.view, page_, settings_, ports.messages, ports.sleeper, *this),

@@ -1,12 +1,12 @@
 // What a session works through. The ports are the platform's adapters and where the
 // program's files are: the desktop program passes the real ones (desktop/desktop_platform.h); the
 // replay tool, the tests and the benchmarks pass the recording stand-ins of tools/stand_ins. The
-// window is what shows the session: its controls and its repaint.
+// window is what shows the session: its chat view, its controls and its repaint.
 #pragma once
 
 #include "connection/connection_view.h"
 #include "connection/socket.h"
-#include "core/interfaces/chat_log_writer.h"
+#include "core/interfaces/chat_log.h"
 #include "core/interfaces/event_loop.h"
 #include "core/interfaces/line_sink.h"
 #include "core/interfaces/local_time.h"
@@ -24,12 +24,12 @@
 #include "settings/settings_location.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace velkor {
 
 struct SessionPorts {
     Socket& socket;               // Winsock1
-    PageView& page;               // the chat view, WebBrowser1
     CredentialStore& credentials; // where the password is kept
     SoundPlayer& sound;
     MessageBox& messages;
@@ -38,9 +38,10 @@ struct SessionPorts {
     EventPump& events;
     std::filesystem::path programFolder; // holds the page and sound files
     SettingsLocation settings;           // where the settings file lives, decided at start-up
-    // The chat log and the clock that stamps its lines; no log without both (or with the
-    // setting BEHAVIOUR ChatLog=OFF). The clock also stamps the chat's line of a lost link.
-    ChatLogWriter* chatLog = nullptr;
+    // The chat log, with the clock that stamps its lines; no log without one (or with the
+    // setting BEHAVIOUR ChatLog=OFF).
+    std::optional<ChatLog> chatLog = std::nullopt;
+    // Stamps the chat's line of a lost link, which has no time without one.
     const Clock* clock = nullptr;
     // Counts down to each reconnect after a lost link; no reconnecting without it (or with
     // the setting BEHAVIOUR Reconnect=OFF).
@@ -50,6 +51,7 @@ struct SessionPorts {
 };
 
 struct SessionWindow {
+    PageView& page;          // the chat view, WebBrowser1
     ConnectionView& view;    // the login boxes, tb, LEstado, the password frame, the timer
     WatchControls& controls; // the watch rows and the sound box
     WindowRepaint& repaint;

@@ -4,7 +4,6 @@
 // read-only document whose new lines arrive as insertions of those lines only, and the
 // password box never tells its typed characters.
 #include "ui/chat_view/chat_view_accessible.h"
-#include "ui/chat_view/text_browser_view.h"
 #include "ui/input/find_bar.h"
 #include "ui/window_fixture.h"
 
@@ -266,20 +265,13 @@ class ChatViewAccessibilityTest : public WindowAccessibilityTest {
 protected:
     void StartWithChatView(const std::string& pageFile) {
         std::ofstream(folder.path() / "VelkorClient.html") << pageFile;
-        browser = new QTextBrowser; // the window takes it in as WebBrowser1
-        view = std::make_unique<TextBrowserView>(*browser);
-        WindowPlatform platform{Ports(*view), *browser, std::chrono::milliseconds(1)};
-        window = std::make_unique<WPrincipal>(platform);
+        WindowTest::StartWithChatView();
+        browser = Control<QTextBrowser>("WebBrowser1");
         ShowExposed();
-    }
-    void TearDown() override {
-        WindowAccessibilityTest::TearDown(); // the window before the view, as in main()
-        view.reset();
     }
     QString Text() const { return ChatViewText(*browser); }
 
     QTextBrowser* browser = nullptr;
-    std::unique_ptr<TextBrowserView> view;
 };
 
 TEST_F(ChatViewAccessibilityTest, AppendedLinesArriveAsInsertionsOfTheNewTextOnly) {

@@ -1,13 +1,10 @@
 // The whole client against velkor-chat-sim on loopback: the real window with the real socket,
 // HTML view, settings file, secret service and sound, driven by clicks and keys. Only the
 // message box and the end of the program are fakes: either would stop the test.
-#include "desktop/desktop_platform.h"
-#include "platform/desktop/keychain_credential_store.h"
+#include "desktop_window.h"
 #include "stand_ins/qt/loopback_peers.h"
-#include "stand_ins/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/text_checks.h"
-#include "ui/window/w_principal.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -21,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 
 namespace velkor {
@@ -54,22 +50,14 @@ TEST(WindowAgainstSimulator, LogsInShowsColouredTrafficSendsAPickedCommandAndDis
            "[SERVER]\r\nHost=127.0.0.1\r\nPort="
         << relay.port() << "\r\n";
 
-    // The password lives in the secret service, under a service name of this test's own.
-    KeychainCredentialStore credentials("velkor-client-e2e-test");
-    ASSERT_TRUE(credentials.WritePassword("s3cret"));
-
-    stand_ins::RecordingMessageBox messages;
-    stand_ins::RecordingProgramExit exit;
-    DesktopPlatform desktop(folder.path(), SettingsLocation{folder.path()});
-    QTextBrowser* browser = &desktop.WebBrowser(); // the window takes it in as WebBrowser1
-    const auto platform = desktop.Platform({.credentials = &credentials,
-                                            .messages = &messages,
-                                            .exit = &exit,
-                                            .connectButtonsDelay = std::chrono::milliseconds(50)});
-    auto window = std::make_unique<WPrincipal>(platform->Window());
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    // The password lives in the secret service, under a service name of the tests' own.
+    test::DesktopWindow client(test::SecretServiceStore());
+    ASSERT_TRUE(client.credentials->WritePassword("s3cret"));
+    WPrincipal* window =
+        &client.Start(folder.path(), {.connectButtonsDelay = std::chrono::milliseconds(50)});
+    QTextBrowser* browser = client.Browser();
+    ASSERT_NE(browser, nullptr);
+    ASSERT_TRUE(client.ShowActive());
 
     auto* connect = window->findChild<QPushButton*>("BConectar");
     auto* disconnect = window->findChild<QPushButton*>("BDDesconectar");
@@ -123,10 +111,10 @@ TEST(WindowAgainstSimulator, LogsInShowsColouredTrafficSendsAPickedCommandAndDis
     QTest::mouseClick(disconnect, Qt::LeftButton);
     EXPECT_EQ(status->text(), "Disconnected");
     EXPECT_TRUE(passwordFrame->isVisible());
-    EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(exit.count, 0);
+    EXPECT_TRUE(client.messages.shown.empty());
+    EXPECT_EQ(client.exit.count, 0);
 
-    window.reset();
+    client.window.reset();
 }
 
 } // namespace

@@ -2,12 +2,9 @@
 // line end, a server that accepts and never sends, a reset in the middle of a line. The window
 // keeps answering (its event loop runs, a typed line goes out), the status line says what the
 // connection's events say, and the page and the process stay bounded.
-#include "desktop/desktop_platform.h"
-#include "platform/desktop/keychain_credential_store.h"
+#include "desktop_window.h"
 #include "stand_ins/qt/loopback_peers.h"
-#include "stand_ins/recording_ports.h"
 #include "support/temp_folder.h"
-#include "ui/window/w_principal.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 
 namespace velkor {
@@ -41,32 +37,28 @@ long ResidentKiB() {
 }
 
 // The window over the real platform, its settings pointing at the relay's port.
-class WindowUnderTest {
+class WindowUnderTest : public test::DesktopWindow {
 public:
     // extraIni is appended to the settings file.
-    explicit WindowUnderTest(quint16 port, const std::string& extraIni = "") {
+    explicit WindowUnderTest(quint16 port, const std::string& extraIni = "")
+        : DesktopWindow(test::SecretServiceStore()) {
         std::filesystem::copy_file(std::filesystem::path(VELKOR_BIN_DIR) / "VelkorClient.html",
                                    folder.path() / "VelkorClient.html");
         std::ofstream(folder.path() / "VelkorClient.ini", std::ios::binary)
             << "[LOGIN]\r\nCallsign=Q1TST\r\n[SERVER]\r\nHost=127.0.0.1\r\nPort=" << port << "\r\n"
             << extraIni;
-        EXPECT_TRUE(credentials.WritePassword("s3cret"));
-        platform = desktop.Platform({.credentials = &credentials,
-                                     .messages = &messages,
-                                     .exit = &exit,
-                                     .connectButtonsDelay = std::chrono::milliseconds(50)});
-        window = std::make_unique<WPrincipal>(platform->Window());
-        window->show();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_TRUE(credentials->WritePassword("s3cret"));
+        Start(folder.path(), {.connectButtonsDelay = std::chrono::milliseconds(50)});
+        EXPECT_TRUE(ShowActive());
         status = window->findChild<QLabel*>("LEstado");
         tb = window->findChild<QLineEdit*>("tb");
         connect = window->findChild<QPushButton*>("BConectar");
         send = window->findChild<QPushButton*>("BEnviar");
-        EXPECT_TRUE(status && tb && connect && send);
+        browser = Browser();
+        EXPECT_TRUE(status && tb && connect && send && browser);
         EXPECT_TRUE(QTest::qWaitFor([&] { return connect->isEnabled(); }, kWaitMs));
     }
-    ~WindowUnderTest() { window.reset(); }
+    ~WindowUnderTest() { window.reset(); } // while the folder is still there
 
     std::string Status() const { return status->text().toStdString(); }
 
@@ -80,13 +72,7 @@ public:
     }
 
     test::TempFolder folder;
-    DesktopPlatform desktop{folder.path(), SettingsLocation{folder.path()}};
-    QTextBrowser* browser = &desktop.WebBrowser(); // the window takes it in as WebBrowser1
-    KeychainCredentialStore credentials{"velkor-client-e2e-test"};
-    stand_ins::RecordingMessageBox messages;
-    stand_ins::RecordingProgramExit exit;
-    std::unique_ptr<DesktopWindowPlatform> platform; // outlives the window
-    std::unique_ptr<WPrincipal> window;
+    QTextBrowser* browser = nullptr;
     QLabel* status = nullptr;
     QLineEdit* tb = nullptr;
     QPushButton* connect = nullptr;

@@ -2,13 +2,11 @@
 // log, notifier and countdown timer (its second made short). The server closes the link: the
 // chat and the log say so, the desktop is notified, and the client logs in again by itself,
 // the chat kept. A server that then refuses the login stops the reconnecting at once.
-#include "desktop/desktop_platform.h"
+#include "desktop_window.h"
 #include "stand_ins/qt/fake_notifications.h"
 #include "stand_ins/qt/loopback_peers.h"
-#include "stand_ins/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/text_checks.h"
-#include "ui/window/w_principal.h"
 
 #include <QDBusConnection>
 #include <QLabel>
@@ -55,17 +53,12 @@ protected:
             << "[LOGIN]\r\nCallsign=Q1TST\r\n[SERVER]\r\nHost=127.0.0.1\r\nPort="
             << simulator->port() << "\r\n";
 
-        desktop = std::make_unique<DesktopPlatform>(folder.path(), SettingsLocation{folder.path()});
-        platform = desktop->Platform({.credentials = &credentials,
-                                      .messages = &messages,
-                                      .exit = &exit,
-                                      .connectButtonsDelay = std::chrono::milliseconds(1),
-                                      .chatLog = true,
-                                      .notifications = true,
-                                      .reconnectSecond = second});
-        window = std::make_unique<WPrincipal>(platform->Window());
+        window = &client.Start(folder.path(), {.connectButtonsDelay = std::chrono::milliseconds(1),
+                                               .chatLog = true,
+                                               .notifications = true,
+                                               .reconnectSecond = second});
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         otherWindow.show();
         otherWindow.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
@@ -105,12 +98,8 @@ protected:
     stand_ins::FakeNotifications notifications;
     std::unique_ptr<stand_ins::Simulator> simulator;
     QString simulatorLog;
-    stand_ins::MemoryCredentialStore credentials{"s3cret"};
-    stand_ins::RecordingMessageBox messages;
-    stand_ins::RecordingProgramExit exit;
-    std::unique_ptr<DesktopPlatform> desktop;
-    std::unique_ptr<DesktopWindowPlatform> platform; // outlives the window
-    std::unique_ptr<WPrincipal> window;
+    test::DesktopWindow client{std::make_unique<stand_ins::MemoryCredentialStore>("s3cret")};
+    WPrincipal* window = nullptr; // client's
     QWidget otherWindow;
     QLabel* status = nullptr;
 };
@@ -147,7 +136,7 @@ TEST_F(WindowReconnectTest, AClosedLinkIsShownNotifiedAndLoggedInAgainWithTheCha
     const std::string page = window->PageText();
     EXPECT_LT(page.find("gd evening all"), page.find("Link lost")) << page;
     EXPECT_EQ(window->windowTitle(), title);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(client.messages.shown.empty());
 
     const std::string log = ChatLog();
     const std::string target = "*** Connected to 127.0.0.1:" + std::to_string(simulator->port());
@@ -162,7 +151,7 @@ TEST_F(WindowReconnectTest, AClosedLinkIsShownNotifiedAndLoggedInAgainWithTheCha
     // A click on the notification brings the window to the front.
     EXPECT_FALSE(window->isActiveWindow());
     notifications.Click(1);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
 
     QTest::mouseClick(window->findChild<QPushButton*>("BDDesconectar"), Qt::LeftButton);
     EXPECT_EQ(status->text(), "Disconnected");

@@ -2,13 +2,10 @@
 // tmpfs of the test's own, which needs the right to mount: the test is skipped without it; the
 // same faults are injected into the settings file's writes in the settings tests), and with a
 // settings file of garbage or of 10 MiB.
-#include "desktop/desktop_platform.h"
-#include "platform/desktop/keychain_credential_store.h"
-#include "stand_ins/recording_ports.h"
+#include "desktop_window.h"
 #include "support/temp_folder.h"
 #include "support/test_time.h"
 #include "support/text_checks.h"
-#include "ui/window/w_principal.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -17,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <memory>
 #include <random>
 #include <string>
 
@@ -66,23 +62,13 @@ private:
 };
 
 // The window started from a folder; the test's own fakes only for the message box and the end.
-struct Window {
+struct Window : test::DesktopWindow {
     explicit Window(const std::filesystem::path& folder)
-        : desktop(folder, SettingsLocation{folder}) {
-        platform = desktop.Platform({.credentials = &credentials,
-                                     .messages = &messages,
-                                     .exit = &exit,
-                                     .connectButtonsDelay = std::chrono::milliseconds(50)});
-        window = std::make_unique<WPrincipal>(platform->Window());
+        : DesktopWindow(test::SecretServiceStore()) {
+        Start(folder, {.connectButtonsDelay = std::chrono::milliseconds(50)});
         window->show();
         QTest::qWait(200);
     }
-    DesktopPlatform desktop;
-    KeychainCredentialStore credentials{"velkor-client-e2e-test"};
-    stand_ins::RecordingMessageBox messages;
-    stand_ins::RecordingProgramExit exit;
-    std::unique_ptr<DesktopWindowPlatform> platform; // outlives the window
-    std::unique_ptr<WPrincipal> window;
 };
 
 const char kSettings[] = "[LOGIN]\r\nCallsign=Q1TST\r\n[WATCH_TEXTS]\r\nText1=eme\r\nSound=ON\r\n";

@@ -1,11 +1,9 @@
 // The spots table fed by velkor-chat-sim: the spots of its traffic and of its DX list reach
 // the table through the real socket and window, and a Connect keeps them.
-#include "desktop/desktop_platform.h"
+#include "desktop_window.h"
 #include "stand_ins/qt/loopback_peers.h"
-#include "stand_ins/recording_ports.h"
 #include "support/temp_folder.h"
 #include "ui/spots/spots_window.h"
-#include "ui/window/w_principal.h"
 
 #include <QAbstractItemModel>
 #include <QLineEdit>
@@ -40,15 +38,9 @@ TEST(WindowSpotsAgainstSimulator, TheTableShowsTheSpotsOfTheTrafficAndOfTheDxLis
            "[WATCH_TEXTS]\r\nText1=sp9xqz\r\n"
            "[SERVER]\r\nHost=127.0.0.1\r\nPort="
         << simulator.port() << "\r\n";
-    stand_ins::MemoryCredentialStore credentials("pw");
-    stand_ins::RecordingMessageBox messages;
-    stand_ins::RecordingProgramExit exit;
-    DesktopPlatform desktop(folder.path(), SettingsLocation{folder.path()});
-    const auto platform = desktop.Platform({.credentials = &credentials,
-                                            .messages = &messages,
-                                            .exit = &exit,
-                                            .connectButtonsDelay = std::chrono::milliseconds(1)});
-    auto window = std::make_unique<WPrincipal>(platform->Window());
+    test::DesktopWindow client(std::make_unique<stand_ins::MemoryCredentialStore>("pw"));
+    WPrincipal* window =
+        &client.Start(folder.path(), {.connectButtonsDelay = std::chrono::milliseconds(1)});
     window->show();
     auto* spots = window->findChild<SpotsWindow*>("SpotsWindow");
     ASSERT_NE(spots, nullptr);
@@ -91,9 +83,9 @@ TEST(WindowSpotsAgainstSimulator, TheTableShowsTheSpotsOfTheTrafficAndOfTheDxLis
     QTest::mouseClick(connect, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return table.rowCount() == 18; }, kWaitMs))
         << table.rowCount();
-    EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(exit.count, 0);
-    window.reset();
+    EXPECT_TRUE(client.messages.shown.empty());
+    EXPECT_EQ(client.exit.count, 0);
+    client.window.reset();
 }
 
 } // namespace

@@ -1,14 +1,11 @@
 // The real window on a desktop whose session bus has no secret service: the password box takes
 // every key, the user is told once (after leaving the box) that the credential store could not
 // keep the password, the automatic login still sends it, and no file ever holds it.
-#include "desktop/desktop_platform.h"
-#include "platform/desktop/keychain_credential_store.h"
+#include "desktop_window.h"
 #include "stand_ins/qt/loopback_peers.h"
-#include "stand_ins/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/test_time.h"
 #include "support/text_checks.h"
-#include "ui/window/w_principal.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -23,7 +20,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 
 namespace velkor {
@@ -37,31 +33,20 @@ using test::FileText;
 
 // The client in a folder of its own, with the real credential store and everything else real
 // but the message box and the end of the program.
-struct Client {
+struct Client : test::DesktopWindow {
     explicit Client(const std::filesystem::path& folder)
-        : desktop(folder, SettingsLocation{folder}) {
-        platform = desktop.Platform({.credentials = &credentials,
-                                     .messages = &messages,
-                                     .exit = &exit,
-                                     .connectButtonsDelay = std::chrono::milliseconds(50)});
-        window = std::make_unique<WPrincipal>(platform->Window());
-        window->show();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        : DesktopWindow(test::SecretServiceStore()) {
+        Start(folder, {.connectButtonsDelay = std::chrono::milliseconds(50)});
+        EXPECT_TRUE(ShowActive());
         password = window->findChild<QLineEdit*>("TBPassword");
         tb = window->findChild<QLineEdit*>("tb");
         connect = window->findChild<QPushButton*>("BConectar");
-        EXPECT_TRUE(password && tb && connect);
+        browser = Browser();
+        EXPECT_TRUE(password && tb && connect && browser);
         EXPECT_TRUE(QTest::qWaitFor([&] { return connect->isEnabled(); }, kWaitMs));
     }
 
-    DesktopPlatform desktop;
-    QTextBrowser* browser = &desktop.WebBrowser(); // the window takes it in as WebBrowser1
-    KeychainCredentialStore credentials{"velkor-client-e2e-test"};
-    stand_ins::RecordingMessageBox messages;
-    stand_ins::RecordingProgramExit exit;
-    std::unique_ptr<DesktopWindowPlatform> platform; // outlives the window
-    std::unique_ptr<WPrincipal> window;
+    QTextBrowser* browser = nullptr;
     QLineEdit* password = nullptr;
     QLineEdit* tb = nullptr;
     QPushButton* connect = nullptr;

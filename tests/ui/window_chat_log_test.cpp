@@ -18,7 +18,7 @@ class WindowChatLogTest : public WindowTest {
 protected:
     void StartWithLog() {
         Start(std::chrono::milliseconds(1), [this](WindowPlatform& platform) {
-            platform.ports.chatLog = &log;
+            platform.ports.chatLog.emplace(ChatLog{log, clock});
             platform.ports.clock = &clock;
         });
     }
@@ -78,6 +78,40 @@ TEST_F(WindowChatLogTest, IsOffWithTheSettingOff) {
     Receive("Welcome\r\n");
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "logs"));
     EXPECT_EQ(SettingsFile(), "[BEHAVIOUR]\r\nChatLog=off\r\n"); // never written
+}
+
+// The clock stamps the chat's line of a lost link whether or not there is a log; the log, when
+// there is one, has the line too.
+TEST_F(WindowChatLogTest, TheLostLinkLineHasTheClocksTimeWithOrWithoutTheLog) {
+    for (const bool withLog : {false, true}) { // the log's folder stays: without it first
+        SCOPED_TRACE(withLog ? "with the log" : "without a log");
+        WriteSettings("[LOGIN]\r\nCallsign=N0CALL\r\n");
+        credentials.stored = "hunter2";
+        if (withLog) {
+            StartWithLog();
+        } else {
+            Start(std::chrono::milliseconds(1),
+                  [this](WindowPlatform& platform) { platform.ports.clock = &clock; });
+        }
+        socket.events()->OnConnect();
+        Receive("login: ");
+        Receive("Password: ");
+        Receive("\r\n1835 Q0ABC> hello\r\n");
+        clock.now.minute = 36;
+        socket.events()->OnClose();
+
+        const std::string body = page.Body();
+        const auto lost = body.find("*** Link lost: ");
+        ASSERT_NE(lost, std::string::npos) << body;
+        EXPECT_NE(body.rfind("18:36:07", lost), std::string::npos) << body;
+        EXPECT_EQ(std::filesystem::exists(folder.path() / "logs"), withLog);
+        if (withLog) {
+            EXPECT_NE(LogFile("2024-03-09.log").find("18:36:07 *** Link lost: "), std::string::npos)
+                << LogFile("2024-03-09.log");
+        }
+        window.reset();
+        clock.now.minute = 35;
+    }
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The chat-server dialog in the real window: where it opens from, what OK writes to the
 // settings file in use (and nothing on Cancel or a refusal), a write that fails, and the
 // welcome page that names the settings file and opens the dialog.
-#include "ui/chat_view/text_browser_view.h"
 #include "ui/window/chat_server_dialog.h"
 #include "window_fixture.h"
 
@@ -145,11 +144,10 @@ TEST_F(WindowChatServerTest, TheWelcomePageNamesTheSettingsFileInUseAndItsLinkOp
     };
     for (const SettingsLocation& location : locations) {
         settings = location;
-        auto* browser = new QTextBrowser; // the window takes it in as WebBrowser1
-        TextBrowserView view(*browser);
-        window = std::make_unique<WPrincipal>(
-            WindowPlatform{Ports(view), *browser, std::chrono::milliseconds(1)});
+        StartWithChatView();
         ShowActive();
+        auto* browser = Control<QTextBrowser>("WebBrowser1");
+        ASSERT_NE(browser, nullptr);
         const QString iniFile =
             QString::fromStdString((location.folder / "VelkorClient.ini").string());
         EXPECT_TRUE(QTest::qWaitFor([&] { return browser->toPlainText().contains(iniFile); }))
@@ -161,7 +159,7 @@ TEST_F(WindowChatServerTest, TheWelcomePageNamesTheSettingsFileInUseAndItsLinkOp
         auto* dialog = window->findChild<ChatServerDialog*>();
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->isVisible());
-        window.reset(); // before the view, as in main()
+        window.reset();
     }
 }
 

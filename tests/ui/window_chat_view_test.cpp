@@ -1,6 +1,5 @@
-// The window with the real chat view in WebBrowser1: the page file shows at start, and the
+// The window with its own chat view in WebBrowser1: the page file shows at start, and the
 // connect click clears it for the chat, whose lines then show in the window.
-#include "ui/chat_view/text_browser_view.h"
 #include "window_fixture.h"
 
 #include <QLabel>
@@ -16,12 +15,11 @@ TEST_F(WindowTest, TheChatViewShowsThePageFileAndThenTheChat) {
     WriteSettings("[LOGIN]\r\nCallsign=N0CALL\r\n[SERVER]\r\nHost=127.0.0.1\r\nPort=7300\r\n");
     credentials.stored = "pw";
 
-    auto* browser = new QTextBrowser; // the window takes it in as WebBrowser1
-    TextBrowserView view(*browser);
-    WindowPlatform platform{Ports(view), *browser, std::chrono::milliseconds(1)};
-    window = std::make_unique<WPrincipal>(platform);
+    StartWithChatView();
     ShowActive();
-    ASSERT_EQ(Control<QTextBrowser>("WebBrowser1"), browser);
+    auto* browser = Control<QTextBrowser>("WebBrowser1");
+    ASSERT_NE(browser, nullptr);
+    ASSERT_EQ(browser->parentWidget(), window.get());
     EXPECT_TRUE(QTest::qWaitFor([&] { return browser->toPlainText().contains("Welcome page"); },
                                 kShortWaitMs));
 
@@ -35,7 +33,6 @@ TEST_F(WindowTest, TheChatViewShowsThePageFileAndThenTheChat) {
         [&] { return browser->toPlainText().contains("1835 Q0ABC> hello there"); }, kShortWaitMs));
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(exit.count, 0);
-    window.reset(); // before the view, as in main()
 }
 
 } // namespace

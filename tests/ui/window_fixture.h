@@ -25,8 +25,8 @@
 
 namespace velkor::test {
 
-// A page view without a widget: the window's QTextBrowser stays empty in these tests. The page
-// file loads at once; the pieces the page shows are kept in order.
+// A page view without a widget, in place of the window's own: the window's QTextBrowser stays
+// empty in these tests. The page file loads at once; the pieces the page shows are kept in order.
 class RecordingPageView final : public PageView {
 public:
     void Navigate(const std::filesystem::path& pageFile, LoadedHandler loaded) override {
@@ -84,12 +84,12 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    // Starts the window; a shorter delay keeps tests that do not time Timer1 quick. extras
-    // adds the optional platform pieces (chat log, notifier) a test needs.
+    // Starts the window, showing the chat in page; a shorter delay keeps tests that do not time
+    // Timer1 quick. extras adds the optional platform pieces (chat log, notifier) a test needs.
     WPrincipal& Start(std::chrono::milliseconds connectButtonsDelay = std::chrono::milliseconds(1),
                       const std::function<void(WindowPlatform&)>& extras = {}) {
-        auto* browser = new QTextBrowser; // WPrincipal takes it in as its child
-        WindowPlatform platform{Ports(page), *browser, connectButtonsDelay};
+        WindowPlatform platform{Ports(), connectButtonsDelay};
+        platform.page = &page;
         if (extras) {
             extras(platform);
         }
@@ -97,10 +97,16 @@ protected:
         return *window;
     }
 
-    // The fixture's stand-ins, showing the chat in view.
-    SessionPorts Ports(PageView& view) {
-        return SessionPorts{socket,  view, credentials, sound,         messages,
-                            sleeper, exit, pump,        folder.path(), settings};
+    // Starts the window with its own chat view, which shows the chat in WebBrowser1.
+    WPrincipal& StartWithChatView() {
+        return Start(std::chrono::milliseconds(1),
+                     [](WindowPlatform& platform) { platform.page = nullptr; });
+    }
+
+    // The fixture's stand-ins.
+    SessionPorts Ports() {
+        return SessionPorts{socket, credentials, sound,         messages, sleeper,
+                            exit,   pump,        folder.path(), settings};
     }
 
     // Shows the window and makes it the active one, so that keys and focus work offscreen.

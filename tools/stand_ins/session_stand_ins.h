@@ -18,18 +18,20 @@ struct SessionStandIns {
     // The program folder is the working folder; the settings file is never read unless the
     // session is asked for a setting.
     SessionPorts Ports(const std::filesystem::path& settingsFolder = ".") {
-        return SessionPorts{socket,  view, credentials, sound, messages,
-                            sleeper, exit, events,      ".",   SettingsLocation{settingsFolder}};
+        return SessionPorts{socket,   credentials, sound,
+                            messages, sleeper,     exit,
+                            events,   ".",         SettingsLocation{settingsFolder}};
     }
     // The same over another socket (the real one, against a peer on loopback), with the
     // program's files and the settings file in one folder.
     SessionPorts Ports(Socket& otherSocket, const std::filesystem::path& folder) {
-        return SessionPorts{otherSocket, view, credentials, sound,  messages,
-                            sleeper,     exit, events,      folder, SettingsLocation{folder}};
+        return SessionPorts{otherSocket, credentials, sound,
+                            messages,    sleeper,     exit,
+                            events,      folder,      SettingsLocation{folder}};
     }
     // lineTap is shown every display line the chat page is given.
     SessionWindow Window(LineSink* lineTap = nullptr) {
-        return SessionWindow{controls, controls, repaint, nullptr, lineTap};
+        return SessionWindow{view, controls, controls, repaint, nullptr, lineTap};
     }
 
     RecordingSocket socket; // raise its events through socket.events()

@@ -36,6 +36,7 @@
 #include "ui/window/window_connection_view.h"
 #include "ui/window/window_layout.h"
 #include "ui/window/window_link.h"
+#include "ui/window/window_page_view.h"
 #include "ui/window/window_watch_controls.h"
 
 #include <QAbstractButton>
@@ -83,6 +84,7 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     spots_ = new SpotTableModel(this);
     spotsFeed_ = new SpotsFeed(*spots_, this);
     CreateControls();
+    pageView_ = std::make_unique<WindowPageView>(*controls_.WebBrowser1, platform_.page);
     connectionView_ = std::make_unique<WindowConnectionView>(
         controls_, *TimerAlineacion, [this](const std::string& text) {
             if (statusSpeaker_ != nullptr) {
@@ -91,8 +93,8 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
         });
     watchControls_ = std::make_unique<WindowWatchControls>(controls_);
     // Watch hits reach the alerts added to watchAlerts_ at the end of the start-up sequence.
-    SessionWindow sessionWindow{*connectionView_, *watchControls_, repaint_, &watchAlerts_,
-                                lineSpeaker_};
+    SessionWindow sessionWindow{pageView_->Page(), *connectionView_, *watchControls_,
+                                repaint_,          &watchAlerts_,    lineSpeaker_};
     sessionWindow.link = link_.get();
     sessionWindow.reads = spotsFeed_;
     session_ = std::make_unique<Session>(platform_.ports, sessionWindow);
@@ -174,28 +176,27 @@ void WPrincipal::CreateControls() {
     smaller.setPointSizeF(8);
     setFont(smaller);
 
-    controls_ = MakeWindowControls(
-        *this, platform_.webBrowser, [this](const ControlSpec& spec, QWidget& control) {
-            // Beside the controls: find in the chat and the keys of its tables and links, the
-            // announcement of the picker's entries, Up and Down in tb.
-            if (spec.name == "WebBrowser1") {
-                auto& view = static_cast<QTextBrowser&>(control);
-                findBar_ = new FindBar(view);
-                new TableCellKeys(view);   // owned by the view
-                new LinkFocusEvents(view); // owned by the view
-            } else if (spec.name == "Comando") {
-                auto& picker = static_cast<QComboBox&>(control);
-                // Each entry that the arrow keys show is announced at once (no quiet time).
-                pickerAnnouncement_ = new SpokenNotice(
-                    *this, QStringLiteral("PickerAnnouncement"),
-                    [&picker] { return picker.currentText(); }, std::chrono::milliseconds(0));
-                new PickerKeyFilter( // owned by the picker
-                    picker, [this](int index) { ComandoClick(index); }, &QAccessible::isActive,
-                    [this] { pickerAnnouncement_->Poke(); });
-            } else if (spec.name == "tb") {
-                inputHistory_ = new InputHistoryFilter(static_cast<QLineEdit&>(control));
-            }
-        });
+    controls_ = MakeWindowControls(*this, [this](const ControlSpec& spec, QWidget& control) {
+        // Beside the controls: find in the chat and the keys of its tables and links, the
+        // announcement of the picker's entries, Up and Down in tb.
+        if (spec.name == "WebBrowser1") {
+            auto& view = static_cast<QTextBrowser&>(control);
+            findBar_ = new FindBar(view);
+            new TableCellKeys(view);   // owned by the view
+            new LinkFocusEvents(view); // owned by the view
+        } else if (spec.name == "Comando") {
+            auto& picker = static_cast<QComboBox&>(control);
+            // Each entry that the arrow keys show is announced at once (no quiet time).
+            pickerAnnouncement_ = new SpokenNotice(
+                *this, QStringLiteral("PickerAnnouncement"),
+                [&picker] { return picker.currentText(); }, std::chrono::milliseconds(0));
+            new PickerKeyFilter( // owned by the picker
+                picker, [this](int index) { ComandoClick(index); }, &QAccessible::isActive,
+                [this] { pickerAnnouncement_->Poke(); });
+        } else if (spec.name == "tb") {
+            inputHistory_ = new InputHistoryFilter(static_cast<QLineEdit&>(control));
+        }
+    });
 
     // The connection buttons wait for Timer1; everything else responds from the start.
     controls_.BConectar->setEnabled(false);

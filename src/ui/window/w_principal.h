@@ -32,6 +32,7 @@ class SpotsWindow;
 class StatusSpeaker;
 class WindowConnectionView;
 class WindowLink;
+class WindowPageView;
 class WindowWatchControls;
 struct StartupSettings;
 
@@ -79,6 +80,7 @@ private:
     // The controls, owned by the window through Qt's parent links, and the session's adapters
     // over them, which the session is handed.
     WindowControls controls_;
+    std::unique_ptr<WindowPageView> pageView_;
     std::unique_ptr<WindowConnectionView> connectionView_;
     std::unique_ptr<WindowWatchControls> watchControls_;
     std::unique_ptr<Session> session_;

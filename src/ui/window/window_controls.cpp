@@ -23,11 +23,10 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QWidget* MakeOfKind(const ControlSpec& spec, QWidget& parent, QTextBrowser& chatView) {
+QWidget* MakeOfKind(const ControlSpec& spec, QWidget& parent) {
     switch (spec.kind) {
     case ControlKind::ChatView:
-        chatView.setParent(&parent);
-        return &chatView;
+        return new QTextBrowser(&parent);
     case ControlKind::Button:
         return new QPushButton(Text(spec.caption), &parent);
     case ControlKind::Frame:
@@ -86,12 +85,12 @@ T* Take(const std::map<std::string_view, QWidget*>& made, std::string_view name)
 
 } // namespace
 
-WindowControls MakeWindowControls(QWidget& window, QTextBrowser& chatView,
+WindowControls MakeWindowControls(QWidget& window,
                                   const std::function<void(const ControlSpec&, QWidget&)>& made) {
     std::map<std::string_view, QWidget*> controls;
     for (const ControlSpec& spec : kControlTable) {
         QWidget& parent = spec.parent.empty() ? window : *controls.at(spec.parent);
-        QWidget* control = MakeOfKind(spec, parent, chatView);
+        QWidget* control = MakeOfKind(spec, parent);
         control->setObjectName(Text(spec.name));
         const TwipsPlace& place = spec.place;
         control->setGeometry(TwipsRect(place.left, place.top, place.width, place.height));

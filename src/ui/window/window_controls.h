@@ -41,12 +41,11 @@ struct WindowControls {
     QLabel* LEstado = nullptr;
 };
 
-// Makes every control of the table in the window, in the table's order; the chat view is the
-// widget given, which the window takes in. made hears of each control as soon as it is made,
-// before the next one: what the window adds beside a control keeps its place among the
-// window's children.
+// Makes every control of the table in the window, in the table's order. made hears of each
+// control as soon as it is made, before the next one: what the window adds beside a control
+// keeps its place among the window's children.
 WindowControls
-MakeWindowControls(QWidget& window, QTextBrowser& chatView,
+MakeWindowControls(QWidget& window,
                    const std::function<void(const ControlSpec&, QWidget&)>& made = {});
 
 } // namespace velkor
