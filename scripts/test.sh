@@ -74,11 +74,11 @@ if [ "$ordinary" = true ]; then
         what="the program, the tools and the tests"
         bench=OFF
     fi
-    phase_start build "building $what into $build_dir/ with warnings as errors (about 6 min on 2 cores from scratch, seconds when up to date)"
+    phase_start build "building $what into $build_dir/ with warnings as errors (about 3 min on 2 cores from scratch, seconds when up to date)"
     VELKOR_QUICK_BUILD=ON VELKOR_WERROR=ON VELKOR_BUILD_BENCH=$bench scripts/build.sh "$build_dir"
     phase_end
 
-    phase_start tests "running every test in $build_dir/ (about 2 min on 2 cores)"
+    phase_start tests "running every test in $build_dir/ (about 1 min on 2 cores)"
     run_tests "$build_dir" "$@"
     phase_end
 elif [ "$long" = true ]; then
