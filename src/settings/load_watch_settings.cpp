@@ -10,7 +10,9 @@ namespace keys = settings_keys;
 void LoadWatchSettings(const IniReader& readIni, WatchControls& controls) {
     for (int i = 0; i < kWatchSlotCount; ++i) {
         const int settingsSlot = i + 1;
-        controls.SetSlotText(i, readIni(keys::kWatchTexts, keys::WatchTextKey(settingsSlot)));
+        // The file holds Windows-1252, the watch texts' own set.
+        controls.SetSlotText(
+            i, Windows1252Text(readIni(keys::kWatchTexts, keys::WatchTextKey(settingsSlot))));
         // Only the exact "ON" ticks a prompt box; a stored "on" leaves it unticked.
         controls.SetPromptTicked(
             i, readIni(keys::kWatchTexts, keys::WatchPromptKey(settingsSlot)) == keys::kFlagOn);

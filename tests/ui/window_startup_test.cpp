@@ -114,6 +114,27 @@ TEST_F(WindowStartTest, EditsAreStoredAtOnce) {
     EXPECT_EQ(SettingsFile().find("pw"), std::string::npos);
 }
 
+TEST_F(WindowStartTest, WatchTextsKeepTheirEightBitLettersFromFileToBoxToWatch) {
+    WriteSettings("[WATCH_TEXTS]\r\nText1=caf\xE9\r\n");
+    Start();
+    ShowActive();
+    EXPECT_EQ(Text("TBWatch1_0"), QStringLiteral("caf\u00e9"));
+    QTest::keyClicks(Control("TBWatch1_1"), QStringLiteral("\u00d1o"));
+    EXPECT_EQ(Stored("WATCH_TEXTS", "Text2"), "\xD1o"); // one byte for the letter
+    EXPECT_EQ(Stored("WATCH_TEXTS", "Text1"), "caf\xE9");
+
+    // Each box watches its letters in the received bytes, in either case.
+    socket.pendingData = "Password:\r\n"; // the body watch starts after a password prompt
+    socket.events()->OnDataArrival();
+    for (const char* line : {"1835 Q0ABC> CAF\xC9 here\r\n", "1836 Q0ABC> \xF1O there\r\n"}) {
+        socket.pendingData = line;
+        socket.events()->OnDataArrival();
+    }
+    const std::string red = "color=\"#FF0000\">";
+    EXPECT_NE(page.Body().find(red + "CAF\xC9</font>"), std::string::npos) << page.Body();
+    EXPECT_NE(page.Body().find(red + "\xF1O</font>"), std::string::npos) << page.Body();
+}
+
 // Resizes the window so that its outer size, frame included, is the given size in twips.
 void ResizeOuter(QWidget& window, int outerWidthTwips, int outerHeightTwips) {
     const QSize frame = window.frameGeometry().size() - window.size();

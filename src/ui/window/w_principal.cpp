@@ -375,7 +375,7 @@ void WPrincipal::OfferOwnLocator(const std::string& sentLine) {
 void WPrincipal::UpdateSpotWatch() {
     std::vector<std::string> texts;
     for (int n = 0; n < kWatchSlotCount; ++n) {
-        texts.push_back(watchControls_->Slot(n).text);
+        texts.push_back(watchControls_->Slot(n).text.Bytes());
     }
     spots_->SetWatchTexts(std::move(texts));
 }
