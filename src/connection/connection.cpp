@@ -21,8 +21,10 @@ Connection::~Connection() {
     socket_.SetEvents(nullptr);
 }
 
-void Connection::ShowFailure(const Failure& failure) {
-    view_.SetStatus(Windows1252Text(ErrorStatus(failure.number, failure.description)));
+Windows1252Text Connection::ShowFailure(const Failure& failure) {
+    Windows1252Text status(ErrorStatus(failure.number, failure.description));
+    view_.SetStatus(status);
+    return status;
 }
 
 bool Connection::LoginGiven() const {
@@ -56,13 +58,11 @@ void Connection::StartConnecting() {
     const std::string host = settings_.ReadIni(keys::kServer, keys::kHost);
     const PortReading port = ParsePort(settings_.ReadIni(keys::kServer, keys::kPort));
     if (port.failure) {
-        ShowFailure(*port.failure);
-        events_.OnConnectFailed(ErrorStatus(port.failure->number, port.failure->description));
+        events_.OnConnectFailed(ShowFailure(*port.failure));
         return;
     }
     if (auto failure = socket_.Connect(host, port.port)) {
-        ShowFailure(*failure);
-        events_.OnConnectFailed(ErrorStatus(failure->number, failure->description));
+        events_.OnConnectFailed(ShowFailure(*failure));
         return;
     }
     // Holds up the whole window on purpose: socket events raised meanwhile are handled after
@@ -108,12 +108,13 @@ void Connection::OnConnect() {
 }
 
 void Connection::OnClose() {
-    view_.SetStatus(Windows1252Text(status_text::kRemoteClosed));
+    const Windows1252Text status(status_text::kRemoteClosed);
+    view_.SetStatus(status);
     loggedIn_ = false;
     view_.ShowPasswordFrame();
     socket_.Close();
     view_.FocusInput();
-    events_.OnEnded(status_text::kRemoteClosed);
+    events_.OnEnded(status);
 }
 
 void Connection::OnDataArrival() {
@@ -121,9 +122,10 @@ void Connection::OnDataArrival() {
 }
 
 void Connection::OnError(int number, const std::string& description) {
-    view_.SetStatus(Windows1252Text(ErrorStatus(number, description)));
+    const Windows1252Text status(ErrorStatus(number, description));
+    view_.SetStatus(status);
     view_.FocusInput();
-    events_.OnEnded(ErrorStatus(number, description));
+    events_.OnEnded(status);
 }
 
 void Connection::OnSendProgress() {

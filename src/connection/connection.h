@@ -66,7 +66,8 @@ public:
     void OnSendComplete() override;
 
 private:
-    void ShowFailure(const Failure& failure);
+    // The failure's status line, shown; the same text for the events.
+    Windows1252Text ShowFailure(const Failure& failure);
     bool LoginGiven() const;
     void StartConnecting();
 

@@ -61,9 +61,11 @@ std::optional<Failure> Session::TappedPage::AppendLine(const std::string& lineHt
 
 void Session::OnConnected() {
     login_.OnConnected();
-    reconnector_.Connected(socket_.Target(), view_.Callsign().Bytes());
+    const Windows1252Text callsign = view_.Callsign();
+    reconnector_.Connected(socket_.Target(), callsign);
     if (linkObserver_ != nullptr) {
-        linkObserver_->LinkUp(view_.Callsign().Bytes(), socket_.Host());
+        // The host as the settings file gave it to the socket: Windows-1252 bytes.
+        linkObserver_->LinkUp(callsign, Windows1252Text(socket_.Host()));
     }
 }
 
@@ -84,19 +86,19 @@ void Session::OnClosedByUser() {
     }
 }
 
-void Session::OnConnectFailed(const std::string& status) {
+void Session::OnConnectFailed(const Windows1252Text& status) {
     reconnector_.ConnectFailed(status);
 }
 
-void Session::OnEnded(const std::string& status) {
+void Session::OnEnded(const Windows1252Text& status) {
     if (linkObserver_ != nullptr) {
         linkObserver_->LinkDown();
     }
     reconnector_.Ended(status);
 }
 
-void Session::SetStatus(const std::string& text) {
-    view_.SetStatus(Windows1252Text(text));
+void Session::SetStatus(const Windows1252Text& text) {
+    view_.SetStatus(text);
 }
 
 bool Session::ConnectAgain() {
@@ -109,7 +111,7 @@ void Session::Mark(const std::string& text) {
     socket_.MarkLink(text);
 }
 
-void Session::LinkLost(const std::string& status) {
+void Session::LinkLost(const Windows1252Text& status) {
     // One line on the page, after what came before it: the time, and the end in the status
     // line's words.
     std::string line;
@@ -118,7 +120,7 @@ void Session::LinkLost(const std::string& status) {
         line += ' ';
     }
     line += ColouredElement(state_.FontPrefix, colour_text::Red,
-                            EscapeOwnText("*** Link lost: " + status));
+                            EscapeOwnText("*** Link lost: " + status.Bytes()));
     tappedPage_.AppendLine(line); // a page that fails shows it at the next chunk
     if (linkObserver_ != nullptr) {
         linkObserver_->LinkLost(status);

@@ -82,14 +82,14 @@ private:
     // ... and the link's steps to the reconnector.
     void OnConnectClicked() override;
     void OnClosedByUser() override;
-    void OnConnectFailed(const std::string& status) override;
-    void OnEnded(const std::string& status) override;
+    void OnConnectFailed(const Windows1252Text& status) override;
+    void OnEnded(const Windows1252Text& status) override;
 
     // LinkActions
-    void SetStatus(const std::string& text) override;
+    void SetStatus(const Windows1252Text& text) override;
     bool ConnectAgain() override;
     void Mark(const std::string& text) override;
-    void LinkLost(const std::string& status) override;
+    void LinkLost(const Windows1252Text& status) override;
 
     ProgramState state_;
     SteadyClock steadyClock_;

@@ -239,6 +239,38 @@ TEST_F(WindowStartTest, ButtonsAndSocketEventsReachTheConnection) {
     EXPECT_FALSE(Control("TBPassword")->isHidden());
 }
 
+// Each of these texts is Windows-1252 in the file, on the wire and in the socket's reports, and
+// Unicode in the window: converted once on the way.
+TEST_F(WindowStartTest, EightBitLettersOfCallsignHostAndStatusReachWindowAndSocketAsSent) {
+    WriteSettings(
+        "[LOGIN]\r\nCallsign=EA4\xD1O\r\n[SERVER]\r\nHost=r\xE9seau.test\r\nPort=7300\r\n");
+    credentials.stored = "secret";
+    Start();
+    ShowActive();
+    EXPECT_EQ(Text("TBIndicativo"), QStringLiteral("EA4\u00d1O"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }, kShortWaitMs));
+    QTest::mouseClick(Control("BConectar"), Qt::LeftButton);
+    ASSERT_EQ(socket.connects.size(), 1u);
+    EXPECT_EQ(socket.connects[0].host, "r\xE9seau.test");
+
+    socket.events()->OnConnect();
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              "Velkor's Telnet client - V 1.6 \u2014 EA4\u00d1O @ r\u00e9seau.test");
+    for (const char* read :
+         {"Please enter your call\r\nlogin: ", "Password: ", "1835 Q0ABC> hi\r\n"}) {
+        socket.pendingData = read;
+        socket.events()->OnDataArrival();
+    }
+    EXPECT_EQ(socket.sent, (std::vector<std::string>{"EA4\xD1O\n", "secret\n"}));
+
+    // A logged-in link lost: the status line and the page's line tell the socket's words.
+    socket.events()->OnError(104, "r\xE9seau perdu");
+    EXPECT_EQ(Control<QLabel>("LEstado")->text().toStdString(), "Error 104 (r\u00e9seau perdu)");
+    EXPECT_NE(page.Body().find("*** Link lost: Error 104 (r\xE9seau perdu)"), std::string::npos)
+        << page.Body();
+    EXPECT_EQ(window->windowTitle(), "Velkor's Telnet client - V 1.6");
+}
+
 TEST_F(WindowStartTest, ConnectWithoutPasswordWarnsAndLeavesTheStatusLine) {
     WriteSettings("[LOGIN]\r\nCallsign=EA4ABC\r\n");
     Start();
