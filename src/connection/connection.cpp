@@ -83,8 +83,8 @@ void Connection::Close() {
     events_.OnClosedByUser();
 }
 
-bool Connection::SendLine(const std::string& text) {
-    if (auto failure = socket_.SendData(text + '\n')) {
+bool Connection::SendLine(const Windows1252Text& text) {
+    if (auto failure = socket_.SendData(text.Bytes() + '\n')) {
         ShowFailure(*failure);
         return false;
     }
@@ -92,7 +92,7 @@ bool Connection::SendLine(const std::string& text) {
 }
 
 void Connection::SendInputLine() {
-    if (!SendLine(view_.InputText().Bytes())) {
+    if (!SendLine(view_.InputText())) {
         return; // the typed text stays in tb, ready to be sent again
     }
     view_.SetInputText(Windows1252Text());

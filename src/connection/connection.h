@@ -47,7 +47,7 @@ public:
     Windows1252Text Password() const override { return view_.Password(); }
     void SetInputText(const Windows1252Text& text) override { view_.SetInputText(text); }
     void FocusInput() override { view_.FocusInput(); }
-    bool SendLine(const std::string& text) override;
+    bool SendLine(const Windows1252Text& text) override;
     void SendInputLine() override; // BEnviar
     void PasswordPromptCame() override { loggedIn_ = true; }
 

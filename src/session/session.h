@@ -49,7 +49,7 @@ public:
     // BEnviar, and a pick of the command list that sends at once.
     void SendInputLine() { connection_.SendInputLine(); }
     // A line of its own, beside what the user has begun in tb; false when it did not go.
-    bool SendLine(const std::string& text) { return connection_.SendLine(text); }
+    bool SendLine(const Windows1252Text& text) { return connection_.SendLine(text); }
     // The window closes: the socket closes, and nothing else changes.
     void Close() { connection_.Close(); }
     // One tick of TimerAlineacion.

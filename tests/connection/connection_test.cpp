@@ -149,14 +149,14 @@ TEST_F(ConnectionTest, DisconnectClickClosesClearsLoginAndShowsTheFrame) {
 }
 
 TEST_F(ConnectionTest, SendLineAddsOneLineFeedAndReportsOnlyFailures) {
-    EXPECT_TRUE(connection.SendLine("pass word"));
-    EXPECT_TRUE(connection.SendLine(""));
-    EXPECT_TRUE(connection.SendLine("caf\xE9\r"));
+    EXPECT_TRUE(connection.SendLine(Windows1252Text("pass word")));
+    EXPECT_TRUE(connection.SendLine(Windows1252Text()));
+    EXPECT_TRUE(connection.SendLine(Windows1252Text("caf\xE9\r")));
     EXPECT_THAT(socket.sent, ElementsAre("pass word\n", "\n", "caf\xE9\r\n"));
     EXPECT_EQ(view.status, "previous status");
 
     socket.sendFailure = Failure{105, "Not connected"};
-    EXPECT_FALSE(connection.SendLine("x"));
+    EXPECT_FALSE(connection.SendLine(Windows1252Text("x")));
     EXPECT_EQ(view.status, "Error 105 (Not connected)");
 }
 

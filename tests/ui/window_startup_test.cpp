@@ -239,15 +239,16 @@ TEST_F(WindowStartTest, ButtonsAndSocketEventsReachTheConnection) {
     EXPECT_FALSE(Control("TBPassword")->isHidden());
 }
 
-// Each of these texts is Windows-1252 in the file, on the wire and in the socket's reports, and
-// Unicode in the window: converted once on the way.
+// Each of these texts is Windows-1252 in the file, in the credential store, on the wire and in
+// the socket's reports, and Unicode in the window: converted once on the way.
 TEST_F(WindowStartTest, EightBitLettersOfCallsignHostAndStatusReachWindowAndSocketAsSent) {
     WriteSettings(
         "[LOGIN]\r\nCallsign=EA4\xD1O\r\n[SERVER]\r\nHost=r\xE9seau.test\r\nPort=7300\r\n");
-    credentials.stored = "secret";
+    credentials.stored = "pass\xE9";
     Start();
     ShowActive();
-    EXPECT_EQ(Text("TBIndicativo"), QStringLiteral("EA4\u00d1O"));
+    EXPECT_EQ(Text("TBIndicativo").toStdString(), "EA4\u00d1O");
+    EXPECT_EQ(Text("TBPassword").toStdString(), "pass\u00e9");
     ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }, kShortWaitMs));
     QTest::mouseClick(Control("BConectar"), Qt::LeftButton);
     ASSERT_EQ(socket.connects.size(), 1u);
@@ -261,7 +262,7 @@ TEST_F(WindowStartTest, EightBitLettersOfCallsignHostAndStatusReachWindowAndSock
         socket.pendingData = read;
         socket.events()->OnDataArrival();
     }
-    EXPECT_EQ(socket.sent, (std::vector<std::string>{"EA4\xD1O\n", "secret\n"}));
+    EXPECT_EQ(socket.sent, (std::vector<std::string>{"EA4\xD1O\n", "pass\xE9\n"}));
 
     // A logged-in link lost: the status line and the page's line tell the socket's words.
     socket.events()->OnError(104, "r\xE9seau perdu");

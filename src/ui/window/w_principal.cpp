@@ -344,7 +344,7 @@ void WPrincipal::WatchCallsign(const QString& call) {
 
 void WPrincipal::ShowLocator(const QString& call) {
     // A line of its own: what the user has begun in controls_.tb stays there.
-    session_->SendLine("/SHOW LOC " + ToWindows1252(call));
+    session_->SendLine(ToWindows1252Text(QStringLiteral("/SHOW LOC ") + call));
 }
 
 void WPrincipal::OfferOwnLocator(const std::string& sentLine) {
