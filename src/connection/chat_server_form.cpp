@@ -18,9 +18,10 @@ ChatServer ReadChatServer(SettingsStore& settings) {
     return server;
 }
 
-std::optional<std::string> CheckChatServer(const ChatServer& server, const PortCheck& portCheck) {
+std::optional<Windows1252Text> CheckChatServer(const ChatServer& server,
+                                               const PortCheck& portCheck) {
     if (TrimSpaces(server.host).empty()) {
-        return std::string(kHostMissingText);
+        return Windows1252Text(kHostMissingText);
     }
     const PortReading port = ParsePort(server.port);
     std::optional<Failure> failure = port.failure;

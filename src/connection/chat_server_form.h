@@ -26,7 +26,8 @@ using PortCheck = std::function<std::optional<Failure>(std::int32_t port)>;
 
 // What the dialog says when the values cannot be used, as the status line would say it after
 // a connect ("Error 6 (Overflow)"); nothing when they can. An empty host is refused too.
-std::optional<std::string> CheckChatServer(const ChatServer& server, const PortCheck& portCheck);
+std::optional<Windows1252Text> CheckChatServer(const ChatServer& server,
+                                               const PortCheck& portCheck);
 
 // Writes Host (without its leading and trailing blanks) and Port (the number the rule reads)
 // to section SERVER; a failed write shows the settings' usual message. true when the file holds

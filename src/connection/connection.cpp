@@ -22,7 +22,7 @@ Connection::~Connection() {
 }
 
 Windows1252Text Connection::ShowFailure(const Failure& failure) {
-    Windows1252Text status(ErrorStatus(failure.number, failure.description));
+    Windows1252Text status = ErrorStatus(failure.number, failure.description);
     view_.SetStatus(status);
     return status;
 }
@@ -121,8 +121,8 @@ void Connection::OnDataArrival() {
     events_.OnDataArrival();
 }
 
-void Connection::OnError(int number, const std::string& description) {
-    const Windows1252Text status(ErrorStatus(number, description));
+void Connection::OnError(int number, const Windows1252Text& description) {
+    const Windows1252Text status = ErrorStatus(number, description);
     view_.SetStatus(status);
     view_.FocusInput();
     events_.OnEnded(status);

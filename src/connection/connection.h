@@ -61,7 +61,7 @@ public:
     void OnConnect() override;
     void OnClose() override;
     void OnDataArrival() override;
-    void OnError(int number, const std::string& description) override;
+    void OnError(int number, const Windows1252Text& description) override;
     void OnSendProgress() override;
     void OnSendComplete() override;
 

@@ -14,7 +14,7 @@ using ::testing::ElementsAre;
 
 std::optional<Failure> RangeCheck(std::int32_t port) {
     if (port < 0 || port > 65535) {
-        return Failure{107, "Invalid port"};
+        return Failure{107, Windows1252Text("Invalid port")};
     }
     return std::nullopt;
 }
@@ -51,7 +51,8 @@ class ChatServerChecks : public ::testing::TestWithParam<ServerCase> {};
 
 TEST_P(ChatServerChecks, RefuseWhatAConnectWouldRefuseWithTheSameTexts) {
     const ServerCase& c = GetParam();
-    EXPECT_EQ(CheckChatServer({c.host, c.port}, RangeCheck), c.refusal)
+    const auto refusal = CheckChatServer({c.host, c.port}, RangeCheck);
+    EXPECT_EQ(refusal ? std::optional(refusal->Bytes()) : std::nullopt, c.refusal)
         << c.host << " / " << c.port;
 }
 

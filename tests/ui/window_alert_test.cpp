@@ -119,7 +119,8 @@ TEST_F(WindowAlertTest, ALostLinkIsNotifiedInTheStatusLinesWords) {
         return;
     }
     Receive("1835 Q1XYZ> the traffic has begun\r\n");
-    socket.events()->OnError(104, "r\xE9seau perdu"); // the socket's words, Windows-1252
+    socket.events()->OnError(
+        104, Windows1252Text("r\xE9seau perdu")); // the socket's words, Windows-1252
     EXPECT_EQ(alerter->AttentionRequests(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() == 1; }, kShortWaitMs));
     EXPECT_EQ(service.shown[0].summary, QStringLiteral("Link lost"));

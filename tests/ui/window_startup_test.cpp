@@ -265,7 +265,7 @@ TEST_F(WindowStartTest, EightBitLettersOfCallsignHostAndStatusReachWindowAndSock
     EXPECT_EQ(socket.sent, (std::vector<std::string>{"EA4\xD1O\n", "pass\xE9\n"}));
 
     // A logged-in link lost: the status line and the page's line tell the socket's words.
-    socket.events()->OnError(104, "r\xE9seau perdu");
+    socket.events()->OnError(104, Windows1252Text("r\xE9seau perdu"));
     EXPECT_EQ(Control<QLabel>("LEstado")->text().toStdString(), "Error 104 (r\u00e9seau perdu)");
     EXPECT_NE(page.Body().find("*** Link lost: Error 104 (r\xE9seau perdu)"), std::string::npos)
         << page.Body();
