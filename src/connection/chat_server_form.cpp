@@ -10,8 +10,8 @@ namespace velkor {
 namespace keys = settings_keys;
 
 ChatServer ReadChatServer(SettingsStore& settings) {
-    ChatServer server{settings.ReadIni(keys::kServer, keys::kHost),
-                      settings.ReadIni(keys::kServer, keys::kPort)};
+    ChatServer server{settings.ReadIni(keys::kServer, keys::kHost).Bytes(),
+                      settings.ReadIni(keys::kServer, keys::kPort).Bytes()};
     if (server.port.empty()) {
         server.port = "23";
     }
@@ -35,8 +35,8 @@ std::optional<Windows1252Text> CheckChatServer(const ChatServer& server,
 }
 
 bool WriteChatServer(SettingsStore& settings, const ChatServer& server) {
-    const std::string host(TrimSpaces(server.host));
-    const std::string port = std::to_string(ParsePort(server.port).port);
+    const Windows1252Text host{std::string(TrimSpaces(server.host))};
+    const Windows1252Text port(std::to_string(ParsePort(server.port).port));
     // A failed write has shown its message; what the file holds says whether the value went
     // in, and one message is enough.
     settings.WriteIni(keys::kServer, keys::kHost, host);

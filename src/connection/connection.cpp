@@ -55,8 +55,9 @@ void Connection::StartConnecting() {
     view_.SetStatus(Windows1252Text(status_text::kConnecting));
     view_.RepaintStatus();
 
-    const std::string host = settings_.ReadIni(keys::kServer, keys::kHost);
-    const PortReading port = ParsePort(settings_.ReadIni(keys::kServer, keys::kPort));
+    // The socket takes the host as the file's bytes.
+    const std::string host = settings_.ReadIni(keys::kServer, keys::kHost).Bytes();
+    const PortReading port = ParsePort(settings_.ReadIni(keys::kServer, keys::kPort).Bytes());
     if (port.failure) {
         events_.OnConnectFailed(ShowFailure(*port.failure));
         return;

@@ -19,7 +19,7 @@ namespace {
 // there is nothing to read.
 ChatLogWriter* ChatLogIfOn(SettingsStore& settings, ChatLogWriter* log) {
     if (log == nullptr ||
-        UpperCase(settings.ReadIni(keys::kBehaviour, keys::kChatLog)) == keys::kFlagOff) {
+        UpperCase(settings.ReadIni(keys::kBehaviour, keys::kChatLog).Bytes()) == keys::kFlagOff) {
         return nullptr;
     }
     return log;
@@ -27,7 +27,8 @@ ChatLogWriter* ChatLogIfOn(SettingsStore& settings, ChatLogWriter* log) {
 
 // On unless the setting says OFF; read once, at start-up.
 bool ReconnectIsOn(SettingsStore& settings) {
-    return UpperCase(settings.ReadIni(keys::kBehaviour, keys::kReconnect)) != keys::kFlagOff;
+    return UpperCase(settings.ReadIni(keys::kBehaviour, keys::kReconnect).Bytes()) !=
+           keys::kFlagOff;
 }
 
 } // namespace
@@ -135,7 +136,7 @@ void Session::LoadPageFile() {
                        });
 }
 
-std::string Session::ReadIni(const std::string& section, const std::string& key) {
+Windows1252Text Session::ReadIni(const std::string& section, const std::string& key) {
     return settings_.ReadIni(section, key);
 }
 
@@ -149,10 +150,11 @@ void Session::LoadWatchSettings() {
 
 void Session::BuildPrefixes() {
     // Read in this order: line separation, font name, font size.
-    const std::string lineSeparation = settings_.ReadIni(keys::kFormat, keys::kLineSeparation);
-    const std::string fontName = settings_.ReadIni(keys::kFormat, keys::kFontName);
-    const std::string fontSize = settings_.ReadIni(keys::kFormat, keys::kFontSize);
-    UseFormat(lineSeparation, fontName, fontSize);
+    // They become the display lines' HTML, which stays bytes.
+    const Windows1252Text lineSeparation = settings_.ReadIni(keys::kFormat, keys::kLineSeparation);
+    const Windows1252Text fontName = settings_.ReadIni(keys::kFormat, keys::kFontName);
+    const Windows1252Text fontSize = settings_.ReadIni(keys::kFormat, keys::kFontSize);
+    UseFormat(lineSeparation.Bytes(), fontName.Bytes(), fontSize.Bytes());
 }
 
 void Session::UseFormat(const std::string& lineSeparation, const std::string& fontName,

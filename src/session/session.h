@@ -35,7 +35,7 @@ public:
     // Start-up, in the window's order: the page file, the settings that fill the controls,
     // the watch settings, the prefixes of the display lines.
     void LoadPageFile();
-    std::string ReadIni(const std::string& section, const std::string& key);
+    Windows1252Text ReadIni(const std::string& section, const std::string& key);
     // After the password box is left: see IniSettings::ReportUnkeptPassword.
     void ReportUnkeptPassword() { settings_.ReportUnkeptPassword(); }
     void LoadWatchSettings();

@@ -10,15 +10,15 @@ namespace keys = settings_keys;
 void LoadWatchSettings(const IniReader& readIni, WatchControls& controls) {
     for (int i = 0; i < kWatchSlotCount; ++i) {
         const int settingsSlot = i + 1;
-        // The file holds Windows-1252, the watch texts' own set.
-        controls.SetSlotText(
-            i, Windows1252Text(readIni(keys::kWatchTexts, keys::WatchTextKey(settingsSlot))));
+        controls.SetSlotText(i, readIni(keys::kWatchTexts, keys::WatchTextKey(settingsSlot)));
         // Only the exact "ON" ticks a prompt box; a stored "on" leaves it unticked.
         controls.SetPromptTicked(
-            i, readIni(keys::kWatchTexts, keys::WatchPromptKey(settingsSlot)) == keys::kFlagOn);
+            i, readIni(keys::kWatchTexts, keys::WatchPromptKey(settingsSlot)).Bytes() ==
+                   keys::kFlagOn);
     }
     // The sound flag, unlike the prompt flags, ignores letter case.
-    controls.SetSoundTicked(UpperCase(readIni(keys::kWatchTexts, keys::kSound)) == keys::kFlagOn);
+    controls.SetSoundTicked(UpperCase(readIni(keys::kWatchTexts, keys::kSound).Bytes()) ==
+                            keys::kFlagOn);
 }
 
 } // namespace velkor

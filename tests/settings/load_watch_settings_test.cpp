@@ -13,10 +13,10 @@ using Section = std::map<std::string, std::string>;
 
 void Load(const Section& watchTexts, stand_ins::WatchValues& controls) {
     LoadWatchSettings(
-        [&](const std::string& section, const std::string& key) -> std::string {
+        [&](const std::string& section, const std::string& key) {
             EXPECT_EQ(section, "WATCH_TEXTS");
             const auto found = watchTexts.find(key);
-            return found == watchTexts.end() ? "" : found->second;
+            return Windows1252Text(found == watchTexts.end() ? "" : found->second);
         },
         controls);
 }

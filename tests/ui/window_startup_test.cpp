@@ -21,7 +21,7 @@ class WindowStartTest : public WindowTest {
 protected:
     std::string Stored(const std::string& section, const std::string& key) {
         stand_ins::RecordingMessageBox quiet;
-        return IniSettings(folder.path(), credentials, quiet).ReadIni(section, key);
+        return IniSettings(folder.path(), credentials, quiet).ReadIni(section, key).Bytes();
     }
     bool Ticked(const char* name) { return Control<QCheckBox>(name)->isChecked(); }
     QString Text(const char* name) { return Control<QLineEdit>(name)->text(); }
