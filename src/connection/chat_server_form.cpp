@@ -10,7 +10,7 @@ namespace velkor {
 namespace keys = settings_keys;
 
 ChatServer ReadChatServer(SettingsStore& settings) {
-    ChatServer server{settings.ReadIni(keys::kServer, keys::kHost).Bytes(),
+    ChatServer server{settings.ReadIni(keys::kServer, keys::kHost),
                       settings.ReadIni(keys::kServer, keys::kPort).Bytes()};
     if (server.port.empty()) {
         server.port = "23";
@@ -20,7 +20,7 @@ ChatServer ReadChatServer(SettingsStore& settings) {
 
 std::optional<Windows1252Text> CheckChatServer(const ChatServer& server,
                                                const PortCheck& portCheck) {
-    if (TrimSpaces(server.host).empty()) {
+    if (TrimSpaces(server.host.Bytes()).empty()) {
         return Windows1252Text(kHostMissingText);
     }
     const PortReading port = ParsePort(server.port);
@@ -35,7 +35,7 @@ std::optional<Windows1252Text> CheckChatServer(const ChatServer& server,
 }
 
 bool WriteChatServer(SettingsStore& settings, const ChatServer& server) {
-    const Windows1252Text host{std::string(TrimSpaces(server.host))};
+    const Windows1252Text host{std::string(TrimSpaces(server.host.Bytes()))};
     const Windows1252Text port(std::to_string(ParsePort(server.port).port));
     // A failed write has shown its message; what the file holds says whether the value went
     // in, and one message is enough.

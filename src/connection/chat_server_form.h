@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/interfaces/failure.h"
+#include "core/text/windows1252_text.h"
 #include "settings/settings_store.h"
 
 #include <cstdint>
@@ -14,8 +15,8 @@
 namespace velkor {
 
 struct ChatServer {
-    std::string host; // Windows-1252
-    std::string port; // the text of the port box
+    Windows1252Text host;
+    std::string port; // the text of the port box, read by the port rule
 };
 
 // What is stored now; a port that is not stored shows as "23", the Telnet port.

@@ -436,8 +436,8 @@ void WPrincipal::closeEvent(QCloseEvent* event) {
 }
 
 void WPrincipal::ComandoClick(int index) {
-    const CommandPick pick = PickCommand(ToWindows1252(controls_.Comando->itemText(index)));
-    connectionView_->SetInputText(Windows1252Text(pick.inputText));
+    const CommandPick pick = PickCommand(ToWindows1252Text(controls_.Comando->itemText(index)));
+    connectionView_->SetInputText(pick.inputText);
     if (pick.sendNow) {
         session_->SendInputLine();
     }
