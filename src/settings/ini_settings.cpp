@@ -42,7 +42,7 @@ std::filesystem::path IniSettings::SettingsFilePath() const {
     return settingsFolder_ / kSettingsFileName;
 }
 
-// The file and the credential store hold the same Windows-1252 bytes as the type.
+// The file's values and the credential store's password are Windows-1252 bytes already.
 Windows1252Text IniSettings::ReadIni(const std::string& section, const std::string& key) {
     if (IsPassword(section, key)) {
         return Windows1252Text(ReadPassword());

@@ -1,5 +1,5 @@
-// A failure as the platform reports it: a number and a description, which the status line
-// and the message boxes show as the chat's other texts.
+// A failure as the platform reports it: a number and a description in Windows-1252, which the
+// status line and the message boxes show.
 #pragma once
 
 #include "core/text/windows1252_text.h"
