@@ -31,9 +31,11 @@ std::string MultiLine1500() {
 
 class NineSlots final : public WatchControls {
 public:
-    WatchSlot Slot(int index) const override { return {"Q9Z" + std::to_string(index), true}; }
+    WatchSlot Slot(int index) const override {
+        return {Windows1252Text("Q9Z" + std::to_string(index)), true};
+    }
     bool SoundTicked() const override { return true; }
-    void SetSlotText(int, const std::string&) override {}
+    void SetSlotText(int, const Windows1252Text&) override {}
     void SetPromptTicked(int, bool) override {}
     void SetSoundTicked(bool) override {}
 };

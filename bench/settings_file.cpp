@@ -56,7 +56,7 @@ void BM_WriteIniKeystroke(benchmark::State& state) {
         if (text.size() > 200) {
             text.clear();
         }
-        settings.WriteIni("WATCH_TEXTS", "Text5", text);
+        settings.WriteIni("WATCH_TEXTS", "Text5", Windows1252Text(text));
     }
 }
 BENCHMARK(BM_WriteIniKeystroke)->Unit(benchmark::kMicrosecond);

@@ -116,9 +116,9 @@ struct Harness {
         session.UseFormat("", "", "");
         controls.callsign = kCallsign;
         controls.password = kPassword;
-        controls.watchSlots[0] = {"Q9ZZ", true};
-        controls.watchSlots[1] = {"eme", false};
-        controls.watchSlots[2] = {"<b", false};
+        controls.watchSlots[0] = {Windows1252Text("Q9ZZ"), true};
+        controls.watchSlots[1] = {Windows1252Text("eme"), false};
+        controls.watchSlots[2] = {Windows1252Text("<b"), false};
         controls.sound = true;
     }
 

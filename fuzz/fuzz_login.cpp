@@ -149,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     stand_ins::PlainControls controls;
     controls.callsign = kCallsign;
     controls.password = kPassword;
-    controls.watchSlots[0] = {"Q9ZZ", true};
+    controls.watchSlots[0] = {Windows1252Text("Q9ZZ"), true};
     stand_ins::RecordingSocket socket;
     stand_ins::TaskQueue events;
     stand_ins::PlainPageView view{events};

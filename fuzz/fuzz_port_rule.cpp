@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const long number = size >= 2 ? static_cast<std::int16_t>(data[0] << 8 | data[1]) : -1;
-    const std::string status = ErrorStatus(number, text);
+    const std::string status = ErrorStatus(number, Windows1252Text(text)).Bytes();
     if (!status.starts_with("Error") || !status.ends_with("(" + text + ")")) {
         Fail("a status text of the wrong form", status);
     }

@@ -11,16 +11,17 @@ namespace keys = settings_keys;
 
 ChatServer ReadChatServer(SettingsStore& settings) {
     ChatServer server{settings.ReadIni(keys::kServer, keys::kHost),
-                      settings.ReadIni(keys::kServer, keys::kPort)};
+                      settings.ReadIni(keys::kServer, keys::kPort).Bytes()};
     if (server.port.empty()) {
         server.port = "23";
     }
     return server;
 }
 
-std::optional<std::string> CheckChatServer(const ChatServer& server, const PortCheck& portCheck) {
-    if (TrimSpaces(server.host).empty()) {
-        return std::string(kHostMissingText);
+std::optional<Windows1252Text> CheckChatServer(const ChatServer& server,
+                                               const PortCheck& portCheck) {
+    if (TrimSpaces(server.host.Bytes()).empty()) {
+        return Windows1252Text(kHostMissingText);
     }
     const PortReading port = ParsePort(server.port);
     std::optional<Failure> failure = port.failure;
@@ -34,8 +35,8 @@ std::optional<std::string> CheckChatServer(const ChatServer& server, const PortC
 }
 
 bool WriteChatServer(SettingsStore& settings, const ChatServer& server) {
-    const std::string host(TrimSpaces(server.host));
-    const std::string port = std::to_string(ParsePort(server.port).port);
+    const Windows1252Text host{std::string(TrimSpaces(server.host.Bytes()))};
+    const Windows1252Text port(std::to_string(ParsePort(server.port).port));
     // A failed write has shown its message; what the file holds says whether the value went
     // in, and one message is enough.
     settings.WriteIni(keys::kServer, keys::kHost, host);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/interfaces/failure.h"
+#include "core/text/windows1252_text.h"
 #include "settings/settings_store.h"
 
 #include <cstdint>
@@ -14,8 +15,8 @@
 namespace velkor {
 
 struct ChatServer {
-    std::string host; // Windows-1252
-    std::string port; // the text of the port box
+    Windows1252Text host;
+    std::string port; // the text of the port box, read by the port rule
 };
 
 // What is stored now; a port that is not stored shows as "23", the Telnet port.
@@ -26,7 +27,8 @@ using PortCheck = std::function<std::optional<Failure>(std::int32_t port)>;
 
 // What the dialog says when the values cannot be used, as the status line would say it after
 // a connect ("Error 6 (Overflow)"); nothing when they can. An empty host is refused too.
-std::optional<std::string> CheckChatServer(const ChatServer& server, const PortCheck& portCheck);
+std::optional<Windows1252Text> CheckChatServer(const ChatServer& server,
+                                               const PortCheck& portCheck);
 
 // Writes Host (without its leading and trailing blanks) and Port (the number the rule reads)
 // to section SERVER; a failed write shows the settings' usual message. true when the file holds

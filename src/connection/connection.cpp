@@ -21,8 +21,10 @@ Connection::~Connection() {
     socket_.SetEvents(nullptr);
 }
 
-void Connection::ShowFailure(const Failure& failure) {
-    view_.SetStatus(Windows1252Text(ErrorStatus(failure.number, failure.description)));
+Windows1252Text Connection::ShowFailure(const Failure& failure) {
+    Windows1252Text status = ErrorStatus(failure.number, failure.description);
+    view_.SetStatus(status);
+    return status;
 }
 
 bool Connection::LoginGiven() const {
@@ -53,16 +55,15 @@ void Connection::StartConnecting() {
     view_.SetStatus(Windows1252Text(status_text::kConnecting));
     view_.RepaintStatus();
 
-    const std::string host = settings_.ReadIni(keys::kServer, keys::kHost);
-    const PortReading port = ParsePort(settings_.ReadIni(keys::kServer, keys::kPort));
+    // The socket takes the host as the file's bytes.
+    const std::string host = settings_.ReadIni(keys::kServer, keys::kHost).Bytes();
+    const PortReading port = ParsePort(settings_.ReadIni(keys::kServer, keys::kPort).Bytes());
     if (port.failure) {
-        ShowFailure(*port.failure);
-        events_.OnConnectFailed(ErrorStatus(port.failure->number, port.failure->description));
+        events_.OnConnectFailed(ShowFailure(*port.failure));
         return;
     }
     if (auto failure = socket_.Connect(host, port.port)) {
-        ShowFailure(*failure);
-        events_.OnConnectFailed(ErrorStatus(failure->number, failure->description));
+        events_.OnConnectFailed(ShowFailure(*failure));
         return;
     }
     // Holds up the whole window on purpose: socket events raised meanwhile are handled after
@@ -83,8 +84,8 @@ void Connection::Close() {
     events_.OnClosedByUser();
 }
 
-bool Connection::SendLine(const std::string& text) {
-    if (auto failure = socket_.SendData(text + '\n')) {
+bool Connection::SendLine(const Windows1252Text& text) {
+    if (auto failure = socket_.SendData(text.Bytes() + '\n')) {
         ShowFailure(*failure);
         return false;
     }
@@ -92,7 +93,7 @@ bool Connection::SendLine(const std::string& text) {
 }
 
 void Connection::SendInputLine() {
-    if (!SendLine(view_.InputText().Bytes())) {
+    if (!SendLine(view_.InputText())) {
         return; // the typed text stays in tb, ready to be sent again
     }
     view_.SetInputText(Windows1252Text());
@@ -108,22 +109,24 @@ void Connection::OnConnect() {
 }
 
 void Connection::OnClose() {
-    view_.SetStatus(Windows1252Text(status_text::kRemoteClosed));
+    const Windows1252Text status(status_text::kRemoteClosed);
+    view_.SetStatus(status);
     loggedIn_ = false;
     view_.ShowPasswordFrame();
     socket_.Close();
     view_.FocusInput();
-    events_.OnEnded(status_text::kRemoteClosed);
+    events_.OnEnded(status);
 }
 
 void Connection::OnDataArrival() {
     events_.OnDataArrival();
 }
 
-void Connection::OnError(int number, const std::string& description) {
-    view_.SetStatus(Windows1252Text(ErrorStatus(number, description)));
+void Connection::OnError(int number, const Windows1252Text& description) {
+    const Windows1252Text status = ErrorStatus(number, description);
+    view_.SetStatus(status);
     view_.FocusInput();
-    events_.OnEnded(ErrorStatus(number, description));
+    events_.OnEnded(status);
 }
 
 void Connection::OnSendProgress() {

@@ -47,7 +47,7 @@ public:
     Windows1252Text Password() const override { return view_.Password(); }
     void SetInputText(const Windows1252Text& text) override { view_.SetInputText(text); }
     void FocusInput() override { view_.FocusInput(); }
-    bool SendLine(const std::string& text) override;
+    bool SendLine(const Windows1252Text& text) override;
     void SendInputLine() override; // BEnviar
     void PasswordPromptCame() override { loggedIn_ = true; }
 
@@ -61,12 +61,13 @@ public:
     void OnConnect() override;
     void OnClose() override;
     void OnDataArrival() override;
-    void OnError(int number, const std::string& description) override;
+    void OnError(int number, const Windows1252Text& description) override;
     void OnSendProgress() override;
     void OnSendComplete() override;
 
 private:
-    void ShowFailure(const Failure& failure);
+    // The failure's status line, shown; the same text for the events.
+    Windows1252Text ShowFailure(const Failure& failure);
     bool LoginGiven() const;
     void StartConnecting();
 

@@ -3,7 +3,7 @@
 // the link (the reconnect), the user's own steps and every end of a connection.
 #pragma once
 
-#include <string>
+#include "core/text/windows1252_text.h"
 
 namespace velkor {
 
@@ -18,9 +18,9 @@ public:
     // After a disconnect click, or the close when the window closes.
     virtual void OnClosedByUser() {}
     // The connect path's failure step ran (a click's, or a reconnect's); status as shown.
-    virtual void OnConnectFailed(const std::string& /*status*/) {}
+    virtual void OnConnectFailed(const Windows1252Text& /*status*/) {}
     // After the steps of the Close or the Error event; status as the status line shows it.
-    virtual void OnEnded(const std::string& /*status*/) {}
+    virtual void OnEnded(const Windows1252Text& /*status*/) {}
 };
 
 } // namespace velkor

@@ -2,14 +2,17 @@
 
 #include "core/text/error_text.h"
 
+#include <string>
+#include <utility>
+
 namespace velkor {
 
-std::string ErrorStatus(long number, const std::string& description) {
+Windows1252Text ErrorStatus(long number, const Windows1252Text& description) {
     std::string text = ErrorNumberText(number);
     text += " (";
-    text += description;
+    text += description.Bytes();
     text += ')';
-    return text;
+    return Windows1252Text(std::move(text));
 }
 
 } // namespace velkor

@@ -70,7 +70,7 @@ PortReading ParsePort(const std::string& text) {
         return {};
     }
     if (pointAt > 10) { // at least 11 integer digits: 10,000,000,000 or more
-        return {0, Failure{kOverflowErrorNumber, kOverflowDescription}};
+        return {0, Failure{kOverflowErrorNumber, Windows1252Text(kOverflowDescription)}};
     }
 
     unsigned long long magnitude = 0;
@@ -95,7 +95,7 @@ PortReading ParsePort(const std::string& text) {
 
     const unsigned long long limit = negative ? 2147483648ULL : 2147483647ULL;
     if (magnitude > limit) {
-        return {0, Failure{kOverflowErrorNumber, kOverflowDescription}};
+        return {0, Failure{kOverflowErrorNumber, Windows1252Text(kOverflowDescription)}};
     }
     const long long value =
         negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);

@@ -4,8 +4,8 @@
 
 namespace velkor {
 
-std::string ReconnectingStatus(int seconds) {
-    return "Reconnecting in " + std::to_string(seconds) + " s";
+Windows1252Text ReconnectingStatus(int seconds) {
+    return Windows1252Text("Reconnecting in " + std::to_string(seconds) + " s");
 }
 
 Reconnector::Reconnector(LinkActions& actions, SecondTicker* ticker, bool reconnect)
@@ -28,7 +28,7 @@ void Reconnector::ClosedByUser() {
     phase_ = LinkPhase::Idle;
 }
 
-void Reconnector::Connected(const std::string& target, const std::string& callsign) {
+void Reconnector::Connected(const std::string& target, const Windows1252Text& callsign) {
     byReconnect_ = phase_ == LinkPhase::Attempting;
     phase_ = LinkPhase::LoggingIn;
     callsign_ = callsign;
@@ -41,14 +41,14 @@ void Reconnector::DataHandled(bool inLoginPhase) {
     }
     phase_ = LinkPhase::OnChat;
     attempt_ = 0;
-    actions_.Mark("Logged in as " + callsign_);
+    actions_.Mark("Logged in as " + callsign_.Bytes());
 }
 
-void Reconnector::Ended(const std::string& status) {
+void Reconnector::Ended(const Windows1252Text& status) {
     switch (phase_) {
     case LinkPhase::OnChat:
         phase_ = LinkPhase::Idle;
-        actions_.Mark("Link lost: " + status);
+        actions_.Mark("Link lost: " + status.Bytes());
         actions_.LinkLost(status);
         if (reconnect_) {
             attempt_ = 0;
@@ -57,11 +57,12 @@ void Reconnector::Ended(const std::string& status) {
         break;
     case LinkPhase::LoggingIn:
         phase_ = LinkPhase::Idle;
-        actions_.Mark("Link ended during the login: " + status);
+        actions_.Mark("Link ended during the login: " + status.Bytes());
         if (byReconnect_) {
             // The server would not have us (a wrong password, most likely): trying again
             // would only send the same answers again.
-            Stop("Reconnecting stopped: the link ended during the login (" + status + ")");
+            Stop(Windows1252Text("Reconnecting stopped: the link ended during the login (" +
+                                 status.Bytes() + ")"));
         }
         break;
     case LinkPhase::Attempting:
@@ -73,11 +74,11 @@ void Reconnector::Ended(const std::string& status) {
     }
 }
 
-void Reconnector::ConnectFailed(const std::string& status) {
+void Reconnector::ConnectFailed(const Windows1252Text& status) {
     if (phase_ != LinkPhase::Attempting) {
         return; // the user's own click: the status line says it all
     }
-    actions_.Mark("Connection failed: " + status);
+    actions_.Mark("Connection failed: " + status.Bytes());
     ++attempt_;
     WaitForNextAttempt();
 }
@@ -101,11 +102,12 @@ void Reconnector::Tick() {
     // Set first: a connect that fails at once comes back through ConnectFailed.
     phase_ = LinkPhase::Attempting;
     if (!actions_.ConnectAgain()) {
-        Stop("Reconnecting stopped: enter your callsign and password, then click Connect");
+        Stop(Windows1252Text(
+            "Reconnecting stopped: enter your callsign and password, then click Connect"));
     }
 }
 
-void Reconnector::Stop(const std::string& status) {
+void Reconnector::Stop(const Windows1252Text& status) {
     if (ticker_ != nullptr) {
         ticker_->Stop();
     }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/interfaces/second_ticker.h"
+#include "core/text/windows1252_text.h"
 
 #include <string>
 
@@ -17,14 +18,15 @@ namespace velkor {
 class LinkActions {
 public:
     virtual ~LinkActions() = default;
-    virtual void SetStatus(const std::string& text) = 0; // LEstado
+    virtual void SetStatus(const Windows1252Text& text) = 0; // LEstado
     // Connects as a click of BConectar would, without emptying the chat; false when the
     // callsign or the password is empty (nothing was tried).
     virtual bool ConnectAgain() = 0;
-    // One line in the chat log (connects, logins, disconnects, losses).
+    // One line in the chat log (connects, logins, disconnects, losses), Windows-1252 like the
+    // rest of the chat; the log converts it with the received lines.
     virtual void Mark(const std::string& text) = 0;
     // A logged-in connection has ended; status is the status line's text of the end.
-    virtual void LinkLost(const std::string& status) = 0;
+    virtual void LinkLost(const Windows1252Text& status) = 0;
 };
 
 enum class LinkPhase {
@@ -45,13 +47,13 @@ public:
     void ClosedByUser(); // Disconnect, or the window closes
 
     // The connection's events. target is "host:port", callsign the one the login answers with.
-    void Connected(const std::string& target, const std::string& callsign);
+    void Connected(const std::string& target, const Windows1252Text& callsign);
     // After each chunk has been handled: whether the automatic login is still in its phase.
     void DataHandled(bool inLoginPhase);
     // The server closed the connection, or an Error event came; status as the status line says.
-    void Ended(const std::string& status);
+    void Ended(const Windows1252Text& status);
     // The connect path failed at once (a port beyond 32 bits, a refused request).
-    void ConnectFailed(const std::string& status);
+    void ConnectFailed(const Windows1252Text& status);
 
     LinkPhase Phase() const { return phase_; }
     int SecondsLeft() const { return secondsLeft_; }
@@ -59,7 +61,7 @@ public:
 private:
     void Tick();
     void WaitForNextAttempt();
-    void Stop(const std::string& status);
+    void Stop(const Windows1252Text& status);
 
     LinkActions& actions_;
     SecondTicker* ticker_;
@@ -68,10 +70,10 @@ private:
     bool byReconnect_ = false; // the connection was made by an attempt of ours
     int attempt_ = 0;          // attempts made since the link was lost
     int secondsLeft_ = 0;
-    std::string callsign_;
+    Windows1252Text callsign_;
 };
 
 // The status line while counting down: "Reconnecting in 20 s".
-std::string ReconnectingStatus(int seconds);
+Windows1252Text ReconnectingStatus(int seconds);
 
 } // namespace velkor

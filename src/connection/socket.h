@@ -17,7 +17,7 @@ public:
     virtual void OnConnect() = 0;
     virtual void OnClose() = 0; // the server closed the connection; never for our own Close
     virtual void OnDataArrival() = 0;
-    virtual void OnError(int number, const std::string& description) = 0;
+    virtual void OnError(int number, const Windows1252Text& description) = 0;
     virtual void OnSendProgress() = 0;
     virtual void OnSendComplete() = 0;
 };

@@ -68,9 +68,9 @@ void ChatPage::ClearChat() {
             continue;
         }
         const long number = failure->failure.number;
-        messages_.Show(
-            Windows1252Text(ErrorNumberText(number) + "\r\n" + failure->failure.description),
-            Windows1252Text("Warning!"), MessageIcon::None);
+        messages_.Show(Windows1252Text(ErrorNumberText(number) + "\r\n" +
+                                       failure->failure.description.Bytes()),
+                       Windows1252Text("Warning!"), MessageIcon::None);
         exit_.EndNow();
         return;
     }

@@ -7,7 +7,8 @@
 namespace velkor {
 
 inline ViewFailure NoDocumentFailure() {
-    return ViewFailure{true, Failure{91, "The page has no document yet: it is still loading"}};
+    return ViewFailure{
+        true, Failure{91, Windows1252Text("The page has no document yet: it is still loading")}};
 }
 
 } // namespace velkor

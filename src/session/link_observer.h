@@ -2,18 +2,18 @@
 // title), a connection over, and a logged-in connection lost (for the alert).
 #pragma once
 
-#include <string>
+#include "core/text/windows1252_text.h"
 
 namespace velkor {
 
 class LinkObserver {
 public:
     virtual ~LinkObserver() = default;
-    // Windows-1252 callsign and host, as the connect used them.
-    virtual void LinkUp(const std::string& callsign, const std::string& host) = 0;
+    // The callsign and the host as the connect used them.
+    virtual void LinkUp(const Windows1252Text& callsign, const Windows1252Text& host) = 0;
     virtual void LinkDown() = 0;
     // After LinkDown: the link had logged in; status is the status line's text of the end.
-    virtual void LinkLost(const std::string& status) = 0;
+    virtual void LinkLost(const Windows1252Text& status) = 0;
 };
 
 } // namespace velkor

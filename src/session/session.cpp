@@ -18,7 +18,8 @@ namespace {
 // On unless the setting says OFF; read once, at start-up, and never written. Without a log
 // there is nothing to read.
 std::optional<ChatLog> ChatLogIfOn(SettingsStore& settings, const std::optional<ChatLog>& log) {
-    if (!log || UpperCase(settings.ReadIni(keys::kBehaviour, keys::kChatLog)) == keys::kFlagOff) {
+    if (!log ||
+        UpperCase(settings.ReadIni(keys::kBehaviour, keys::kChatLog).Bytes()) == keys::kFlagOff) {
         return std::nullopt;
     }
     return log;
@@ -26,7 +27,8 @@ std::optional<ChatLog> ChatLogIfOn(SettingsStore& settings, const std::optional<
 
 // On unless the setting says OFF; read once, at start-up.
 bool ReconnectIsOn(SettingsStore& settings) {
-    return UpperCase(settings.ReadIni(keys::kBehaviour, keys::kReconnect)) != keys::kFlagOff;
+    return UpperCase(settings.ReadIni(keys::kBehaviour, keys::kReconnect).Bytes()) !=
+           keys::kFlagOff;
 }
 
 } // namespace
@@ -60,9 +62,11 @@ std::optional<Failure> Session::TappedPage::AppendLine(const std::string& lineHt
 
 void Session::OnConnected() {
     login_.OnConnected();
-    reconnector_.Connected(socket_.Target(), view_.Callsign().Bytes());
+    const Windows1252Text callsign = view_.Callsign();
+    reconnector_.Connected(socket_.Target(), callsign);
     if (linkObserver_ != nullptr) {
-        linkObserver_->LinkUp(view_.Callsign().Bytes(), socket_.Host());
+        // The host as the settings file gave it to the socket: Windows-1252 bytes.
+        linkObserver_->LinkUp(callsign, Windows1252Text(socket_.Host()));
     }
 }
 
@@ -83,19 +87,19 @@ void Session::OnClosedByUser() {
     }
 }
 
-void Session::OnConnectFailed(const std::string& status) {
+void Session::OnConnectFailed(const Windows1252Text& status) {
     reconnector_.ConnectFailed(status);
 }
 
-void Session::OnEnded(const std::string& status) {
+void Session::OnEnded(const Windows1252Text& status) {
     if (linkObserver_ != nullptr) {
         linkObserver_->LinkDown();
     }
     reconnector_.Ended(status);
 }
 
-void Session::SetStatus(const std::string& text) {
-    view_.SetStatus(Windows1252Text(text));
+void Session::SetStatus(const Windows1252Text& text) {
+    view_.SetStatus(text);
 }
 
 bool Session::ConnectAgain() {
@@ -108,7 +112,7 @@ void Session::Mark(const std::string& text) {
     socket_.MarkLink(text);
 }
 
-void Session::LinkLost(const std::string& status) {
+void Session::LinkLost(const Windows1252Text& status) {
     // One line on the page, after what came before it: the time, and the end in the status
     // line's words.
     std::string line;
@@ -117,7 +121,7 @@ void Session::LinkLost(const std::string& status) {
         line += ' ';
     }
     line += ColouredElement(state_.FontPrefix, colour_text::Red,
-                            EscapeOwnText("*** Link lost: " + status));
+                            EscapeOwnText("*** Link lost: " + status.Bytes()));
     tappedPage_.AppendLine(line); // a page that fails shows it at the next chunk
     if (linkObserver_ != nullptr) {
         linkObserver_->LinkLost(status);
@@ -132,7 +136,7 @@ void Session::LoadPageFile() {
                        });
 }
 
-std::string Session::ReadIni(const std::string& section, const std::string& key) {
+Windows1252Text Session::ReadIni(const std::string& section, const std::string& key) {
     return settings_.ReadIni(section, key);
 }
 
@@ -146,10 +150,11 @@ void Session::LoadWatchSettings() {
 
 void Session::BuildPrefixes() {
     // Read in this order: line separation, font name, font size.
-    const std::string lineSeparation = settings_.ReadIni(keys::kFormat, keys::kLineSeparation);
-    const std::string fontName = settings_.ReadIni(keys::kFormat, keys::kFontName);
-    const std::string fontSize = settings_.ReadIni(keys::kFormat, keys::kFontSize);
-    UseFormat(lineSeparation, fontName, fontSize);
+    // They become the display lines' HTML, which stays bytes.
+    const Windows1252Text lineSeparation = settings_.ReadIni(keys::kFormat, keys::kLineSeparation);
+    const Windows1252Text fontName = settings_.ReadIni(keys::kFormat, keys::kFontName);
+    const Windows1252Text fontSize = settings_.ReadIni(keys::kFormat, keys::kFontSize);
+    UseFormat(lineSeparation.Bytes(), fontName.Bytes(), fontSize.Bytes());
 }
 
 void Session::UseFormat(const std::string& lineSeparation, const std::string& fontName,

@@ -35,7 +35,7 @@ public:
     // Start-up, in the window's order: the page file, the settings that fill the controls,
     // the watch settings, the prefixes of the display lines.
     void LoadPageFile();
-    std::string ReadIni(const std::string& section, const std::string& key);
+    Windows1252Text ReadIni(const std::string& section, const std::string& key);
     // After the password box is left: see IniSettings::ReportUnkeptPassword.
     void ReportUnkeptPassword() { settings_.ReportUnkeptPassword(); }
     void LoadWatchSettings();
@@ -49,7 +49,7 @@ public:
     // BEnviar, and a pick of the command list that sends at once.
     void SendInputLine() { connection_.SendInputLine(); }
     // A line of its own, beside what the user has begun in tb; false when it did not go.
-    bool SendLine(const std::string& text) { return connection_.SendLine(text); }
+    bool SendLine(const Windows1252Text& text) { return connection_.SendLine(text); }
     // The window closes: the socket closes, and nothing else changes.
     void Close() { connection_.Close(); }
     // One tick of TimerAlineacion.
@@ -82,14 +82,14 @@ private:
     // ... and the link's steps to the reconnector.
     void OnConnectClicked() override;
     void OnClosedByUser() override;
-    void OnConnectFailed(const std::string& status) override;
-    void OnEnded(const std::string& status) override;
+    void OnConnectFailed(const Windows1252Text& status) override;
+    void OnEnded(const Windows1252Text& status) override;
 
     // LinkActions
-    void SetStatus(const std::string& text) override;
+    void SetStatus(const Windows1252Text& text) override;
     bool ConnectAgain() override;
     void Mark(const std::string& text) override;
-    void LinkLost(const std::string& status) override;
+    void LinkLost(const Windows1252Text& status) override;
 
     ProgramState state_;
     SteadyClock steadyClock_;

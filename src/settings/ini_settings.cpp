@@ -42,23 +42,25 @@ std::filesystem::path IniSettings::SettingsFilePath() const {
     return settingsFolder_ / kSettingsFileName;
 }
 
-std::string IniSettings::ReadIni(const std::string& section, const std::string& key) {
+// The file's values and the credential store's password are Windows-1252 bytes already.
+Windows1252Text IniSettings::ReadIni(const std::string& section, const std::string& key) {
     if (IsPassword(section, key)) {
-        return ReadPassword();
+        return Windows1252Text(ReadPassword());
     }
-    return ReadFileValue(section, key);
+    return Windows1252Text(ReadFileValue(section, key));
 }
 
 void IniSettings::WriteIni(const std::string& section, const std::string& key,
-                           const std::string& value) {
+                           const Windows1252Text& value) {
+    const std::string& bytes = value.Bytes();
     if (IsPassword(section, key)) {
-        WritePassword(value);
+        WritePassword(bytes);
         return;
     }
     // A line break would end the entry early and turn the rest into entries or sections of
     // its own at the next read: such a write is refused and the file stays as it is.
-    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) ||
-        !WriteFileValue(section, key, value)) {
+    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(bytes) ||
+        !WriteFileValue(section, key, bytes)) {
         ShowWriteFailure(section, key);
     }
 }

@@ -38,9 +38,9 @@ public:
     IniSettings(const SettingsLocation& location, CredentialStore& credentials,
                 MessageBox& messages, FileSystemCalls fileCalls = FileSystemCalls::Real());
 
-    std::string ReadIni(const std::string& section, const std::string& key) override;
+    Windows1252Text ReadIni(const std::string& section, const std::string& key) override;
     void WriteIni(const std::string& section, const std::string& key,
-                  const std::string& value) override;
+                  const Windows1252Text& value) override;
 
     // The settings folder, the separator and "VelkorClient.ini".
     std::filesystem::path SettingsFilePath() const;

@@ -13,10 +13,12 @@ void LoadWatchSettings(const IniReader& readIni, WatchControls& controls) {
         controls.SetSlotText(i, readIni(keys::kWatchTexts, keys::WatchTextKey(settingsSlot)));
         // Only the exact "ON" ticks a prompt box; a stored "on" leaves it unticked.
         controls.SetPromptTicked(
-            i, readIni(keys::kWatchTexts, keys::WatchPromptKey(settingsSlot)) == keys::kFlagOn);
+            i, readIni(keys::kWatchTexts, keys::WatchPromptKey(settingsSlot)).Bytes() ==
+                   keys::kFlagOn);
     }
     // The sound flag, unlike the prompt flags, ignores letter case.
-    controls.SetSoundTicked(UpperCase(readIni(keys::kWatchTexts, keys::kSound)) == keys::kFlagOn);
+    controls.SetSoundTicked(UpperCase(readIni(keys::kWatchTexts, keys::kSound).Bytes()) ==
+                            keys::kFlagOn);
 }
 
 } // namespace velkor

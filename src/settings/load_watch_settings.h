@@ -8,7 +8,8 @@
 
 namespace velkor {
 
-using IniReader = std::function<std::string(const std::string& section, const std::string& key)>;
+using IniReader =
+    std::function<Windows1252Text(const std::string& section, const std::string& key)>;
 
 // Fills the nine slots and the sound box from section WATCH_TEXTS.
 void LoadWatchSettings(const IniReader& readIni, WatchControls& controls);

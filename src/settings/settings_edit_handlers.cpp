@@ -6,19 +6,19 @@ namespace velkor {
 
 namespace keys = settings_keys;
 
-std::string FlagValue(int tickState) {
-    return tickState == 0 ? keys::kFlagOff : keys::kFlagOn;
+Windows1252Text FlagValue(int tickState) {
+    return Windows1252Text(tickState == 0 ? keys::kFlagOff : keys::kFlagOn);
 }
 
-void SettingsEditHandlers::OnCallsignChanged(const std::string& text) const {
+void SettingsEditHandlers::OnCallsignChanged(const Windows1252Text& text) const {
     settings_.WriteIni(keys::kLogin, keys::kCallsign, text);
 }
 
-void SettingsEditHandlers::OnPasswordChanged(const std::string& text) const {
+void SettingsEditHandlers::OnPasswordChanged(const Windows1252Text& text) const {
     settings_.WriteIni(keys::kLogin, keys::kPassword, text);
 }
 
-void SettingsEditHandlers::OnWatchTextChanged(int index, const std::string& text) const {
+void SettingsEditHandlers::OnWatchTextChanged(int index, const Windows1252Text& text) const {
     settings_.WriteIni(keys::kWatchTexts, keys::WatchTextKey(index + 1), text);
 }
 

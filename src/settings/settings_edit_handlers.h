@@ -9,19 +9,20 @@
 namespace velkor {
 
 // A check box's tick state: 0 unticked, 1 ticked, 2 greyed (Qt::CheckState has the same values).
-std::string FlagValue(int tickState);
+Windows1252Text FlagValue(int tickState);
 
 // Keeps nothing but the store it writes to: a copy writes to the same store.
 class SettingsEditHandlers {
 public:
     explicit SettingsEditHandlers(SettingsStore& settings) : settings_(settings) {}
 
-    void OnCallsignChanged(const std::string& text) const; // TBIndicativo
-    void OnPasswordChanged(const std::string& text) const; // TBPassword, to the credential store
-    void OnWatchTextChanged(int index, const std::string& text) const; // TBWatch1(index), 0 to 8
-    void OnPromptClicked(int index, int tickState) const;              // CBPrompt(index), 0 to 8
-    void OnSoundClicked(int tickState) const;                          // CBSound
-    void OnAlignmentClicked(int tickState) const;                      // CBIrAFin
+    void OnCallsignChanged(const Windows1252Text& text) const; // TBIndicativo
+    // TBPassword, to the credential store.
+    void OnPasswordChanged(const Windows1252Text& text) const;
+    void OnWatchTextChanged(int index, const Windows1252Text& text) const; // TBWatch1(index)
+    void OnPromptClicked(int index, int tickState) const; // CBPrompt(index), 0 to 8
+    void OnSoundClicked(int tickState) const;             // CBSound
+    void OnAlignmentClicked(int tickState) const;         // CBIrAFin
 
 private:
     SettingsStore& settings_;

@@ -10,10 +10,13 @@ StartupSettings ReadStartupSettings(SettingsStore& settings) {
     StartupSettings read;
     read.callsign = settings.ReadIni(keys::kLogin, keys::kCallsign);
     read.automaticAlignment =
-        UpperCase(settings.ReadIni(keys::kBehaviour, keys::kAutomaticAlignment)) == keys::kFlagOn;
+        UpperCase(settings.ReadIni(keys::kBehaviour, keys::kAutomaticAlignment).Bytes()) ==
+        keys::kFlagOn;
     read.notifications =
-        UpperCase(settings.ReadIni(keys::kBehaviour, keys::kNotifications)) != keys::kFlagOff;
-    read.speakLines = ParseSpeakLines(settings.ReadIni(keys::kBehaviour, keys::kSpeakLines));
+        UpperCase(settings.ReadIni(keys::kBehaviour, keys::kNotifications).Bytes()) !=
+        keys::kFlagOff;
+    read.speakLines =
+        ParseSpeakLines(settings.ReadIni(keys::kBehaviour, keys::kSpeakLines).Bytes());
     read.host = settings.ReadIni(keys::kServer, keys::kHost);
     return read;
 }

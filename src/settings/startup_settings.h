@@ -4,18 +4,17 @@
 #pragma once
 
 #include "core/chat/speak_lines.h"
+#include "core/text/windows1252_text.h"
 #include "settings/settings_store.h"
-
-#include <string>
 
 namespace velkor {
 
 struct StartupSettings {
-    std::string callsign;                     // LOGIN Callsign
+    Windows1252Text callsign;                 // LOGIN Callsign
     bool automaticAlignment = false;          // BEHAVIOUR AutomaticAlignment=ON
     bool notifications = true;                // unless BEHAVIOUR Notifications=OFF
     SpeakLines speakLines = SpeakLines::Hits; // BEHAVIOUR SpeakLines
-    std::string host;                         // SERVER Host; empty on a first start
+    Windows1252Text host;                     // SERVER Host; empty on a first start
 };
 
 StartupSettings ReadStartupSettings(SettingsStore& settings);

@@ -14,7 +14,7 @@ using ::testing::ElementsAre;
 
 std::optional<Failure> RangeCheck(std::int32_t port) {
     if (port < 0 || port > 65535) {
-        return Failure{107, "Invalid port"};
+        return Failure{107, Windows1252Text("Invalid port")};
     }
     return std::nullopt;
 }
@@ -22,11 +22,11 @@ std::optional<Failure> RangeCheck(std::int32_t port) {
 TEST(ChatServerForm, ShowsWhatIsStoredAndTheTelnetPortWhenNoneIs) {
     stand_ins::CallLog log;
     stand_ins::MapSettingsStore settings{log};
-    EXPECT_EQ(ReadChatServer(settings).host, "");
+    EXPECT_EQ(ReadChatServer(settings).host.Bytes(), "");
     EXPECT_EQ(ReadChatServer(settings).port, "23");
     settings.values[{"SERVER", "Host"}] = "chat.example.org";
     settings.values[{"SERVER", "Port"}] = "7300";
-    EXPECT_EQ(ReadChatServer(settings).host, "chat.example.org");
+    EXPECT_EQ(ReadChatServer(settings).host.Bytes(), "chat.example.org");
     EXPECT_EQ(ReadChatServer(settings).port, "7300");
 }
 
@@ -51,7 +51,8 @@ class ChatServerChecks : public ::testing::TestWithParam<ServerCase> {};
 
 TEST_P(ChatServerChecks, RefuseWhatAConnectWouldRefuseWithTheSameTexts) {
     const ServerCase& c = GetParam();
-    EXPECT_EQ(CheckChatServer({c.host, c.port}, RangeCheck), c.refusal)
+    const auto refusal = CheckChatServer({Windows1252Text(c.host), c.port}, RangeCheck);
+    EXPECT_EQ(refusal ? std::optional(refusal->Bytes()) : std::nullopt, c.refusal)
         << c.host << " / " << c.port;
 }
 
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(ChatServerForm, ChatServerChecks, ::testing::ValuesIn(k
 TEST(ChatServerForm, WritesHostAndPortAsTheRuleReadsThem) {
     stand_ins::CallLog log;
     stand_ins::MapSettingsStore settings{log};
-    EXPECT_TRUE(WriteChatServer(settings, {"  chat.example.org ", "23.5"}));
+    EXPECT_TRUE(WriteChatServer(settings, {Windows1252Text("  chat.example.org "), "23.5"}));
     EXPECT_EQ((settings.values[{"SERVER", "Host"}]), "chat.example.org");
     EXPECT_EQ((settings.values[{"SERVER", "Port"}]), "24");
     EXPECT_THAT(log, ElementsAre("write:SERVER/Host", "read:SERVER/Host", "write:SERVER/Port",

@@ -126,7 +126,7 @@ TEST_F(ConnectionTest, ConnectClickFailuresShowTheErrorWithoutWaiting) {
     EXPECT_TRUE(sleeper.pauses.empty());
 
     settings.values[{"SERVER", "Port"}] = "7300";
-    socket.connectFailure = Failure{107, "Invalid port"};
+    socket.connectFailure = Failure{107, Windows1252Text("Invalid port")};
     connection.ConnectClick();
     EXPECT_EQ(view.status, "Error 107 (Invalid port)");
     EXPECT_EQ(socket.connects.size(), 1u);
@@ -149,14 +149,14 @@ TEST_F(ConnectionTest, DisconnectClickClosesClearsLoginAndShowsTheFrame) {
 }
 
 TEST_F(ConnectionTest, SendLineAddsOneLineFeedAndReportsOnlyFailures) {
-    EXPECT_TRUE(connection.SendLine("pass word"));
-    EXPECT_TRUE(connection.SendLine(""));
-    EXPECT_TRUE(connection.SendLine("caf\xE9\r"));
+    EXPECT_TRUE(connection.SendLine(Windows1252Text("pass word")));
+    EXPECT_TRUE(connection.SendLine(Windows1252Text()));
+    EXPECT_TRUE(connection.SendLine(Windows1252Text("caf\xE9\r")));
     EXPECT_THAT(socket.sent, ElementsAre("pass word\n", "\n", "caf\xE9\r\n"));
     EXPECT_EQ(view.status, "previous status");
 
-    socket.sendFailure = Failure{105, "Not connected"};
-    EXPECT_FALSE(connection.SendLine("x"));
+    socket.sendFailure = Failure{105, Windows1252Text("Not connected")};
+    EXPECT_FALSE(connection.SendLine(Windows1252Text("x")));
     EXPECT_EQ(view.status, "Error 105 (Not connected)");
 }
 
@@ -177,7 +177,7 @@ TEST_F(ConnectionTest, SendInputLineEmptiesAndFocusesTheInputOnSuccess) {
 
 TEST_F(ConnectionTest, SendInputLineKeepsTheTextWhenTheSocketRefuses) {
     view.input = "/Chat 144";
-    socket.sendFailure = Failure{105, "Not connected"};
+    socket.sendFailure = Failure{105, Windows1252Text("Not connected")};
 
     connection.SendInputLine();
 
@@ -220,7 +220,7 @@ TEST_F(ConnectionTest, ErrorEventShowsTheErrorAndChangesNothingElse) {
     connection.PasswordPromptCame();
     view.passwordFrameShown = false;
 
-    connection.OnError(10, "");
+    connection.OnError(10, Windows1252Text());
 
     EXPECT_THAT(log, ElementsAre("status:Error 10 ()", "focus"));
     EXPECT_TRUE(connection.LoggedIn());
@@ -268,7 +268,8 @@ TEST_F(ConnectionTest, SessionWalksTheStateTable) {
     EXPECT_EQ(view.status, "Conection in progress");
     EXPECT_EQ(chat.clears, 1);
 
-    connection.OnError(101, "Connection refused"); // connecting: same look, the error shown
+    connection.OnError(
+        101, Windows1252Text("Connection refused")); // connecting: same look, the error shown
     EXPECT_EQ(view.status, "Error 101 (Connection refused)");
     EXPECT_TRUE(view.passwordFrameShown);
 

@@ -28,7 +28,8 @@ const ErrorCase kErrors[] = {
 class ErrorStatusTest : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ErrorStatusTest, NumberAndDescriptionInTheFixedShape) {
-    EXPECT_EQ(ErrorStatus(GetParam().number, GetParam().description), GetParam().text);
+    EXPECT_EQ(ErrorStatus(GetParam().number, Windows1252Text(GetParam().description)).Bytes(),
+              GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, ErrorStatusTest, ::testing::ValuesIn(kErrors),

@@ -103,7 +103,7 @@ TEST_P(PortOverflows, BeyondThirtyTwoBitsIsOverflowError6) {
     const PortReading reading = ParsePort(text);
     ASSERT_TRUE(reading.failure.has_value());
     EXPECT_EQ(reading.failure->number, 6);
-    EXPECT_EQ(reading.failure->description, "Overflow");
+    EXPECT_EQ(reading.failure->description.Bytes(), "Overflow");
 }
 
 INSTANTIATE_TEST_SUITE_P(PortRuleTest, PortOverflows, ::testing::ValuesIn(kOverflows),

@@ -41,7 +41,7 @@ private:
 
 class RecordingLinkActions final : public LinkActions {
 public:
-    void SetStatus(const std::string& text) override { statuses.push_back(text); }
+    void SetStatus(const Windows1252Text& text) override { statuses.push_back(text.Bytes()); }
     bool ConnectAgain() override {
         ++attempts;
         if (onAttempt) {
@@ -50,7 +50,7 @@ public:
         return loginGiven;
     }
     void Mark(const std::string& text) override { marks.push_back(text); }
-    void LinkLost(const std::string& status) override { lost.push_back(status); }
+    void LinkLost(const Windows1252Text& status) override { lost.push_back(status.Bytes()); }
 
     std::vector<std::string> statuses, marks, lost;
     int attempts = 0;
@@ -61,7 +61,7 @@ public:
 class ReconnectorTest : public ::testing::Test {
 protected:
     void LogIn() {
-        reconnector.Connected("chat.example.org:23", "PA0ABC");
+        reconnector.Connected("chat.example.org:23", Windows1252Text("PA0ABC"));
         reconnector.DataHandled(true);  // the prompts
         reconnector.DataHandled(false); // the first chat line
     }
@@ -92,7 +92,7 @@ TEST(ReconnectBackoff, DelaysGrowToAMinuteAndStayThere) {
 
 TEST_F(ReconnectorTest, ALostLinkCountsDownToEachAttemptAsLongAsTheAttemptsFail) {
     LogIn();
-    reconnector.Ended("Remote computer has disconnected");
+    reconnector.Ended(Windows1252Text("Remote computer has disconnected"));
     EXPECT_THAT(actions.lost, ElementsAre("Remote computer has disconnected"));
     EXPECT_EQ(actions.statuses.back(), "Reconnecting in 5 s");
 
@@ -102,9 +102,9 @@ TEST_F(ReconnectorTest, ALostLinkCountsDownToEachAttemptAsLongAsTheAttemptsFail)
         waits.push_back(TicksToNextAttempt());
         EXPECT_EQ(reconnector.Phase(), LinkPhase::Attempting);
         if (attempt % 2 == 0) {
-            reconnector.Ended("Error 101 (Connection refused)");
+            reconnector.Ended(Windows1252Text("Error 101 (Connection refused)"));
         } else {
-            reconnector.ConnectFailed("Error 106 (Already connected)");
+            reconnector.ConnectFailed(Windows1252Text("Error 106 (Already connected)"));
         }
     }
     EXPECT_THAT(waits, ElementsAre(5, 10, 20, 40, 60, 60, 60));
@@ -113,7 +113,7 @@ TEST_F(ReconnectorTest, ALostLinkCountsDownToEachAttemptAsLongAsTheAttemptsFail)
 
 TEST_F(ReconnectorTest, TheStatusLineCountsTheSecondsDown) {
     LogIn();
-    reconnector.Ended("Error 104 (Network unreachable)");
+    reconnector.Ended(Windows1252Text("Error 104 (Network unreachable)"));
     for (int i = 0; i < 4; ++i) {
         ticker.Tick();
     }
@@ -125,14 +125,14 @@ TEST_F(ReconnectorTest, TheStatusLineCountsTheSecondsDown) {
 
 TEST_F(ReconnectorTest, LoggingInAgainStartsTheNextLossFromFiveSeconds) {
     LogIn();
-    reconnector.Ended("Remote computer has disconnected");
+    reconnector.Ended(Windows1252Text("Remote computer has disconnected"));
     ASSERT_EQ(TicksToNextAttempt(), 5);
-    reconnector.Ended("Error 101 (Connection refused)");
+    reconnector.Ended(Windows1252Text("Error 101 (Connection refused)"));
     ASSERT_EQ(TicksToNextAttempt(), 10);
     LogIn();
     EXPECT_EQ(reconnector.Phase(), LinkPhase::OnChat);
     EXPECT_FALSE(ticker.running);
-    reconnector.Ended("Remote computer has disconnected");
+    reconnector.Ended(Windows1252Text("Remote computer has disconnected"));
     EXPECT_EQ(TicksToNextAttempt(), 5);
     EXPECT_EQ(actions.lost.size(), 2u);
 }
@@ -140,11 +140,11 @@ TEST_F(ReconnectorTest, LoggingInAgainStartsTheNextLossFromFiveSeconds) {
 TEST_F(ReconnectorTest, ALinkThatEndsDuringTheLoginOfAnAttemptStopsAtOnce) {
     for (const std::string end : {"Remote computer has disconnected", "Error 108 (x)"}) {
         LogIn();
-        reconnector.Ended("Remote computer has disconnected");
+        reconnector.Ended(Windows1252Text("Remote computer has disconnected"));
         ASSERT_EQ(TicksToNextAttempt(), 5);
-        reconnector.Connected("chat.example.org:23", "PA0ABC");
+        reconnector.Connected("chat.example.org:23", Windows1252Text("PA0ABC"));
         reconnector.DataHandled(true); // "Login incorrect. Too many attempts, goodbye."
-        reconnector.Ended(end);
+        reconnector.Ended(Windows1252Text(end));
 
         EXPECT_EQ(actions.statuses.back(),
                   "Reconnecting stopped: the link ended during the login (" + end + ")");
@@ -161,12 +161,12 @@ TEST_F(ReconnectorTest, ALinkThatEndsDuringTheLoginOfAnAttemptStopsAtOnce) {
 
 TEST_F(ReconnectorTest, OnlyALinkThatHadLoggedInIsLost) {
     // The user's own connection, closed during its login: the ordinary close, nothing more.
-    reconnector.Connected("chat.example.org:23", "PA0ABC");
+    reconnector.Connected("chat.example.org:23", Windows1252Text("PA0ABC"));
     reconnector.DataHandled(true);
-    reconnector.Ended("Remote computer has disconnected");
+    reconnector.Ended(Windows1252Text("Remote computer has disconnected"));
     // The user's own connect refused; an error with no connection at all.
-    reconnector.Ended("Error 101 (Connection refused)");
-    reconnector.ConnectFailed("Error 6 (Overflow)");
+    reconnector.Ended(Windows1252Text("Error 101 (Connection refused)"));
+    reconnector.ConnectFailed(Windows1252Text("Error 6 (Overflow)"));
     EXPECT_THAT(actions.lost, IsEmpty());
     EXPECT_THAT(actions.statuses, IsEmpty());
     EXPECT_EQ(ticker.starts, 0);
@@ -176,7 +176,7 @@ TEST_F(ReconnectorTest, OnlyALinkThatHadLoggedInIsLost) {
 TEST_F(ReconnectorTest, ConnectOrDisconnectClicksEndTheCountdown) {
     for (bool disconnect : {false, true}) {
         LogIn();
-        reconnector.Ended("Remote computer has disconnected");
+        reconnector.Ended(Windows1252Text("Remote computer has disconnected"));
         ticker.Tick();
         if (disconnect) {
             reconnector.ClosedByUser();
@@ -200,7 +200,7 @@ TEST_F(ReconnectorTest, ConnectOrDisconnectClicksEndTheCountdown) {
 
 TEST_F(ReconnectorTest, AnAttemptWithoutCallsignOrPasswordStops) {
     LogIn();
-    reconnector.Ended("Remote computer has disconnected");
+    reconnector.Ended(Windows1252Text("Remote computer has disconnected"));
     actions.loginGiven = false;
     ASSERT_EQ(TicksToNextAttempt(), 5);
     EXPECT_EQ(actions.statuses.back(),
@@ -211,9 +211,11 @@ TEST_F(ReconnectorTest, AnAttemptWithoutCallsignOrPasswordStops) {
 
 TEST_F(ReconnectorTest, AnAttemptThatFailsInsideItsConnectWaitsForTheNext) {
     LogIn();
-    reconnector.Ended("Remote computer has disconnected");
+    reconnector.Ended(Windows1252Text("Remote computer has disconnected"));
     // The port text overflows: the connect path's failure step runs inside the attempt.
-    actions.onAttempt = [this] { reconnector.ConnectFailed("Error 6 (Overflow)"); };
+    actions.onAttempt = [this] {
+        reconnector.ConnectFailed(Windows1252Text("Error 6 (Overflow)"));
+    };
     ASSERT_EQ(TicksToNextAttempt(), 5);
     EXPECT_EQ(reconnector.Phase(), LinkPhase::Waiting);
     EXPECT_EQ(actions.statuses.back(), "Reconnecting in 10 s");
@@ -225,9 +227,9 @@ TEST_F(ReconnectorTest, ReconnectOffOrNoTickerShowsTheLossOnly) {
     Reconnector withOff(off, &ticker, false);
     Reconnector withoutTicker(off, nullptr, true);
     for (Reconnector* r : {&withOff, &withoutTicker}) {
-        r->Connected("h:1", "PA0ABC");
+        r->Connected("h:1", Windows1252Text("PA0ABC"));
         r->DataHandled(false);
-        r->Ended("Remote computer has disconnected");
+        r->Ended(Windows1252Text("Remote computer has disconnected"));
         EXPECT_EQ(r->Phase(), LinkPhase::Idle);
         r->ClosedByUser();
     }
@@ -238,9 +240,9 @@ TEST_F(ReconnectorTest, ReconnectOffOrNoTickerShowsTheLossOnly) {
 
 TEST_F(ReconnectorTest, TheChatLogHearsEveryStepOfTheLink) {
     LogIn();
-    reconnector.Ended("Remote computer has disconnected");
+    reconnector.Ended(Windows1252Text("Remote computer has disconnected"));
     TicksToNextAttempt();
-    reconnector.Ended("Error 101 (Connection refused)");
+    reconnector.Ended(Windows1252Text("Error 101 (Connection refused)"));
     TicksToNextAttempt();
     LogIn();
     reconnector.ClosedByUser();

@@ -124,10 +124,12 @@ struct FailureCase {
     std::string text;
 };
 const FailureCase kFailureAfterTheReadShowsTheUnexpectedErrorAndEnds[] = {
-    {"view failure, positive number: two spaces", Failure{91, "No document"}, false,
-     "Error  91 / No document"},
-    {"view failure, zero counts as not negative", Failure{0, "Odd"}, false, "Error  0 / Odd"},
-    {"view failure, negative number: one space", Failure{-2147024809, "Bad argument"}, false,
+    {"view failure, positive number: two spaces", Failure{91, Windows1252Text("No document")},
+     false, "Error  91 / No document"},
+    {"view failure, zero counts as not negative", Failure{0, Windows1252Text("Odd")}, false,
+     "Error  0 / Odd"},
+    {"view failure, negative number: one space",
+     Failure{-2147024809, Windows1252Text("Bad argument")}, false,
      "Error -2147024809 / Bad argument"},
     {"exception", std::nullopt, true, "Error  1 / view exploded"},
 };

@@ -34,8 +34,8 @@ protected:
     FormatReadTest() {
         BuildPrefixes("", "", "", state);
         login.loggedIn = true;
-        controls.watchSlots[0] = {"PA3XKV", true};
-        controls.watchSlots[1] = {"tropo", false};
+        controls.watchSlots[0] = {Windows1252Text("PA3XKV"), true};
+        controls.watchSlots[1] = {Windows1252Text("tropo"), false};
         controls.sound = true;
     }
 

@@ -50,9 +50,15 @@ protected:
     TextWatch watch{controls, login, player, "/opt/velkor"};
 };
 
+// A slot of a row: its text in Windows-1252 bytes.
+struct SlotBytes {
+    const char* text;
+    bool promptTicked;
+};
+
 struct WatchCase {
     const char* name;
-    std::vector<WatchSlot> slots; // slots 0, 1, ... in order; the rest stay empty
+    std::vector<SlotBytes> slots; // slots 0, 1, ... in order; the rest stay empty
     bool sound;
     bool loggedIn;
     std::string chunk;
@@ -177,7 +183,7 @@ TEST_P(MarksHitsAndSoundsOncePerChunk, Row) {
     SCOPED_TRACE(c.name);
     controls = {};
     for (std::size_t i = 0; i < c.slots.size(); ++i) {
-        controls.watchSlots[i] = c.slots[i];
+        controls.watchSlots[i] = {Windows1252Text(c.slots[i].text), c.slots[i].promptTicked};
     }
     controls.sound = c.sound;
     login.loggedIn = c.loggedIn;
@@ -191,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(TextWatchTest, MarksHitsAndSoundsOncePerChunk,
                          test::CaseNames(&WatchCase::name));
 
 TEST_F(TextWatchTest, PlaysWarningWavFromTheProgramFolderOncePerChunk) {
-    controls.watchSlots[0] = {"Q0ABC", true};
+    controls.watchSlots[0] = {Windows1252Text("Q0ABC"), true};
     controls.sound = true;
     login.loggedIn = true;
     Handle("1835 Q0ABC> Q0ABC calling Q0ABC\r\n");
@@ -204,19 +210,19 @@ TEST_F(TextWatchTest, PlaysWarningWavFromTheProgramFolderOncePerChunk) {
 TEST_F(TextWatchTest, ReadsTheBoxesAfreshForEveryChunk) {
     login.loggedIn = true;
     controls.sound = false;
-    controls.watchSlots[0] = {"hello", false};
+    controls.watchSlots[0] = {Windows1252Text("hello"), false};
     EXPECT_EQ(Handle("hello\r\n"), Red("hello") + "<br>");
     EXPECT_TRUE(player.played.empty());
 
     controls.sound = true;
-    controls.watchSlots[0] = {"", false};
-    controls.watchSlots[8] = {"LO", false};
+    controls.watchSlots[0] = {Windows1252Text(""), false};
+    controls.watchSlots[8] = {Windows1252Text("LO"), false};
     EXPECT_EQ(Handle("hello\r\n"), Black("hel" + Red("lo") + "<br>"));
     EXPECT_EQ(player.played.size(), 1u);
 }
 
 TEST_F(TextWatchTest, NothingSoundsBeforeAChunkHasBegun) {
-    controls.watchSlots[0] = {"Q0ABC", true};
+    controls.watchSlots[0] = {Windows1252Text("Q0ABC"), true};
     controls.sound = true;
     watch.PlayWarning();
     EXPECT_TRUE(player.played.empty());

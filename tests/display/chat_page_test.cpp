@@ -172,7 +172,7 @@ TEST_F(ChatPageTest, AppendLinePassesTheViewsFailuresOn) {
     EXPECT_TRUE(view.appends.empty());
 
     view.pendingLoad("<html><body>hi</body></html>");
-    const ViewFailure refused{false, Failure{-5, "refused"}};
+    const ViewFailure refused{false, Failure{-5, Windows1252Text("refused")}};
     view.appendFailures = {refused};
     EXPECT_EQ(page.AppendLine("x").value().number, -5);
     EXPECT_TRUE(messages.shown.empty()); // reporting is the chunk handler's
@@ -181,8 +181,10 @@ TEST_F(ChatPageTest, AppendLinePassesTheViewsFailuresOn) {
 TEST_F(ChatPageTest, ClearChatOnAnotherFailureWarnsOnceAndEnds) {
     // Pairs of a failure and the warning's text.
     const std::pair<Failure, std::string> cases[] = {
-        {Failure{5, "Invalid procedure call"}, "Error 5\r\nInvalid procedure call"},
-        {Failure{-2147467259, "Unspecified error"}, "Error-2147467259\r\nUnspecified error"},
+        {Failure{5, Windows1252Text("Invalid procedure call")},
+         "Error 5\r\nInvalid procedure call"},
+        {Failure{-2147467259, Windows1252Text("Unspecified error")},
+         "Error-2147467259\r\nUnspecified error"},
     };
     for (const auto& c : cases) {
         messages.shown.clear();

@@ -105,8 +105,9 @@ TEST(AutoLoginLoopback, LogsInOnceAndWatchesBodiesFromTheChunkAfterThePasswordPr
                          "--rate", "10"});
     RecordingRelay relay(simulator.port());
     LoopbackClient client(relay.port());
-    client.controls.watchSlots[0] = {"velkor chat", false}; // in the welcome text and traffic
-    client.controls.watchSlots[1] = {"hello", false};       // in the greeting after the password
+    // Slot 0 is in the welcome text and the traffic, slot 1 in the greeting after the password.
+    client.controls.watchSlots[0] = {Windows1252Text("velkor chat"), false};
+    client.controls.watchSlots[1] = {Windows1252Text("hello"), false};
     client.ConnectUntil("last line");
 
     EXPECT_EQ(relay.fromClient.toStdString(), "Q1TST\ns3cret\n");

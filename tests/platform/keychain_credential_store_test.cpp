@@ -85,12 +85,12 @@ TEST_F(KeychainCredentialStoreTest, IniSettingsMovesTheFilesPasswordIntoTheStore
     stand_ins::RecordingMessageBox messages;
     IniSettings settings(folder.path(), store, messages);
 
-    EXPECT_EQ(settings.ReadIni("LOGIN", "Password"), "from-file");
+    EXPECT_EQ(settings.ReadIni("LOGIN", "Password").Bytes(), "from-file");
     EXPECT_EQ(KeychainCredentialStore(serviceName).ReadPassword().value, "from-file");
     EXPECT_EQ(FileText(iniPath), "[LOGIN]\r\nCallsign=EA4ABC\r\n[SERVER]\r\nHost=h\r\n");
 
-    settings.WriteIni("LOGIN", "Password", "typed");
-    EXPECT_EQ(settings.ReadIni("LOGIN", "Password"), "typed");
+    settings.WriteIni("LOGIN", "Password", Windows1252Text("typed"));
+    EXPECT_EQ(settings.ReadIni("LOGIN", "Password").Bytes(), "typed");
     EXPECT_EQ(FileText(iniPath), "[LOGIN]\r\nCallsign=EA4ABC\r\n[SERVER]\r\nHost=h\r\n");
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -111,7 +111,7 @@ TEST(KeychainWithoutSecretService, DISABLED_InChild) {
         std::ofstream(iniPath, std::ios::binary) << "[LOGIN]\r\nPassword=from-file\r\n";
         stand_ins::RecordingMessageBox messages;
         IniSettings settings(folder.path(), store, messages);
-        EXPECT_EQ(settings.ReadIni("LOGIN", "Password"), "from-file");
+        EXPECT_EQ(settings.ReadIni("LOGIN", "Password").Bytes(), "from-file");
         EXPECT_EQ(FileText(iniPath), "[LOGIN]\r\nPassword=from-file\r\n");
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].text,
@@ -124,8 +124,8 @@ TEST(KeychainWithoutSecretService, DISABLED_InChild) {
     // A password typed now stays in memory and out of any file; the message names the store.
     stand_ins::RecordingMessageBox messages;
     IniSettings settings(folder.path(), store, messages);
-    settings.WriteIni("LOGIN", "Password", "secret");
-    EXPECT_EQ(settings.ReadIni("LOGIN", "Password"), "secret");
+    settings.WriteIni("LOGIN", "Password", Windows1252Text("secret"));
+    EXPECT_EQ(settings.ReadIni("LOGIN", "Password").Bytes(), "secret");
     EXPECT_FALSE(fs::exists(iniPath));
     settings.ReportUnkeptPassword();
     ASSERT_EQ(messages.shown.size(), 1u);

@@ -43,8 +43,8 @@ public:
     void OnConnect() override { log.push_back("connect"); }
     void OnClose() override { log.push_back("close"); }
     void OnDataArrival() override { log.push_back("data"); }
-    void OnError(int number, const std::string& description) override {
-        log.push_back("error:" + std::to_string(number) + " " + description);
+    void OnError(int number, const Windows1252Text& description) override {
+        log.push_back("error:" + std::to_string(number) + " " + description.Bytes());
     }
     void OnSendProgress() override { log.push_back("progress"); }
     void OnSendComplete() override { log.push_back("complete"); }
@@ -106,7 +106,7 @@ TEST_F(QtSocketTest, AThreeMebibyteLineArrivesInBoundedReads) {
             reads_.push_back(data.size());
             taken_ += data;
         }
-        void OnError(int, const std::string&) override {}
+        void OnError(int, const Windows1252Text&) override {}
         void OnSendProgress() override {}
         void OnSendComplete() override {}
 
@@ -135,16 +135,16 @@ TEST_F(QtSocketTest, AThreeMebibyteLineArrivesInBoundedReads) {
 
 TEST_F(QtSocketTest, RefusesAtOnceWhatItCannotStart) {
     EXPECT_EQ(socket.Connect("127.0.0.1", 65536)->number, 107);
-    EXPECT_EQ(socket.Connect("127.0.0.1", -1)->description, "Invalid port");
+    EXPECT_EQ(socket.Connect("127.0.0.1", -1)->description.Bytes(), "Invalid port");
     EXPECT_EQ(socket.SendData("x\n")->number, 105);
-    EXPECT_EQ(socket.SendData("x\n")->description, "Not connected");
+    EXPECT_EQ(socket.SendData("x\n")->description.Bytes(), "Not connected");
 
     // While connecting, and while connected.
     ASSERT_FALSE(socket.Connect("127.0.0.1", server.port()).has_value());
     EXPECT_EQ(socket.Connect("127.0.0.1", server.port())->number, 106);
     EXPECT_EQ(socket.SendData("early\n")->number, 105);
     ASSERT_TRUE(WaitFor([&] { return events.Count("connect") == 1; }));
-    EXPECT_EQ(socket.Connect("127.0.0.1", server.port())->description, "Already connected");
+    EXPECT_EQ(socket.Connect("127.0.0.1", server.port())->description.Bytes(), "Already connected");
     EXPECT_EQ(events.Count("connect"), 1);
 }
 

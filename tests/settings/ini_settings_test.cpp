@@ -64,20 +64,20 @@ protected:
 TEST_F(IniSettingsTest, FirstEditCreatesTheFileAndHandEditsSurvive) {
     IniSettings settings(folder.path(), credentials, messages);
     EXPECT_EQ(settings.SettingsFilePath(), IniPath());
-    EXPECT_EQ(settings.ReadIni("LOGIN", "Callsign"), "");
+    EXPECT_EQ(settings.ReadIni("LOGIN", "Callsign").Bytes(), "");
     EXPECT_FALSE(fs::exists(IniPath()));
 
-    settings.WriteIni("LOGIN", "Callsign", "E");
+    settings.WriteIni("LOGIN", "Callsign", Windows1252Text("E"));
     EXPECT_EQ(FileText(IniPath()), "[LOGIN]\r\nCallsign=E\r\n");
 
     // A hand edit while the client runs: seen at the next read, kept by the next write.
     PutFile(IniPath(), FileText(IniPath()) + "; by hand\r\n[SERVER]\r\nHost=127.0.0.1\r\n");
-    EXPECT_EQ(settings.ReadIni("SERVER", "Host"), "127.0.0.1");
-    settings.WriteIni("LOGIN", "Callsign", "EA");
-    settings.WriteIni("WATCH_TEXTS", "Text1", " DX ");
+    EXPECT_EQ(settings.ReadIni("SERVER", "Host").Bytes(), "127.0.0.1");
+    settings.WriteIni("LOGIN", "Callsign", Windows1252Text("EA"));
+    settings.WriteIni("WATCH_TEXTS", "Text1", Windows1252Text(" DX "));
     EXPECT_EQ(FileText(IniPath()), "[LOGIN]\r\nCallsign=EA\r\n; by hand\r\n[SERVER]\r\n"
                                    "Host=127.0.0.1\r\n[WATCH_TEXTS]\r\nText1=\" DX \"\r\n");
-    EXPECT_EQ(settings.ReadIni("WATCH_TEXTS", "Text1"), " DX ");
+    EXPECT_EQ(settings.ReadIni("WATCH_TEXTS", "Text1").Bytes(), " DX ");
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"VelkorClient.ini"});
 }
@@ -89,7 +89,7 @@ TEST_F(IniSettingsTest, ANewFileKeepsTheOldOnesPermissions) {
     PutFile(IniPath(), "[LOGIN]\r\nCallsign=A\r\n");
     fs::permissions(IniPath(), fs::perms::owner_read | fs::perms::owner_write);
     IniSettings settings(folder.path(), credentials, messages);
-    settings.WriteIni("LOGIN", "Callsign", "B");
+    settings.WriteIni("LOGIN", "Callsign", Windows1252Text("B"));
     EXPECT_EQ(fs::status(IniPath()).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
 }
@@ -156,9 +156,9 @@ TEST_F(IniSettingsTest, AWriteThatFailsShowsOneMessageEachTimeAndKeepsWhatWasThe
         const bool hadFile = fs::is_regular_file(iniPath);
         RecordingMessageBox caseMessages;
         IniSettings settings(programFolder, credentials, caseMessages, c.calls);
-        settings.WriteIni("WATCH_TEXTS", "Text3", "n");
-        settings.WriteIni("WATCH_TEXTS", "Text3", "ne");
-        settings.WriteIni("WATCH_TEXTS", "Text3", "new");
+        settings.WriteIni("WATCH_TEXTS", "Text3", Windows1252Text("n"));
+        settings.WriteIni("WATCH_TEXTS", "Text3", Windows1252Text("ne"));
+        settings.WriteIni("WATCH_TEXTS", "Text3", Windows1252Text("new"));
         ASSERT_EQ(caseMessages.shown.size(), 3u);
         for (const stand_ins::ShownMessage& shown : caseMessages.shown) {
             EXPECT_EQ(shown.text, ExpectedFailure("WATCH_TEXTS", "Text3", iniPath));
@@ -167,10 +167,10 @@ TEST_F(IniSettingsTest, AWriteThatFailsShowsOneMessageEachTimeAndKeepsWhatWasThe
         }
         if (hadFile) {
             EXPECT_EQ(FileText(iniPath), oldText);
-            EXPECT_EQ(settings.ReadIni("WATCH_TEXTS", "Text3"), "old text");
+            EXPECT_EQ(settings.ReadIni("WATCH_TEXTS", "Text3").Bytes(), "old text");
             EXPECT_EQ(FolderEntries(programFolder), std::vector<std::string>{"VelkorClient.ini"});
         }
-        EXPECT_EQ(settings.ReadIni("WATCH_TEXTS", "Text3"), hadFile ? "old text" : "");
+        EXPECT_EQ(settings.ReadIni("WATCH_TEXTS", "Text3").Bytes(), hadFile ? "old text" : "");
     }
 }
 
@@ -210,7 +210,7 @@ TEST_F(IniSettingsTest, AReadOnlySettingsFileIsNotReplaced) {
     const bool refused = AsOrdinaryUser(programFolder, [&] {
         RecordingMessageBox childMessages;
         IniSettings settings(programFolder, credentials, childMessages);
-        settings.WriteIni("LOGIN", "Callsign", "EA4XYZ");
+        settings.WriteIni("LOGIN", "Callsign", Windows1252Text("EA4XYZ"));
         return childMessages.shown.size() == 1 &&
                childMessages.shown[0].text == ExpectedFailure("LOGIN", "Callsign", iniPath) &&
                !ReplaceFileContent(iniPath, "[LOGIN]\r\nCallsign=other\r\n");
@@ -265,7 +265,7 @@ TEST_F(IniSettingsTest, AFailureInjectedAtAnyStepLeavesTheOldFileExactly) {
         c.breakIt(calls);
         RecordingMessageBox caseMessages;
         IniSettings settings(folder.path(), credentials, caseMessages, calls);
-        settings.WriteIni("WATCH_TEXTS", "Text1", "changed");
+        settings.WriteIni("WATCH_TEXTS", "Text1", Windows1252Text("changed"));
 
         EXPECT_EQ(FileText(IniPath()), oldText);
         EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"VelkorClient.ini"});
@@ -309,8 +309,8 @@ TEST_F(IniSettingsTest, ARealFileSizeLimitStopsTheWriteHalfWay) {
     IniSettings settings(folder.path(), credentials, messages);
     {
         const FileSizeLimit limit(oldText.size() / 2);
-        settings.WriteIni("WATCH_TEXTS", "Text3", "ne");
-        settings.WriteIni("WATCH_TEXTS", "Text3", "new");
+        settings.WriteIni("WATCH_TEXTS", "Text3", Windows1252Text("ne"));
+        settings.WriteIni("WATCH_TEXTS", "Text3", Windows1252Text("new"));
     }
     EXPECT_EQ(FileText(IniPath()), oldText);
     EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"VelkorClient.ini"});
@@ -354,7 +354,7 @@ TEST_F(IniSettingsTest, AReplaceThatAnotherProgramBlocksIsTriedAgainForAMoment) 
         };
         RecordingMessageBox caseMessages;
         IniSettings settings(folder.path(), credentials, caseMessages, calls);
-        settings.WriteIni("LOGIN", "Callsign", "NEW");
+        settings.WriteIni("LOGIN", "Callsign", Windows1252Text("NEW"));
 
         EXPECT_EQ(FileText(IniPath()), c.replaced ? "[LOGIN]\r\nCallsign=NEW\r\n" : oldText);
         EXPECT_EQ(caseMessages.shown.size(), c.replaced ? 0u : 1u);
@@ -393,7 +393,7 @@ TEST_F(IniSettingsTest, AFileThatAnotherHandleHoldsOpenIsReplacedOnceItIsLetGo) 
         };
         RecordingMessageBox caseMessages;
         IniSettings settings(folder.path(), credentials, caseMessages, calls);
-        settings.WriteIni("LOGIN", "Callsign", "NEW");
+        settings.WriteIni("LOGIN", "Callsign", Windows1252Text("NEW"));
         reader.close();
 
         const bool blocked = kOnWindows && !c.letGoAfterFirstTry;
@@ -456,7 +456,7 @@ TEST_P(ThePasswordMovesFromTheFileToTheStore, Row) {
     RecordingMessageBox caseMessages;
     IniSettings settings(folder.path(), store, caseMessages);
 
-    EXPECT_EQ(settings.ReadIni("LOGIN", "Password"), c.expectedRead);
+    EXPECT_EQ(settings.ReadIni("LOGIN", "Password").Bytes(), c.expectedRead);
     EXPECT_EQ(store.stored, c.storedAfter.has_value() ? c.storedAfter : c.stored);
     EXPECT_EQ(fs::exists(IniPath()), c.fileAfter.has_value());
     if (c.fileAfter) {
@@ -495,7 +495,7 @@ TEST_F(IniSettingsTest, ALineBreakInASectionKeyOrValueIsRefusedAndTheFileKeepsIt
             }
             RecordingMessageBox caseMessages;
             IniSettings settings(folder.path(), credentials, caseMessages);
-            settings.WriteIni(c.section, c.key, c.value);
+            settings.WriteIni(c.section, c.key, Windows1252Text(c.value));
 
             ASSERT_EQ(caseMessages.shown.size(), 1u);
             EXPECT_EQ(caseMessages.shown[0].text, ExpectedFailure(c.section, c.key, IniPath()));
@@ -509,7 +509,7 @@ TEST_F(IniSettingsTest, ALineBreakInASectionKeyOrValueIsRefusedAndTheFileKeepsIt
     }
     // The store takes any text: a password with a line break is no file entry.
     IniSettings settings(folder.path(), credentials, messages);
-    settings.WriteIni("LOGIN", "Password", "pass\r\nword");
+    settings.WriteIni("LOGIN", "Password", Windows1252Text("pass\r\nword"));
     EXPECT_EQ(credentials.stored, "pass\r\nword");
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -519,16 +519,16 @@ TEST_F(IniSettingsTest, APasswordWriteGoesToTheStoreOnly) {
     IniSettings settings(folder.path(), credentials, messages);
 
     // No file: the store takes it and no file is made.
-    settings.WriteIni("LOGIN", "Password", password);
+    settings.WriteIni("LOGIN", "Password", Windows1252Text(password));
     EXPECT_EQ(credentials.stored, password);
     EXPECT_FALSE(fs::exists(IniPath()));
 
     // Names in any case; an older copy in the file goes once the store holds the new one.
     PutFile(IniPath(), "[LOGIN]\r\nPassword=old\r\nCallsign=A\r\n");
-    settings.WriteIni("login", "PASSWORD", password + "2");
+    settings.WriteIni("login", "PASSWORD", Windows1252Text(password + "2"));
     EXPECT_EQ(credentials.stored, password + "2");
     EXPECT_EQ(FileText(IniPath()), "[LOGIN]\r\nCallsign=A\r\n");
-    EXPECT_EQ(settings.ReadIni("Login", "password"), password + "2");
+    EXPECT_EQ(settings.ReadIni("Login", "password").Bytes(), password + "2");
 
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -543,17 +543,17 @@ TEST_F(IniSettingsTest, APasswordTheStoreCannotTakeIsKeptForThisRunAndReportedOn
     // Each keystroke writes the box's text: nothing is said while the user types, and the
     // store, once it failed, is not asked again.
     for (std::size_t length = 1; length <= password.size(); ++length) {
-        settings.WriteIni("LOGIN", "Password", password.substr(0, length));
+        settings.WriteIni("LOGIN", "Password", Windows1252Text(password.substr(0, length)));
     }
     EXPECT_EQ(credentials.writes, 1);
     EXPECT_TRUE(messages.shown.empty());
     // The run's own password, not the store's older one, for the automatic login.
-    EXPECT_EQ(settings.ReadIni("LOGIN", "Password"), password);
+    EXPECT_EQ(settings.ReadIni("LOGIN", "Password").Bytes(), password);
     EXPECT_EQ(credentials.stored, "older");
     EXPECT_EQ(FileText(IniPath()), "[LOGIN]\r\nCallsign=A\r\n");
 
     settings.ReportUnkeptPassword();
-    settings.WriteIni("LOGIN", "Password", password + "2");
+    settings.WriteIni("LOGIN", "Password", Windows1252Text(password + "2"));
     settings.ReportUnkeptPassword();
     ASSERT_EQ(messages.shown.size(), 1u);
     const stand_ins::ShownMessage& shown = messages.shown[0];
@@ -563,14 +563,14 @@ TEST_F(IniSettingsTest, APasswordTheStoreCannotTakeIsKeptForThisRunAndReportedOn
                           "It is never written to the settings file.");
     EXPECT_EQ(shown.title, kTitle);
     EXPECT_EQ(shown.icon, MessageIcon::Information);
-    EXPECT_EQ(settings.ReadIni("LOGIN", "Password"), password + "2");
+    EXPECT_EQ(settings.ReadIni("LOGIN", "Password").Bytes(), password + "2");
     EXPECT_EQ(FileText(IniPath()), "[LOGIN]\r\nCallsign=A\r\n");
 
     // A store that takes the password says nothing, now or later.
     MemoryCredentialStore working;
     RecordingMessageBox quiet;
     IniSettings next(folder.path(), working, quiet);
-    next.WriteIni("LOGIN", "Password", password);
+    next.WriteIni("LOGIN", "Password", Windows1252Text(password));
     next.ReportUnkeptPassword();
     EXPECT_TRUE(quiet.shown.empty());
     EXPECT_EQ(working.stored, password);

@@ -13,17 +13,18 @@ using Section = std::map<std::string, std::string>;
 
 void Load(const Section& watchTexts, stand_ins::WatchValues& controls) {
     LoadWatchSettings(
-        [&](const std::string& section, const std::string& key) -> std::string {
+        [&](const std::string& section, const std::string& key) {
             EXPECT_EQ(section, "WATCH_TEXTS");
             const auto found = watchTexts.find(key);
-            return found == watchTexts.end() ? "" : found->second;
+            return Windows1252Text(found == watchTexts.end() ? "" : found->second);
         },
         controls);
 }
 
 TEST(LoadWatchSettings, FillsTheNineSlotsAndTheSoundBox) {
     stand_ins::WatchValues controls;
-    controls.watchSlots[4] = {"left over", true}; // missing keys empty and untick a slot
+    controls.watchSlots[4] = {Windows1252Text("left over"),
+                              true}; // missing keys empty and untick a slot
     Load({{"Text1", "Q0ABC"},
           {"Prompt1", "ON"},
           {"Text3", " dx "},
@@ -40,7 +41,7 @@ TEST(LoadWatchSettings, FillsTheNineSlotsAndTheSoundBox) {
     };
     for (int i = 0; i < kWatchSlotCount; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(controls.watchSlots[static_cast<std::size_t>(i)].text, expected[i].first);
+        EXPECT_EQ(controls.watchSlots[static_cast<std::size_t>(i)].text.Bytes(), expected[i].first);
         EXPECT_EQ(controls.watchSlots[static_cast<std::size_t>(i)].promptTicked,
                   expected[i].second);
     }

@@ -29,10 +29,10 @@ std::ostream& operator<<(std::ostream& out, const Write& write) {
 class RecordingSettings final : public SettingsStore {
 public:
     std::vector<Write> writes;
-    std::string ReadIni(const std::string&, const std::string&) override { return {}; }
+    Windows1252Text ReadIni(const std::string&, const std::string&) override { return {}; }
     void WriteIni(const std::string& section, const std::string& key,
-                  const std::string& value) override {
-        writes.push_back({section, key, value});
+                  const Windows1252Text& value) override {
+        writes.push_back({section, key, value.Bytes()});
     }
 };
 
@@ -43,15 +43,19 @@ struct EditCase {
 };
 const EditCase kEachChangeWritesItsOneEntry[] = {
     {"callsign untrimmed",
-     [](auto& h) { h.OnCallsignChanged(" EA4ABC "); },
+     [](auto& h) { h.OnCallsignChanged(Windows1252Text(" EA4ABC ")); },
      {"LOGIN", "Callsign", " EA4ABC "}},
-    {"callsign emptied", [](auto& h) { h.OnCallsignChanged(""); }, {"LOGIN", "Callsign", ""}},
-    {"password", [](auto& h) { h.OnPasswordChanged("p w"); }, {"LOGIN", "Password", "p w"}},
+    {"callsign emptied",
+     [](auto& h) { h.OnCallsignChanged(Windows1252Text()); },
+     {"LOGIN", "Callsign", ""}},
+    {"password",
+     [](auto& h) { h.OnPasswordChanged(Windows1252Text("p w")); },
+     {"LOGIN", "Password", "p w"}},
     {"first watch text",
-     [](auto& h) { h.OnWatchTextChanged(0, "DX"); },
+     [](auto& h) { h.OnWatchTextChanged(0, Windows1252Text("DX")); },
      {"WATCH_TEXTS", "Text1", "DX"}},
     {"last watch text, blanks kept",
-     [](auto& h) { h.OnWatchTextChanged(8, "   "); },
+     [](auto& h) { h.OnWatchTextChanged(8, Windows1252Text("   ")); },
      {"WATCH_TEXTS", "Text9", "   "}},
     {"prompt ticked", [](auto& h) { h.OnPromptClicked(0, 1); }, {"WATCH_TEXTS", "Prompt1", "ON"}},
     {"prompt greyed", [](auto& h) { h.OnPromptClicked(2, 2); }, {"WATCH_TEXTS", "Prompt3", "ON"}},
@@ -89,17 +93,17 @@ TEST(SettingsEditHandlers, TypingACallsignIntoNoFileWritesEachKeystroke) {
     IniSettings settings(folder.path(), credentials, messages);
     SettingsEditHandlers handlers(settings);
 
-    handlers.OnCallsignChanged("E");
+    handlers.OnCallsignChanged(Windows1252Text("E"));
     {
         // Closed before the next keystroke: on Windows an open file cannot be replaced.
         std::ifstream first(folder.path() / "VelkorClient.ini", std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}),
                   "[LOGIN]\r\nCallsign=E\r\n");
     }
-    handlers.OnCallsignChanged("EA");
-    handlers.OnCallsignChanged("EA4");
-    handlers.OnPasswordChanged("secret");
-    EXPECT_EQ(settings.ReadIni("LOGIN", "Callsign"), "EA4");
+    handlers.OnCallsignChanged(Windows1252Text("EA"));
+    handlers.OnCallsignChanged(Windows1252Text("EA4"));
+    handlers.OnPasswordChanged(Windows1252Text("secret"));
+    EXPECT_EQ(settings.ReadIni("LOGIN", "Callsign").Bytes(), "EA4");
     EXPECT_EQ(credentials.stored, "secret");
     EXPECT_TRUE(messages.shown.empty());
 }

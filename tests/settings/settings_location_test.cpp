@@ -148,15 +148,15 @@ TEST(SettingsLocationTest, FirstWriteMakesTheMissingConfigurationFolderForItsOwn
     IniSettings settings(SettingsLocation{folder, false}, credentials, messages);
 
     // Reads of a file that is not there make nothing.
-    EXPECT_EQ(settings.ReadIni("LOGIN", "Callsign"), "");
+    EXPECT_EQ(settings.ReadIni("LOGIN", "Callsign").Bytes(), "");
     EXPECT_FALSE(fs::exists(config));
 
-    settings.WriteIni("LOGIN", "Callsign", "EA4ABC");
-    settings.WriteIni("WATCH_TEXTS", "Text1", " spaced ");
+    settings.WriteIni("LOGIN", "Callsign", Windows1252Text("EA4ABC"));
+    settings.WriteIni("WATCH_TEXTS", "Text1", Windows1252Text(" spaced "));
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(FileText(folder / "VelkorClient.ini"),
               "[LOGIN]\r\nCallsign=EA4ABC\r\n[WATCH_TEXTS]\r\nText1=\" spaced \"\r\n");
-    EXPECT_EQ(settings.ReadIni("WATCH_TEXTS", "Text1"), " spaced ");
+    EXPECT_EQ(settings.ReadIni("WATCH_TEXTS", "Text1").Bytes(), " spaced ");
     for (const fs::path& made : {config, folder}) {
         EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all) << made;
     }
@@ -182,7 +182,7 @@ TEST(SettingsLocationTest, FolderThatIsNotMadeGivesTheUsualMessage) {
         RecordingMessageBox messages;
         IniSettings settings(SettingsLocation{folder, c.besideProgram}, credentials, messages);
 
-        settings.WriteIni("LOGIN", "Callsign", "EA4ABC");
+        settings.WriteIni("LOGIN", "Callsign", Windows1252Text("EA4ABC"));
         ASSERT_EQ(messages.shown.size(), 1u) << c.name;
         EXPECT_EQ(messages.shown[0].text, "Error updating LOGIN->Callsign in file " +
                                               (folder / "VelkorClient.ini").string())

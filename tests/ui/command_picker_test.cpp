@@ -44,8 +44,8 @@ class TemplatesGoToTheInputLineAndEverythingElseIsSent : public ::testing::TestW
 
 TEST_P(TemplatesGoToTheInputLineAndEverythingElseIsSent, Row) {
     const PickCase& c = GetParam();
-    const CommandPick pick = PickCommand(c.entry);
-    EXPECT_EQ(pick.inputText, c.inputText) << c.entry;
+    const CommandPick pick = PickCommand(Windows1252Text(c.entry));
+    EXPECT_EQ(pick.inputText.Bytes(), c.inputText) << c.entry;
     EXPECT_EQ(pick.sendNow, c.sendNow) << c.entry;
 }
 
@@ -56,9 +56,9 @@ INSTANTIATE_TEST_SUITE_P(CommandPicker, TemplatesGoToTheInputLineAndEverythingEl
 TEST(CommandPicker, EveryListedEntryIsEitherATemplateOrSentAsItStands) {
     int templates = 0;
     for (std::string_view entry : CommandEntries()) {
-        const CommandPick pick = PickCommand(std::string(entry));
+        const CommandPick pick = PickCommand(Windows1252Text(std::string(entry)));
         if (pick.sendNow) {
-            EXPECT_EQ(pick.inputText, std::string("/").append(entry));
+            EXPECT_EQ(pick.inputText.Bytes(), std::string("/").append(entry));
         } else {
             ++templates;
         }

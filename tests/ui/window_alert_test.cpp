@@ -113,6 +113,20 @@ TEST_F(WindowAlertTest, AReadOfThreeLinesWithTwoHitsNotifiesEachWithItsOwnSender
     EXPECT_EQ(service.shown[1].body, expected + QChar(0x2026));
 }
 
+TEST_F(WindowAlertTest, ALostLinkIsNotifiedInTheStatusLinesWords) {
+    StartInTheBackground();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
+    Receive("1835 Q1XYZ> the traffic has begun\r\n");
+    socket.events()->OnError(
+        104, Windows1252Text("r\xE9seau perdu")); // the socket's words, Windows-1252
+    EXPECT_EQ(alerter->AttentionRequests(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() == 1; }, kShortWaitMs));
+    EXPECT_EQ(service.shown[0].summary, QStringLiteral("Link lost"));
+    EXPECT_EQ(service.shown[0].body.toStdString(), "Error 104 (r\u00e9seau perdu)");
+}
+
 TEST_F(WindowAlertTest, NotificationsOffStillAskForAttention) {
     StartInTheBackground("[BEHAVIOUR]\r\nNotifications=OFF\r\n");
     if (IsSkipped() || HasFatalFailure()) {

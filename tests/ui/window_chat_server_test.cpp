@@ -80,6 +80,22 @@ TEST_F(WindowChatServerTest, OkWritesHostAndPortAndTheNextConnectUsesThem) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The file's host is Windows-1252 (œ is 0x9C there, which Latin-1 has not), the box's Unicode.
+TEST_F(WindowChatServerTest, AHostWithEightBitLettersIsShownAndStoredAsTyped) {
+    WriteSettings("[SERVER]\r\nHost=r\xE9seau.test\r\n");
+    Start();
+    ShowActive();
+    ChatServerDialog* dialog = OpenWithShortcut();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild<QLineEdit*>("ChatServerHost")->text().toStdString(),
+              "r\u00e9seau.test");
+    Fill(*dialog, QStringLiteral("n\u0153ud.test"), "23");
+    Click(*dialog, QDialogButtonBox::Ok);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<ChatServerDialog*>() == nullptr; },
+                                kShortWaitMs));
+    EXPECT_EQ(SettingsFile(), "[SERVER]\r\nHost=n\x9Cud.test\r\nPort=23\r\n");
+}
+
 TEST_F(WindowChatServerTest, AWriteThatFailsShowsTheSettingsMessageOnceAndKeepsTheDialogOpen) {
     // The settings file is a folder: nothing can be read from it or written to it.
     std::filesystem::create_directories(folder.path() / "VelkorClient.ini");

@@ -28,7 +28,7 @@ TEST_F(WindowTest, UpAndDownWalkTheLinesSentFromTheInputLineOnly) {
         QTest::keyClick(tb, Qt::Key_Return);
     }
     // A line that fails to go out stays in tb and out of the history.
-    socket.sendFailure = Failure{10057, "Not connected"};
+    socket.sendFailure = Failure{10057, Windows1252Text("Not connected")};
     QTest::keyClicks(tb, "unsent");
     QTest::keyClick(tb, Qt::Key_Return);
     ASSERT_EQ(tb->text(), QStringLiteral("unsent"));

@@ -170,7 +170,7 @@ TEST_F(PickerTest, TheWheelLettersAndJumpKeysOnTheClosedListPickNothing) {
 }
 
 TEST_F(PickerTest, AFailedSendKeepsTheCommandLine) {
-    socket.sendFailure = Failure{10057, "Not connected"};
+    socket.sendFailure = Failure{10057, Windows1252Text("Not connected")};
     comando->setCurrentIndex(comando->findText("Show Config"));
     comando->setFocus();
     QTest::keyClick(comando, Qt::Key_Down); // Show DX

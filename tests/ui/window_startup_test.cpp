@@ -21,7 +21,7 @@ class WindowStartTest : public WindowTest {
 protected:
     std::string Stored(const std::string& section, const std::string& key) {
         stand_ins::RecordingMessageBox quiet;
-        return IniSettings(folder.path(), credentials, quiet).ReadIni(section, key);
+        return IniSettings(folder.path(), credentials, quiet).ReadIni(section, key).Bytes();
     }
     bool Ticked(const char* name) { return Control<QCheckBox>(name)->isChecked(); }
     QString Text(const char* name) { return Control<QLineEdit>(name)->text(); }
@@ -112,6 +112,27 @@ TEST_F(WindowStartTest, EditsAreStoredAtOnce) {
     QTest::keyClicks(Control("TBPassword"), "pw");
     EXPECT_EQ(credentials.stored, std::optional<std::string>("pw"));
     EXPECT_EQ(SettingsFile().find("pw"), std::string::npos);
+}
+
+TEST_F(WindowStartTest, WatchTextsKeepTheirEightBitLettersFromFileToBoxToWatch) {
+    WriteSettings("[WATCH_TEXTS]\r\nText1=caf\xE9\r\n");
+    Start();
+    ShowActive();
+    EXPECT_EQ(Text("TBWatch1_0"), QStringLiteral("caf\u00e9"));
+    QTest::keyClicks(Control("TBWatch1_1"), QStringLiteral("\u00d1o"));
+    EXPECT_EQ(Stored("WATCH_TEXTS", "Text2"), "\xD1o"); // one byte for the letter
+    EXPECT_EQ(Stored("WATCH_TEXTS", "Text1"), "caf\xE9");
+
+    // Each box watches its letters in the received bytes, in either case.
+    socket.pendingData = "Password:\r\n"; // the body watch starts after a password prompt
+    socket.events()->OnDataArrival();
+    for (const char* line : {"1835 Q0ABC> CAF\xC9 here\r\n", "1836 Q0ABC> \xF1O there\r\n"}) {
+        socket.pendingData = line;
+        socket.events()->OnDataArrival();
+    }
+    const std::string red = "color=\"#FF0000\">";
+    EXPECT_NE(page.Body().find(red + "CAF\xC9</font>"), std::string::npos) << page.Body();
+    EXPECT_NE(page.Body().find(red + "\xF1O</font>"), std::string::npos) << page.Body();
 }
 
 // Resizes the window so that its outer size, frame included, is the given size in twips.
@@ -216,6 +237,39 @@ TEST_F(WindowStartTest, ButtonsAndSocketEventsReachTheConnection) {
     EXPECT_EQ(Control<QLabel>("LEstado")->text(), "Disconnected");
     EXPECT_FALSE(Control("Frame2")->isHidden());
     EXPECT_FALSE(Control("TBPassword")->isHidden());
+}
+
+// Each of these texts is Windows-1252 in the file, in the credential store, on the wire and in
+// the socket's reports, and Unicode in the window: converted once on the way.
+TEST_F(WindowStartTest, EightBitLettersOfCallsignHostAndStatusReachWindowAndSocketAsSent) {
+    WriteSettings(
+        "[LOGIN]\r\nCallsign=EA4\xD1O\r\n[SERVER]\r\nHost=r\xE9seau.test\r\nPort=7300\r\n");
+    credentials.stored = "pass\xE9";
+    Start();
+    ShowActive();
+    EXPECT_EQ(Text("TBIndicativo").toStdString(), "EA4\u00d1O");
+    EXPECT_EQ(Text("TBPassword").toStdString(), "pass\u00e9");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }, kShortWaitMs));
+    QTest::mouseClick(Control("BConectar"), Qt::LeftButton);
+    ASSERT_EQ(socket.connects.size(), 1u);
+    EXPECT_EQ(socket.connects[0].host, "r\xE9seau.test");
+
+    socket.events()->OnConnect();
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              "Velkor's Telnet client - V 1.6 \u2014 EA4\u00d1O @ r\u00e9seau.test");
+    for (const char* read :
+         {"Please enter your call\r\nlogin: ", "Password: ", "1835 Q0ABC> hi\r\n"}) {
+        socket.pendingData = read;
+        socket.events()->OnDataArrival();
+    }
+    EXPECT_EQ(socket.sent, (std::vector<std::string>{"EA4\xD1O\n", "pass\xE9\n"}));
+
+    // A logged-in link lost: the status line and the page's line tell the socket's words.
+    socket.events()->OnError(104, Windows1252Text("r\xE9seau perdu"));
+    EXPECT_EQ(Control<QLabel>("LEstado")->text().toStdString(), "Error 104 (r\u00e9seau perdu)");
+    EXPECT_NE(page.Body().find("*** Link lost: Error 104 (r\xE9seau perdu)"), std::string::npos)
+        << page.Body();
+    EXPECT_EQ(window->windowTitle(), "Velkor's Telnet client - V 1.6");
 }
 
 TEST_F(WindowStartTest, ConnectWithoutPasswordWarnsAndLeavesTheStatusLine) {

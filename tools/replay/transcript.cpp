@@ -48,7 +48,7 @@ std::vector<WatchSlot> Slots(const QJsonValue& value) {
         if (!pair.isArray() || items.size() != 2 || !items[0].isString() || !items[1].isBool()) {
             throw Bad{"each of \"slots\" must be a pair [text, prompt] of a string and a boolean"};
         }
-        watchSlots.push_back({Bytes(items[0], "slots"), items[1].toBool()});
+        watchSlots.push_back({Windows1252Text(Bytes(items[0], "slots")), items[1].toBool()});
     }
     return watchSlots;
 }

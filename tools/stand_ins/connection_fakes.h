@@ -83,15 +83,15 @@ private:
 class MapSettingsStore final : public SettingsStore {
 public:
     explicit MapSettingsStore(CallLog& log) : log_(log) {}
-    std::string ReadIni(const std::string& section, const std::string& key) override {
+    Windows1252Text ReadIni(const std::string& section, const std::string& key) override {
         log_.push_back("read:" + section + "/" + key);
         const auto found = values.find({section, key});
-        return found == values.end() ? std::string() : found->second;
+        return found == values.end() ? Windows1252Text() : Windows1252Text(found->second);
     }
     void WriteIni(const std::string& section, const std::string& key,
-                  const std::string& value) override {
+                  const Windows1252Text& value) override {
         log_.push_back("write:" + section + "/" + key);
-        values[{section, key}] = value;
+        values[{section, key}] = value.Bytes();
     }
     std::map<std::pair<std::string, std::string>, std::string> values;
 

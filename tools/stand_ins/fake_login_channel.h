@@ -17,17 +17,17 @@ public:
     void FocusInput() override { inputFocused = true; }
     void SendInputLine() override {
         // As the connection does it: on failure the input line keeps its text and no focus.
-        if (SendLine(input)) {
+        if (SendLine(Windows1252Text(input))) {
             input.clear();
             inputFocused = true;
         }
     }
     void PasswordPromptCame() override { passwordPromptCame = true; }
-    bool SendLine(const std::string& text) override {
+    bool SendLine(const Windows1252Text& text) override {
         if (!sendWorks) {
             return false;
         }
-        sent.push_back(text + "\n");
+        sent.push_back(text.Bytes() + "\n");
         return true;
     }
 

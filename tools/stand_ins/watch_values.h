@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
 
 namespace velkor::stand_ins {
 
@@ -16,7 +15,7 @@ public:
         return watchSlots.at(static_cast<std::size_t>(index));
     }
     bool SoundTicked() const override { return sound; }
-    void SetSlotText(int index, const std::string& text) override {
+    void SetSlotText(int index, const Windows1252Text& text) override {
         watchSlots.at(static_cast<std::size_t>(index)).text = text;
     }
     void SetPromptTicked(int index, bool ticked) override {

@@ -136,7 +136,7 @@ void AutoLogin::AnswerWithPassword() {
     // Once per connection, whether the send worked or not: nothing more is answered.
     answering_ = false;
     // Never through the input line: the password must not appear on the screen.
-    const bool sent = channel_.SendLine(password.Bytes());
+    const bool sent = channel_.SendLine(password);
     channel_.SetInputText(Windows1252Text());
     if (sent) {
         channel_.FocusInput();

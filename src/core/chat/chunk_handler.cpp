@@ -14,8 +14,8 @@ ChunkHandler::ChunkHandler(ReceivedData& data, Watch& watch, LineSink& page, Pro
     : data_(data), watch_(watch), page_(page), login_(login), state_(state), messages_(messages),
       exit_(exit), reads_(reads) {}
 
-std::string UnexpectedErrorText(long number, const std::string& description) {
-    return ErrorNumberText(number, " ") + " / " + description;
+Windows1252Text UnexpectedErrorText(long number, const Windows1252Text& description) {
+    return Windows1252Text(ErrorNumberText(number, " ") + " / " + description.Bytes());
 }
 
 void ChunkHandler::OnDataArrival() {
@@ -38,14 +38,14 @@ void ChunkHandler::OnDataArrival() {
             login_.AnswerPrompts(rawChunk);
         }
     } catch (const std::bad_alloc&) {
-        failure = Failure{7, "Out of memory"};
+        failure = Failure{7, Windows1252Text("Out of memory")};
     } catch (const std::exception& e) {
-        failure = Failure{1, e.what()};
+        failure = Failure{1, Windows1252Text(e.what())}; // shown byte for byte
     } catch (...) {
-        failure = Failure{1, "Unknown failure"};
+        failure = Failure{1, Windows1252Text("Unknown failure")};
     }
     if (failure) {
-        messages_.Show(Windows1252Text(UnexpectedErrorText(failure->number, failure->description)),
+        messages_.Show(UnexpectedErrorText(failure->number, failure->description),
                        Windows1252Text("Unexpected error"), MessageIcon::Critical);
         exit_.EndNow();
     }

@@ -35,6 +35,6 @@ private:
 };
 
 // "Error", the number (one space before it when it is not negative), " / ", the description.
-std::string UnexpectedErrorText(long number, const std::string& description);
+Windows1252Text UnexpectedErrorText(long number, const Windows1252Text& description);
 
 } // namespace velkor

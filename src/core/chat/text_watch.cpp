@@ -18,7 +18,7 @@ void TextWatch::BeginChunk() {
     for (int i = 0; i < kWatchSlotCount; ++i) {
         const WatchSlot slot = controls_.Slot(i);
         slots_[static_cast<std::size_t>(i)] =
-            WatchedText{UpperCase(slot.text), slot.text.size(), slot.promptTicked};
+            WatchedText{UpperCase(slot.text.Bytes()), slot.text.Bytes().size(), slot.promptTicked};
     }
 }
 

@@ -4,8 +4,6 @@
 
 #include "core/text/windows1252_text.h"
 
-#include <string>
-
 namespace velkor {
 
 class LoginChannel {
@@ -18,7 +16,7 @@ public:
     // Sends tb and LF; on success tb is emptied and focused; failures go to the status line.
     virtual void SendInputLine() = 0;
     // Sends text and LF; false (and the status line set) on failure.
-    virtual bool SendLine(const std::string& text) = 0;
+    virtual bool SendLine(const Windows1252Text& text) = 0;
     // The server's password prompt has come, answered or not: the chat counts as logged in.
     virtual void PasswordPromptCame() = 0;
 };

@@ -2,14 +2,14 @@
 // sound box. The watch reads them afresh for every chunk, so an edit applies from the next.
 #pragma once
 
-#include <string>
+#include "core/text/windows1252_text.h"
 
 namespace velkor {
 
 constexpr int kWatchSlotCount = 9;
 
 struct WatchSlot {
-    std::string text;          // exactly as typed; empty means the slot watches nothing
+    Windows1252Text text;      // exactly as typed; empty means the slot watches nothing
     bool promptTicked = false; // watch the text in the sender prompt too (and raise the alert)
 };
 
@@ -18,7 +18,7 @@ public:
     virtual ~WatchControls() = default;
     virtual WatchSlot Slot(int index) const = 0; // index 0 to 8
     virtual bool SoundTicked() const = 0;
-    virtual void SetSlotText(int index, const std::string& text) = 0;
+    virtual void SetSlotText(int index, const Windows1252Text& text) = 0;
     virtual void SetPromptTicked(int index, bool ticked) = 0;
     virtual void SetSoundTicked(bool ticked) = 0;
 };

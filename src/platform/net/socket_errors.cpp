@@ -77,7 +77,7 @@ SocketErrorNumber NumberFor(QAbstractSocket::SocketError error) {
 } // namespace
 
 Failure SocketFailure(SocketErrorNumber number) {
-    return Failure{static_cast<long>(number), Description(number)};
+    return Failure{static_cast<long>(number), Windows1252Text(Description(number))};
 }
 
 Failure SocketFailure(QAbstractSocket::SocketError error) {

@@ -16,7 +16,8 @@ namespace velkor {
 QString ToQString(std::string_view windows1252);
 QString ToQString(const Windows1252Text& text);
 
-// Each character to its Windows-1252 byte; one the set cannot hold becomes "?".
+// Each character to its Windows-1252 byte; one the set cannot hold becomes "?". The typed form
+// is for text bound for a port that takes Windows1252Text; the bytes for the logic's own checks.
 std::string ToWindows1252(const QString& text);
 Windows1252Text ToWindows1252Text(const QString& text);
 

@@ -30,13 +30,13 @@ const std::array<std::string_view, kCommandCount>& CommandEntries() {
     return kEntries;
 }
 
-CommandPick PickCommand(const std::string& entryText) {
+CommandPick PickCommand(const Windows1252Text& entryText) {
     for (const auto& t : kTemplates) {
-        if (entryText == t.entry) {
-            return {std::string(t.text), false};
+        if (entryText.Bytes() == t.entry) {
+            return {Windows1252Text(std::string(t.text)), false};
         }
     }
-    return {"/" + entryText, true};
+    return {Windows1252Text("/" + entryText.Bytes()), true};
 }
 
 } // namespace velkor

@@ -2,8 +2,9 @@
 // goes into the input line for the user to complete; any other entry is sent as "/" + entry.
 #pragma once
 
+#include "core/text/windows1252_text.h"
+
 #include <array>
-#include <string>
 #include <string_view>
 
 namespace velkor {
@@ -14,11 +15,11 @@ constexpr std::size_t kCommandCount = 27;
 const std::array<std::string_view, kCommandCount>& CommandEntries();
 
 struct CommandPick {
-    std::string inputText; // what goes into tb, replacing its text
-    bool sendNow = false;  // run SendInputLine afterwards
+    Windows1252Text inputText; // what goes into tb, replacing its text
+    bool sendNow = false;      // run SendInputLine afterwards
 };
 
 // The decision for the picked entry's text.
-CommandPick PickCommand(const std::string& entryText);
+CommandPick PickCommand(const Windows1252Text& entryText);
 
 } // namespace velkor

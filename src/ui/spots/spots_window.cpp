@@ -97,9 +97,9 @@ SpotsWindow::SpotsWindow(QWidget& owner, SpotTableModel& spots, SettingsStore& s
     locator_->setText(stored);
     spots_.SetOwnLocator(ToWindows1252(stored));
     connect(locator_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        const std::string value = ToWindows1252(text.trimmed());
+        const Windows1252Text value = ToWindows1252Text(text.trimmed());
         settings_.WriteIni(keys::kLogin, keys::kLocator, value);
-        spots_.SetOwnLocator(value);
+        spots_.SetOwnLocator(value.Bytes());
     });
     connect(filter_, &QLineEdit::textChanged, proxy_, &SpotFilterProxy::SetFilterText);
 
@@ -188,11 +188,11 @@ void SpotsWindow::SavePlace() {
         return;
     }
     savedPlace_ = now;
-    settings_.WriteIni(keys::kSpots, keys::kLeft, std::to_string(place.x()));
-    settings_.WriteIni(keys::kSpots, keys::kTop, std::to_string(place.y()));
-    settings_.WriteIni(keys::kSpots, keys::kWidth, std::to_string(width()));
-    settings_.WriteIni(keys::kSpots, keys::kHeight, std::to_string(height()));
-    settings_.WriteIni(keys::kSpots, keys::kColumnWidths, ToWindows1252(columns));
+    settings_.WriteIni(keys::kSpots, keys::kLeft, Windows1252Text(std::to_string(place.x())));
+    settings_.WriteIni(keys::kSpots, keys::kTop, Windows1252Text(std::to_string(place.y())));
+    settings_.WriteIni(keys::kSpots, keys::kWidth, Windows1252Text(std::to_string(width())));
+    settings_.WriteIni(keys::kSpots, keys::kHeight, Windows1252Text(std::to_string(height())));
+    settings_.WriteIni(keys::kSpots, keys::kColumnWidths, ToWindows1252Text(columns));
 }
 
 void SpotsWindow::NewSpots(int count, const QString& newest) {

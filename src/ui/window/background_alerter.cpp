@@ -40,8 +40,8 @@ void BackgroundAlerter::WatchHit(const std::string& sender, const std::string& l
     Alert(sender, line);
 }
 
-void BackgroundAlerter::LinkLost(const std::string& status) {
-    Alert("Link lost", status);
+void BackgroundAlerter::LinkLost(const Windows1252Text& status) {
+    Alert("Link lost", status.Bytes());
 }
 
 void BackgroundAlerter::Alert(const std::string& sender, const std::string& line) {

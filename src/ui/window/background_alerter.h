@@ -6,6 +6,7 @@
 #include "core/chat/notification_throttle.h"
 #include "core/interfaces/desktop_notifier.h"
 #include "core/interfaces/watch_alert.h"
+#include "core/text/windows1252_text.h"
 
 #include <QObject>
 #include <QTimer>
@@ -24,8 +25,8 @@ public:
 
     void WatchHit(const std::string& sender, const std::string& line) override;
     // A logged-in link lost while the window is in the background: the same attention and
-    // notification, under the same quiet time. status is Windows-1252, as the status line's.
-    void LinkLost(const std::string& status);
+    // notification, under the same quiet time. status is the status line's text.
+    void LinkLost(const Windows1252Text& status);
 
     int AttentionRequests() const { return attentionRequests_; }
 

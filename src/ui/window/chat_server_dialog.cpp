@@ -66,7 +66,7 @@ ChatServerDialog::ChatServerDialog(QWidget* parent, SettingsStore& settings)
 }
 
 void ChatServerDialog::accept() {
-    const ChatServer server{ToWindows1252(host_->text()), ToWindows1252(port_->text())};
+    const ChatServer server{ToWindows1252Text(host_->text()), ToWindows1252(port_->text())};
     if (auto refusal = CheckChatServer(server, SocketTakesPort)) {
         error_->setText(ToQString(*refusal));
         error_->show();

@@ -103,7 +103,7 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
                     [this] { return spotsWindow_->OwnLocator(); }); // the view's
     auto* announcer = new WatchHitAnnouncer(*this);                 // owned by the window
     statusSpeaker_ = new StatusSpeaker(*this, *controls_.LEstado, [this] {
-        return StatusSpeaker::Target{session_->ReadIni(keys::kServer, keys::kHost),
+        return StatusSpeaker::Target{session_->ReadIni(keys::kServer, keys::kHost).Bytes(),
                                      connectionView_->Callsign().Bytes()};
     });
     // Before the start-up fills any control: the password box's events are masked from here.
@@ -145,7 +145,7 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     new FrameWatcher(*this, [this] { FrameChanged(); }); // owned by the window
     SetMinimumSize();
     // A first start: the server is asked for once, when the window is up.
-    if (platform_.askForServer && startup.host.empty()) {
+    if (platform_.askForServer && startup.host.Empty()) {
         QTimer::singleShot(0, this, &WPrincipal::OpenChatServerDialog);
     }
 }
@@ -223,16 +223,17 @@ void WPrincipal::WireEvents() {
 
     // The edit handlers hear every change, the program's own fillings included.
     connect(controls_.TBIndicativo, &QLineEdit::textChanged, this,
-            [edits](const QString& text) { edits.OnCallsignChanged(ToWindows1252(text)); });
+            [edits](const QString& text) { edits.OnCallsignChanged(ToWindows1252Text(text)); });
     connect(controls_.TBPassword, &QLineEdit::textChanged, this,
-            [edits](const QString& text) { edits.OnPasswordChanged(ToWindows1252(text)); });
+            [edits](const QString& text) { edits.OnPasswordChanged(ToWindows1252Text(text)); });
     // Said once the box is left, so that the message box takes no key meant for the box.
     connect(controls_.TBPassword, &QLineEdit::editingFinished, this,
             [this] { session_->ReportUnkeptPassword(); });
     for (int n = 0; n < kWatchSlotCount; ++n) {
-        connect(
-            controls_.TBWatch1[static_cast<std::size_t>(n)], &QLineEdit::textChanged, this,
-            [edits, n](const QString& text) { edits.OnWatchTextChanged(n, ToWindows1252(text)); });
+        connect(controls_.TBWatch1[static_cast<std::size_t>(n)], &QLineEdit::textChanged, this,
+                [edits, n](const QString& text) {
+                    edits.OnWatchTextChanged(n, ToWindows1252Text(text));
+                });
         connect(controls_.CBPrompt[static_cast<std::size_t>(n)], &QCheckBox::stateChanged, this,
                 [edits, n](int state) { edits.OnPromptClicked(n, state); });
         connect(controls_.TBWatch1[static_cast<std::size_t>(n)], &QLineEdit::textChanged, this,
@@ -345,7 +346,7 @@ void WPrincipal::WatchCallsign(const QString& call) {
 
 void WPrincipal::ShowLocator(const QString& call) {
     // A line of its own: what the user has begun in controls_.tb stays there.
-    session_->SendLine("/SHOW LOC " + ToWindows1252(call));
+    session_->SendLine(ToWindows1252Text(QStringLiteral("/SHOW LOC ") + call));
 }
 
 void WPrincipal::OfferOwnLocator(const std::string& sentLine) {
@@ -376,7 +377,7 @@ void WPrincipal::OfferOwnLocator(const std::string& sentLine) {
 void WPrincipal::UpdateSpotWatch() {
     std::vector<std::string> texts;
     for (int n = 0; n < kWatchSlotCount; ++n) {
-        texts.push_back(watchControls_->Slot(n).text);
+        texts.push_back(watchControls_->Slot(n).text.Bytes());
     }
     spots_->SetWatchTexts(std::move(texts));
 }
@@ -436,8 +437,8 @@ void WPrincipal::closeEvent(QCloseEvent* event) {
 }
 
 void WPrincipal::ComandoClick(int index) {
-    const CommandPick pick = PickCommand(ToWindows1252(controls_.Comando->itemText(index)));
-    connectionView_->SetInputText(Windows1252Text(pick.inputText));
+    const CommandPick pick = PickCommand(ToWindows1252Text(controls_.Comando->itemText(index)));
+    connectionView_->SetInputText(pick.inputText);
     if (pick.sendNow) {
         session_->SendInputLine();
     }

@@ -15,7 +15,7 @@ QString ConnectedTitle(const QString& title, const QString& callsign, const QStr
 WindowLink::WindowLink(QWidget& window, QString title)
     : window_(window), title_(std::move(title)) {}
 
-void WindowLink::LinkUp(const std::string& callsign, const std::string& host) {
+void WindowLink::LinkUp(const Windows1252Text& callsign, const Windows1252Text& host) {
     window_.setWindowTitle(ConnectedTitle(title_, ToQString(callsign), ToQString(host)));
 }
 
@@ -23,7 +23,7 @@ void WindowLink::LinkDown() {
     window_.setWindowTitle(title_);
 }
 
-void WindowLink::LinkLost(const std::string& status) {
+void WindowLink::LinkLost(const Windows1252Text& status) {
     if (alerter_ != nullptr) {
         alerter_->LinkLost(status);
     }

@@ -20,9 +20,9 @@ public:
     // Lost links alert through it from now on; none before.
     void SetAlerter(BackgroundAlerter* alerter) { alerter_ = alerter; }
 
-    void LinkUp(const std::string& callsign, const std::string& host) override;
+    void LinkUp(const Windows1252Text& callsign, const Windows1252Text& host) override;
     void LinkDown() override;
-    void LinkLost(const std::string& status) override;
+    void LinkLost(const Windows1252Text& status) override;
 
 private:
     QWidget& window_;

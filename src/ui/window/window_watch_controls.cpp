@@ -10,7 +10,7 @@ namespace velkor {
 
 WatchSlot WindowWatchControls::Slot(int index) const {
     const auto i = static_cast<std::size_t>(index);
-    return {ToWindows1252(controls_.TBWatch1.at(i)->text()),
+    return {ToWindows1252Text(controls_.TBWatch1.at(i)->text()),
             controls_.CBPrompt.at(i)->checkState() != Qt::Unchecked};
 }
 
@@ -18,7 +18,7 @@ bool WindowWatchControls::SoundTicked() const {
     return controls_.CBSound->checkState() != Qt::Unchecked;
 }
 
-void WindowWatchControls::SetSlotText(int index, const std::string& text) {
+void WindowWatchControls::SetSlotText(int index, const Windows1252Text& text) {
     controls_.TBWatch1.at(static_cast<std::size_t>(index))->setText(ToQString(text));
 }
 

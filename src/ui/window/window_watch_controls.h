@@ -14,7 +14,7 @@ public:
 
     WatchSlot Slot(int index) const override;
     bool SoundTicked() const override;
-    void SetSlotText(int index, const std::string& text) override;
+    void SetSlotText(int index, const Windows1252Text& text) override;
     void SetPromptTicked(int index, bool ticked) override;
     void SetSoundTicked(bool ticked) override;
 
