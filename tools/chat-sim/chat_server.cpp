@@ -60,6 +60,17 @@ std::vector<QByteArray> ChatServer::UsersOnline() const {
     return users;
 }
 
+std::vector<ListedUser> ChatServer::ProfilesOnline() const {
+    std::vector<ListedUser> users;
+    for (const ChatSession* session : sessions_) {
+        if (session->Chatting()) {
+            const UserProfile& profile = session->Profile();
+            users.push_back({profile.callsign, profile.name, profile.locator, profile.here});
+        }
+    }
+    return users;
+}
+
 void ChatServer::FaultAll(FaultKind kind) {
     // A fault may end a session at once, which takes it out of sessions_.
     const std::vector<ChatSession*> sessions = sessions_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "sim_options.h"
+#include "station_roster.h"
 #include "traffic_script.h"
 
 #include <QByteArray>
@@ -27,6 +28,7 @@ public:
 
     void Broadcast(const QByteArray& line);
     std::vector<QByteArray> UsersOnline() const;
+    std::vector<ListedUser> ProfilesOnline() const;
     void FaultAll(FaultKind kind);
 
 private:

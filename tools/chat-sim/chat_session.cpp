@@ -125,7 +125,8 @@ void ChatSession::HandleChat(const QByteArray& line) {
         return;
     }
     if (line.startsWith('/')) {
-        CommandContext context{script_, server_.UsersOnline(), UtcNow()};
+        CommandContext context{script_, server_.UsersOnline(), UtcNow(), server_.ProfilesOnline(),
+                               &roster_};
         const CommandAnswer answer = AnswerCommand(line, profile_, context);
         for (const auto& text : answer.lines) {
             output_.Send(text + kLineEnd, false);
@@ -186,6 +187,7 @@ void ChatSession::SendTraffic(int count) {
         }
         ++nextLine_;
         ++trafficSent_;
+        roster_.Hear(*line);
         write += RenderLine(*line, UtcNow()) + kLineEnd;
         if (++inWrite == options_.merge) {
             flush();

@@ -5,6 +5,7 @@
 #include "command_answers.h"
 #include "output_queue.h"
 #include "sim_options.h"
+#include "station_roster.h"
 #include "traffic_script.h"
 
 #include <QByteArray>
@@ -26,6 +27,7 @@ public:
 
     bool Chatting() const { return state_ == State::Chatting; }
     const QByteArray& Callsign() const { return profile_.callsign; }
+    const UserProfile& Profile() const { return profile_; }
     // A line for this user (a chat line or spot of another user); no line end.
     void Deliver(const QByteArray& line);
     // SIGUSR1: close now, or send half a line and reset.
@@ -58,6 +60,7 @@ private:
     QByteArray input_;
     State state_ = State::Login;
     UserProfile profile_;
+    StationRoster roster_{script_}; // the script's stations as this traffic has told them
     int failedLogins_ = 0;
     long long nextLine_ = 0; // position in the script
     int trafficSent_ = 0;    // traffic lines written so far

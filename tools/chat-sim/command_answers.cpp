@@ -149,10 +149,19 @@ CommandAnswer Show(const Words& words, const UserProfile& profile, const Command
         if (call == profile.callsign.toUpper() && !profile.locator.isEmpty()) {
             return Lines({call + ": " + profile.locator});
         }
+        if (const auto locator = context.roster ? context.roster->LocatorOf(call) : std::nullopt) {
+            return Lines({call + ": " + *locator});
+        }
         return Lines({"No locator known for " + call + "."});
     }
     if (what == "NODES") {
         return Lines({"Nodes linked: chat-1 (this node), chat-2, chat-3"});
+    }
+    if (what == "USER" && context.roster != nullptr) {
+        CommandAnswer answer;
+        answer.lines = UserListLines(QByteArray(profile.chat).replace(" MHz", ""),
+                                     context.profilesOnline, *context.roster);
+        return answer;
     }
     if (what == "USER") {
         QByteArray users;

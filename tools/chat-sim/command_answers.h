@@ -2,6 +2,7 @@
 // "/Show DX", "/Quit", ...), as a pure function of the line and the user's settings.
 #pragma once
 
+#include "station_roster.h"
 #include "traffic_script.h"
 
 #include <QByteArray>
@@ -29,6 +30,9 @@ struct CommandContext {
     const TrafficScript& script;
     std::vector<QByteArray> usersOnline; // callsigns of the connected users
     QTime utc;
+    // Who else is on: the users' profiles and the script's stations; none without them.
+    std::vector<ListedUser> profilesOnline = {};
+    const StationRoster* roster = nullptr;
 };
 
 struct CommandAnswer {
