@@ -31,6 +31,15 @@ bool ReconnectIsOn(SettingsStore& settings) {
            keys::kFlagOff;
 }
 
+// On unless the setting says OFF; read once, at start-up.
+bool FlagIsOn(SettingsStore& settings, const char* key) {
+    return UpperCase(settings.ReadIni(keys::kBehaviour, key).Bytes()) != keys::kFlagOff;
+}
+
+// What the client asks for by itself once a connection has logged in: the stations on the
+// chat, for the stations window.
+const char* const kUsersCommand = "/SHOW USER";
+
 } // namespace
 
 Session::Session(const SessionPorts& ports, const SessionWindow& window)
@@ -43,13 +52,18 @@ Session::Session(const SessionPorts& ports, const SessionWindow& window)
           [this] { return login_.InLoginDialogue(); }),
       connection_(socket_, window.view, page_, settings_, ports.messages, ports.sleeper, *this),
       watch_(window.controls, connection_, ports.sound, ports.programFolder),
-      alertingWatch_(watch_, window.alert),
+      addressedWatch_(
+          watch_, connection_,
+          [&view = window.view] { return view.Callsign().Bytes(); },
+          FlagIsOn(settings_, keys::kAddressedToMe)),
+      alertingWatch_(addressedWatch_, window.alert),
       login_(connection_, ports.monotonic != nullptr ? *ports.monotonic : steadyClock_),
       tappedPage_(page_, window.lineTap), chunks_(socket_, alertingWatch_, tappedPage_, login_,
                                                   state_, ports.messages, ports.exit, window.reads),
       programFolder_(ports.programFolder), controls_(window.controls), view_(window.view),
       linkObserver_(window.link), clock_(ports.clock),
-      reconnector_(*this, ports.reconnectTicker, ReconnectIsOn(settings_)) {}
+      reconnector_(*this, ports.reconnectTicker, ReconnectIsOn(settings_)),
+      usersAtLogin_(FlagIsOn(settings_, keys::kUsersAtLogin)) {}
 
 Session::~Session() = default;
 
@@ -62,6 +76,7 @@ std::optional<Failure> Session::TappedPage::AppendLine(const std::string& lineHt
 
 void Session::OnConnected() {
     login_.OnConnected();
+    usersDue_ = usersAtLogin_;
     const Windows1252Text callsign = view_.Callsign();
     reconnector_.Connected(socket_.Target(), callsign);
     if (linkObserver_ != nullptr) {
@@ -74,6 +89,14 @@ void Session::OnDataArrival() {
     chunks_.OnDataArrival();
     // Logged in once the traffic has begun: the password alone may still be refused.
     reconnector_.DataHandled(login_.InLoginDialogue());
+    AskForUsersOnceLoggedIn();
+}
+
+void Session::AskForUsersOnceLoggedIn() {
+    if (usersDue_ && !login_.InLoginDialogue()) {
+        usersDue_ = false;
+        connection_.SendLine(Windows1252Text(kUsersCommand)); // logged as any sent line
+    }
 }
 
 void Session::OnConnectClicked() {

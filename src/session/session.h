@@ -11,6 +11,7 @@
 #include "connection/connection_events.h"
 #include "connection/logging_socket.h"
 #include "connection/reconnector.h"
+#include "core/chat/addressed_watch.h"
 #include "core/chat/alerting_watch.h"
 #include "core/chat/auto_login.h"
 #include "core/chat/chunk_handler.h"
@@ -98,6 +99,7 @@ private:
     LoggingSocket socket_; // the platform's socket, with the chat log beside it
     Connection connection_;
     TextWatch watch_;
+    AddressedWatch addressedWatch_; // lines that begin with "(own callsign)"
     AlertingWatch alertingWatch_;
     AutoLogin login_;
     TappedPage tappedPage_;
@@ -108,6 +110,10 @@ private:
     LinkObserver* linkObserver_;
     const Clock* clock_;
     Reconnector reconnector_;
+    // "/SHOW USER" once per connection, when its login is over (unless UsersAtLogin=OFF).
+    void AskForUsersOnceLoggedIn();
+    bool usersAtLogin_;
+    bool usersDue_ = false;
 };
 
 } // namespace velkor

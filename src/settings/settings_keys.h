@@ -13,6 +13,8 @@ inline constexpr char kFormat[] = "FORMAT";
 inline constexpr char kBehaviour[] = "BEHAVIOUR";
 inline constexpr char kServer[] = "SERVER";
 inline constexpr char kSpots[] = "SPOTS";
+// The stations window's place, size and column widths, with the keys of SPOTS.
+inline constexpr char kStations[] = "STATIONS";
 
 // LOGIN. The password is routed to the credential store, never kept in the file.
 inline constexpr char kCallsign[] = "Callsign";
@@ -39,6 +41,10 @@ inline constexpr char kNotifications[] = "Notifications";
 inline constexpr char kSpeakLines[] = "SpeakLines";
 // Connect again after a lost link; on unless "OFF".
 inline constexpr char kReconnect[] = "Reconnect";
+// Set by hand only, read at start-up; on unless "OFF": "/SHOW USER" sent after the login, and
+// lines that begin with the own callsign in brackets alerted as watch hits.
+inline constexpr char kUsersAtLogin[] = "UsersAtLogin";
+inline constexpr char kAddressedToMe[] = "AddressedToMe";
 
 // SERVER, set by hand only.
 inline constexpr char kHost[] = "Host";

@@ -18,7 +18,7 @@ enum class PromptHit {
 
 // A hit in the body text: the first occurrence of the lowest-numbered slot that occurs.
 struct BodyHit {
-    int slot = 0;             // 0 to 8
+    int slot = 0;             // 0 to 8, or kAddressedToYouSlot (addressed_watch.h)
     std::size_t position = 1; // counted from 1 in the body text
     std::size_t length = 0;   // length of the slot's text
 };

@@ -100,6 +100,7 @@ SpotsWindow::SpotsWindow(QWidget& owner, SpotTableModel& spots, SettingsStore& s
         const Windows1252Text value = ToWindows1252Text(text.trimmed());
         settings_.WriteIni(keys::kLogin, keys::kLocator, value);
         spots_.SetOwnLocator(value.Bytes());
+        emit OwnLocatorChanged(text.trimmed());
     });
     connect(filter_, &QLineEdit::textChanged, proxy_, &SpotFilterProxy::SetFilterText);
 
@@ -144,55 +145,12 @@ void SpotsWindow::hideEvent(QHideEvent* event) {
 }
 
 void SpotsWindow::RestorePlace() {
-    auto number = [this](const char* key) {
-        bool ok = false;
-        const int value = ToQString(settings_.ReadIni(keys::kSpots, key)).toInt(&ok);
-        return ok ? value : -1;
-    };
-    const int width = number(keys::kWidth);
-    const int height = number(keys::kHeight);
-    resize(width > 100 ? width : 820, height > 80 ? height : 420);
-    const int left = number(keys::kLeft);
-    const int topEdge = number(keys::kTop);
-    if (left >= 0 && topEdge >= 0) {
-        move(left, topEdge);
-    }
-    for (int column = 0; column < SpotTableModel::kColumnCount; ++column) {
-        table_->horizontalHeader()->resizeSection(column, kDefaultColumnWidths[column]);
-    }
-    const QStringList widths =
-        ToQString(settings_.ReadIni(keys::kSpots, keys::kColumnWidths)).split(QLatin1Char(','));
-    for (int column = 0; column < widths.size() && column < SpotTableModel::kColumnCount;
-         ++column) {
-        bool ok = false;
-        const int columnWidth = widths[column].trimmed().toInt(&ok);
-        if (ok && columnWidth > 0) {
-            table_->horizontalHeader()->resizeSection(column, columnWidth);
-        }
-    }
-    savedPlace_ = QStringLiteral("%1,%2,%3,%4|").arg(left).arg(topEdge).arg(width).arg(height) +
-                  ToQString(settings_.ReadIni(keys::kSpots, keys::kColumnWidths));
+    place_.emplace(*this, *table_->horizontalHeader(), settings_, keys::kSpots);
+    place_->Restore(QSize(820, 420), kDefaultColumnWidths);
 }
 
 void SpotsWindow::SavePlace() {
-    QStringList widths;
-    for (int column = 0; column < SpotTableModel::kColumnCount; ++column) {
-        widths << QString::number(table_->horizontalHeader()->sectionSize(column));
-    }
-    const QPoint place = pos();
-    const QString columns = widths.join(QLatin1Char(','));
-    const QString now =
-        QStringLiteral("%1,%2,%3,%4|").arg(place.x()).arg(place.y()).arg(width()).arg(height()) +
-        columns;
-    if (now == savedPlace_) {
-        return;
-    }
-    savedPlace_ = now;
-    settings_.WriteIni(keys::kSpots, keys::kLeft, Windows1252Text(std::to_string(place.x())));
-    settings_.WriteIni(keys::kSpots, keys::kTop, Windows1252Text(std::to_string(place.y())));
-    settings_.WriteIni(keys::kSpots, keys::kWidth, Windows1252Text(std::to_string(width())));
-    settings_.WriteIni(keys::kSpots, keys::kHeight, Windows1252Text(std::to_string(height())));
-    settings_.WriteIni(keys::kSpots, keys::kColumnWidths, ToWindows1252Text(columns));
+    place_->Save();
 }
 
 void SpotsWindow::NewSpots(int count, const QString& newest) {

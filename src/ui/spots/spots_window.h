@@ -5,10 +5,12 @@
 #pragma once
 
 #include "settings/settings_store.h"
+#include "ui/window/kept_place.h"
 
 #include <QMap>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class QCheckBox;
 class QHBoxLayout;
@@ -36,6 +38,10 @@ public:
     QString OwnLocator() const;
     SpotFilterProxy& Shown() { return *proxy_; }
 
+signals:
+    // The own locator as the field now holds it, trimmed.
+    void OwnLocatorChanged(const QString& locator);
+
 protected:
     void hideEvent(QHideEvent* event) override;
 
@@ -56,7 +62,7 @@ private:
     QTableView* table_ = nullptr;
     SpokenNotice* notice_ = nullptr;
     QString announcement_;
-    QString savedPlace_; // what SPOTS holds, so that an unchanged place is not written again
+    std::optional<KeptPlace> place_; // in section SPOTS
 };
 
 } // namespace velkor

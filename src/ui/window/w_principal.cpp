@@ -27,6 +27,9 @@
 #include "ui/spots/spot_table_model.h"
 #include "ui/spots/spots_feed.h"
 #include "ui/spots/spots_window.h"
+#include "ui/stations/station_table_model.h"
+#include "ui/stations/stations_feed.h"
+#include "ui/stations/stations_window.h"
 #include "ui/window/background_alerter.h"
 #include "ui/window/chat_server_dialog.h"
 #include "ui/window/frame_watcher.h"
@@ -83,6 +86,10 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     lineSpeaker_ = new ReceivedLineSpeaker(*this);
     spots_ = new SpotTableModel(this);
     spotsFeed_ = new SpotsFeed(*spots_, this);
+    stations_ = new StationTableModel(this);
+    stationsFeed_ = new StationsFeed(*stations_, this);
+    reads_.Add(*spotsFeed_);
+    reads_.Add(*stationsFeed_);
     CreateControls();
     pageView_ = std::make_unique<WindowPageView>(*controls_.WebBrowser1, platform_.page);
     connectionView_ = std::make_unique<WindowConnectionView>(
@@ -96,9 +103,10 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     SessionWindow sessionWindow{pageView_->Page(), *connectionView_, *watchControls_,
                                 repaint_,          &watchAlerts_,    lineSpeaker_};
     sessionWindow.link = link_.get();
-    sessionWindow.reads = spotsFeed_;
+    sessionWindow.reads = &reads_;
     session_ = std::make_unique<Session>(platform_.ports, sessionWindow);
     spotsWindow_ = new SpotsWindow(*this, *spots_, session_->Settings());
+    MakeStationsWindow();
     new LocatorTips(*controls_.WebBrowser1,
                     [this] { return spotsWindow_->OwnLocator(); }); // the view's
     auto* announcer = new WatchHitAnnouncer(*this);                 // owned by the window
@@ -270,6 +278,8 @@ void WPrincipal::WireEvents() {
 
     auto* spotsKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
     connect(spotsKey, &QShortcut::activated, this, [this] { spotsWindow_->Toggle(); });
+    auto* stationsKey = new QShortcut(QKeySequence(Qt::Key_F4), this);
+    connect(stationsKey, &QShortcut::activated, this, [this] { stationsWindow_->Toggle(); });
 
     // The chat-server dialog: Ctrl+comma, the chat view's context menu, the welcome page's link.
     auto* chatServer = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
@@ -308,6 +318,12 @@ void WPrincipal::ShowChatContextMenu(const QPoint& position) {
     spotsEntry->setCheckable(true);
     spotsEntry->setChecked(spotsWindow_->isVisible());
     connect(spotsEntry, &QAction::triggered, spotsWindow_, &SpotsWindow::Toggle);
+    QAction* stationsEntry = menu->addAction(QStringLiteral("Stations\u2026"));
+    stationsEntry->setObjectName(QStringLiteral("StationsWindowAction"));
+    stationsEntry->setShortcut(QKeySequence(Qt::Key_F4));
+    stationsEntry->setCheckable(true);
+    stationsEntry->setChecked(stationsWindow_->isVisible());
+    connect(stationsEntry, &QAction::triggered, stationsWindow_, &StationsWindow::Toggle);
 
     const QString word = ChatWordAt(*controls_.WebBrowser1, position);
     if (IsChatCallsign(ToWindows1252(word))) {
@@ -318,8 +334,7 @@ void WPrincipal::ShowChatContextMenu(const QPoint& position) {
         connect(address, &QAction::triggered, this, [this, call] { AddressCallsign(call); });
         QAction* watch = menu->addAction(QStringLiteral("Watch ") + call);
         watch->setObjectName(QStringLiteral("WatchCallAction"));
-        watch->setEnabled(std::any_of(controls_.TBWatch1.begin(), controls_.TBWatch1.end(),
-                                      [](const QLineEdit* box) { return box->text().isEmpty(); }));
+        watch->setEnabled(HasEmptyWatchBox());
         connect(watch, &QAction::triggered, this, [this, call] { WatchCallsign(call); });
         QAction* showLoc = menu->addAction(QStringLiteral("Show Loc ") + call);
         showLoc->setObjectName(QStringLiteral("ShowLocCallAction"));
@@ -332,6 +347,11 @@ void WPrincipal::AddressCallsign(const QString& call) {
     controls_.tb->setText(QLatin1Char('(') + call + QStringLiteral(") ") + controls_.tb->text());
     controls_.tb->setFocus();
     controls_.tb->setCursorPosition(static_cast<int>(controls_.tb->text().size()));
+}
+
+bool WPrincipal::HasEmptyWatchBox() const {
+    return std::any_of(controls_.TBWatch1.begin(), controls_.TBWatch1.end(),
+                       [](const QLineEdit* box) { return box->text().isEmpty(); });
 }
 
 void WPrincipal::WatchCallsign(const QString& call) {
@@ -379,7 +399,31 @@ void WPrincipal::UpdateSpotWatch() {
     for (int n = 0; n < kWatchSlotCount; ++n) {
         texts.push_back(watchControls_->Slot(n).text.Bytes());
     }
+    stations_->SetWatchTexts(texts);
     spots_->SetWatchTexts(std::move(texts));
+}
+
+void WPrincipal::MakeStationsWindow() {
+    // The chat's callsign actions, on a row of the table; Return addresses the station.
+    std::vector<StationAction> actions{
+        {QStringLiteral("Address"), QStringLiteral("AddressCallAction"),
+         [this](const QString& call) { AddressCallsign(call); }},
+        {QStringLiteral("Watch"), QStringLiteral("WatchCallAction"),
+         [this](const QString& call) { WatchCallsign(call); }, [this] { return HasEmptyWatchBox(); }},
+        {QStringLiteral("Show Loc"), QStringLiteral("ShowLocCallAction"),
+         [this](const QString& call) { ShowLocator(call); }},
+    };
+    stationsWindow_ = new StationsWindow(*this, *stations_, session_->Settings(), std::move(actions));
+    stations_->SetOwnLocator(ToWindows1252(spotsWindow_->OwnLocator()));
+    connect(spotsWindow_, &SpotsWindow::OwnLocatorChanged, stations_,
+            [this](const QString& locator) { stations_->SetOwnLocator(ToWindows1252(locator)); });
+    // A Connect to another server than the last one empties the stations, before the connect
+    // can bring anything of the new one.
+    connect(controls_.BConectar, &QPushButton::clicked, this, [this] {
+        stationsFeed_->Connecting(ToQString(session_->ReadIni(keys::kServer, keys::kHost)) +
+                                  QLatin1Char(':') +
+                                  ToQString(session_->ReadIni(keys::kServer, keys::kPort)));
+    });
 }
 
 StartupSettings WPrincipal::Load() {
@@ -431,6 +475,9 @@ void WPrincipal::Timer1Tick() {
 void WPrincipal::closeEvent(QCloseEvent* event) {
     if (spotsWindow_->isVisible()) {
         spotsWindow_->hide(); // keeps its place and column widths
+    }
+    if (stationsWindow_->isVisible()) {
+        stationsWindow_->hide();
     }
     session_->Close();
     event->accept();

@@ -5,6 +5,7 @@
 // underscore ("TBWatch1_0" to "TBWatch1_8", "CBPrompt_0" to "CBPrompt_8").
 #pragma once
 
+#include "core/chat/read_listeners.h"
 #include "core/chat/watch_alerts.h"
 #include "platform/qt/widget_repaint.h"
 #include "ui/window/window_controls.h"
@@ -29,6 +30,9 @@ class SpokenNotice;
 class SpotTableModel;
 class SpotsFeed;
 class SpotsWindow;
+class StationTableModel;
+class StationsFeed;
+class StationsWindow;
 class StatusSpeaker;
 class WindowConnectionView;
 class WindowLink;
@@ -68,14 +72,17 @@ private:
     // The chat view's actions on a callsign.
     void AddressCallsign(const QString& call);
     void WatchCallsign(const QString& call);
+    bool HasEmptyWatchBox() const;
     void ShowLocator(const QString& call);
     // A sent "/SET QRA" with a locator other than the own one offers to take it.
     void OfferOwnLocator(const std::string& sentLine);
     void UpdateSpotWatch();
+    void MakeStationsWindow();
 
     const WindowPlatform platform_;
     WidgetRepaint repaint_{*this};
     WatchAlerts watchAlerts_;          // the background alerter and the screen-reader announcement
+    ReadListeners reads_;              // the spots and the stations, told of each shown read
     std::unique_ptr<WindowLink> link_; // the title while connected, the alert of a lost link
     // The controls, owned by the window through Qt's parent links, and the session's adapters
     // over them, which the session is handed.
@@ -101,6 +108,11 @@ private:
     SpotTableModel* spots_ = nullptr;
     SpotsFeed* spotsFeed_ = nullptr;
     SpotsWindow* spotsWindow_ = nullptr;
+    // The stations on the chat, kept for the whole run and across reconnects, and their
+    // window (F4).
+    StationTableModel* stations_ = nullptr;
+    StationsFeed* stationsFeed_ = nullptr;
+    StationsWindow* stationsWindow_ = nullptr;
 };
 
 } // namespace velkor

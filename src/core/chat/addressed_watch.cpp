@@ -1,0 +1,70 @@
+#include "core/chat/addressed_watch.h"
+
+#include "core/text/trim_spaces.h"
+#include "core/text/upper_case.h"
+
+#include <utility>
+
+namespace velkor {
+namespace {
+
+bool Blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+} // namespace
+
+AddressedWatch::AddressedWatch(TextWatch& watch, const LoginStatus& login,
+                               std::function<std::string()> ownCallsign, bool on)
+    : watch_(watch), login_(login), ownCallsign_(std::move(ownCallsign)), on_(on) {}
+
+void AddressedWatch::BeginChunk() {
+    watch_.BeginChunk();
+    upperCallsign_ = on_ ? UpperCase(TrimSpaces(ownCallsign_())) : std::string();
+}
+
+PromptHit AddressedWatch::FindPromptHit(const std::string& promptText) {
+    return watch_.FindPromptHit(promptText);
+}
+
+std::optional<BodyHit> AddressedWatch::FindBodyHit(const std::string& bodyText) {
+    std::optional<BodyHit> hit = watch_.FindBodyHit(bodyText);
+    if (hit || upperCallsign_.empty() || !login_.LoggedIn()) {
+        return hit;
+    }
+    hit = AddressedHit(bodyText, upperCallsign_);
+    if (hit) {
+        watch_.PlayWarning();
+    }
+    return hit;
+}
+
+std::optional<BodyHit> AddressedHit(std::string_view bodyText, std::string_view upperCallsign) {
+    if (upperCallsign.empty() || bodyText.empty() || bodyText.front() != '>') {
+        return std::nullopt;
+    }
+    std::size_t open = 1;
+    while (open < bodyText.size() && Blank(bodyText[open])) {
+        ++open;
+    }
+    if (open >= bodyText.size() || bodyText[open] != '(') {
+        return std::nullopt;
+    }
+    const std::size_t close = bodyText.find(')', open);
+    if (close == std::string_view::npos || close - open > upperCallsign.size() + 64) {
+        return std::nullopt;
+    }
+    std::string_view inside = bodyText.substr(open + 1, close - open - 1);
+    while (!inside.empty() && Blank(inside.front())) {
+        inside.remove_prefix(1);
+    }
+    while (!inside.empty() && Blank(inside.back())) {
+        inside.remove_suffix(1);
+    }
+    if (UpperCase(inside) != upperCallsign) {
+        return std::nullopt;
+    }
+    return BodyHit{kAddressedToYouSlot, open + 1, close - open + 1};
+}
+
+} // namespace velkor

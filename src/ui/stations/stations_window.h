@@ -1,0 +1,74 @@
+// "Stations": a window of its own beside the chat with the stations on the chat as a sortable
+// table (nearest first), a text filter and a "within N km" box; rows whose callsign holds a
+// watch text are red, logged-out ones grey. The chat's callsign actions work on a row: from
+// its context menu (right click, the menu key, Shift+F10), and Return addresses the station.
+// Its place, size and column widths live in section STATIONS. A station that logs in is told
+// to assistive technology while the window is the active one.
+#pragma once
+
+#include "settings/settings_store.h"
+#include "ui/window/kept_place.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QLineEdit;
+class QSpinBox;
+class QTableView;
+
+namespace velkor {
+
+class SpokenNotice;
+class StationFilterProxy;
+class StationTableModel;
+
+// One entry of a row's menu: "Address" with the callsign after it, say.
+struct StationAction {
+    QString label; // the callsign is added after it
+    QString objectName;
+    std::function<void(const QString& callsign)> run;
+    std::function<bool()> enabled = [] { return true; };
+};
+
+class StationsWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    // A top-level window owned by owner, hidden until Toggle; reads its settings now. The
+    // first action is Return's.
+    StationsWindow(QWidget& owner, StationTableModel& stations, SettingsStore& settings,
+                   std::vector<StationAction> actions);
+
+    void Toggle();
+    StationFilterProxy& Shown() { return *proxy_; }
+    // The callsign of the current row, or an empty text.
+    QString CurrentCallsign() const;
+    // The row's menu at the current row, as the keyboard opens it.
+    void ShowRowMenu(const QPoint& position);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void StationsChanged(const QStringList& loggedIn);
+    void UpdateTitle();
+    void RunFirstAction();
+
+    StationTableModel& stations_;
+    std::vector<StationAction> actions_;
+    StationFilterProxy* proxy_ = nullptr;
+    QLineEdit* filter_ = nullptr;
+    QSpinBox* within_ = nullptr;
+    QTableView* table_ = nullptr;
+    SpokenNotice* notice_ = nullptr;
+    QString announcement_;
+    std::optional<KeptPlace> place_; // in section STATIONS
+};
+
+// What a station's log-in reads as: "G4XQJ logged in", "3 stations logged in: A, B, C".
+QString LoggedInAnnouncement(const QStringList& callsigns);
+
+} // namespace velkor
