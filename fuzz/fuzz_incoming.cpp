@@ -4,12 +4,14 @@
 // automatic login) on the recording stand-ins.
 // Checks after every chunk: the display line is the chunk's lines each formatted on its own,
 // the page holds no "<" but the formatter's own elements, the page stays within its bound, at
-// most one sound, and only the login rules send anything.
+// most one sound, and only the login rules send anything (and the user list, once a
+// connection). Every shown read also goes to a stations table, which stays within its bound.
 #include "core/chat/build_prefixes.h"
 #include "core/chat/chunk_pieces.h"
 #include "core/chat/format_chunk.h"
 #include "core/chat/read_lines.h"
 #include "core/chat/text_watch.h"
+#include "core/stations/station_table.h"
 #include "core/text/trim_spaces.h"
 #include "core/text/upper_case.h"
 #include "fuzz_failure.h"
@@ -68,6 +70,7 @@ void CheckOnlyOwnElements(const std::string& page, const ProgramState& state) {
 struct LoginRules {
     bool connected = false;   // a Connect came and no chat line or DX spot since
     bool passwordDue = false; // since the Connect or the last login prompt, no password prompt
+    bool usersAsked = false;  // "/SHOW USER" has gone out since the Connect
     void Check(const std::string& chunk, const std::vector<std::string>& sent) {
         for (std::string_view line : SplitReadIntoLines(chunk)) {
             if (IsTrafficLine(line)) {
@@ -80,7 +83,18 @@ struct LoginRules {
         const bool passwordPrompt = trimmed.starts_with("PASSWO");
         int callsigns = 0;
         int passwords = 0;
+        std::vector<std::string> loginLines;
         for (const auto& line : sent) {
+            if (line == "/SHOW USER\n") {
+                if (usersAsked) {
+                    Fail("the user list asked for twice in one connection", chunk);
+                }
+                usersAsked = true;
+            } else {
+                loginLines.push_back(line);
+            }
+        }
+        for (const auto& line : loginLines) {
             if (line == kCallsign + "\n") {
                 ++callsigns;
             } else if (line == kPassword + "\n") {
@@ -89,7 +103,7 @@ struct LoginRules {
                 Fail("a line that no rule sends", line);
             }
         }
-        if (!connected && !sent.empty()) {
+        if (!connected && !loginLines.empty()) {
             Fail("sent outside the login phase", chunk);
         }
         if (callsigns > int(loginAtStart) + int(loginAtEnd)) {
@@ -108,6 +122,20 @@ struct LoginRules {
             passwordDue = true;
         }
     }
+};
+
+// The shown reads into a stations table, as the window's stations feed does.
+struct StationsTap final : ReadListener {
+    void ReadShown(const std::string& read) override {
+        table.ReadShown(read, StationTime{});
+        table.TakeChanges();
+        table.TakeLoggedIn();
+        if (table.Count() > StationTable::kMaxStations ||
+            table.SlotCount() > StationTable::kMaxStations) {
+            Fail("the stations table grew beyond its bound", std::to_string(table.SlotCount()));
+        }
+    }
+    StationTable table;
 };
 
 struct Harness {
@@ -133,9 +161,11 @@ struct Harness {
     FailingExit exit;
     stand_ins::RecordingWindowRepaint repaint;
     stand_ins::LastLineTap lastLine; // the last display line, for the page bound
+    StationsTap stations;
     Session session{SessionPorts{socket, credentials, player, messages, sleeper, exit, events, ".",
                                  SettingsLocation{"."}},
-                    SessionWindow{view, controls, controls, repaint, nullptr, &lastLine}};
+                    SessionWindow{view, controls, controls, repaint, nullptr, &lastLine, nullptr,
+                                  &stations}};
     ProgramState state; // the prefixes the session formats with, given it in the constructor
     LoginRules rules;
 
@@ -143,6 +173,7 @@ struct Harness {
         socket.events()->OnConnect();
         rules.connected = true;
         rules.passwordDue = true;
+        rules.usersAsked = false;
     }
     void Close() { socket.events()->OnClose(); }
 

@@ -59,11 +59,11 @@ Session::Session(const SessionPorts& ports, const SessionWindow& window)
       alertingWatch_(addressedWatch_, window.alert),
       login_(connection_, ports.monotonic != nullptr ? *ports.monotonic : steadyClock_),
       tappedPage_(page_, window.lineTap), chunks_(socket_, alertingWatch_, tappedPage_, login_,
-                                                  state_, ports.messages, ports.exit, window.reads),
+                                                  state_, ports.messages, ports.exit, &readEnds_),
       programFolder_(ports.programFolder), controls_(window.controls), view_(window.view),
       linkObserver_(window.link), clock_(ports.clock),
       reconnector_(*this, ports.reconnectTicker, ReconnectIsOn(settings_)),
-      usersAtLogin_(FlagIsOn(settings_, keys::kUsersAtLogin)) {}
+      usersAtLogin_(FlagIsOn(settings_, keys::kUsersAtLogin)), readEnds_(window.reads) {}
 
 Session::~Session() = default;
 
@@ -92,8 +92,18 @@ void Session::OnDataArrival() {
     AskForUsersOnceLoggedIn();
 }
 
+void Session::ReadEndTap::ReadShown(const std::string& read) {
+    if (!read.empty()) {
+        atLineEnd_ = read.back() == '\n';
+    }
+    if (next_ != nullptr) {
+        next_->ReadShown(read);
+    }
+}
+
 void Session::AskForUsersOnceLoggedIn() {
-    if (usersDue_ && !login_.InLoginDialogue()) {
+    // Between two received lines, so that the chat log keeps them whole.
+    if (usersDue_ && !login_.InLoginDialogue() && readEnds_.AtLineEnd()) {
         usersDue_ = false;
         connection_.SendLine(Windows1252Text(kUsersCommand)); // logged as any sent line
     }

@@ -66,6 +66,18 @@ public:
     SettingsStore& Settings() { return settings_; }
 
 private:
+    // Whether the last shown read ended with a line end; tells the window's listener on.
+    class ReadEndTap final : public ReadListener {
+    public:
+        explicit ReadEndTap(ReadListener* next) : next_(next) {}
+        void ReadShown(const std::string& read) override;
+        bool AtLineEnd() const { return atLineEnd_; }
+
+    private:
+        ReadListener* next_;
+        bool atLineEnd_ = true;
+    };
+
     // The chunk handler's page: the chat page, with the window's line tap shown each line.
     class TappedPage final : public LineSink {
     public:
@@ -110,10 +122,12 @@ private:
     LinkObserver* linkObserver_;
     const Clock* clock_;
     Reconnector reconnector_;
-    // "/SHOW USER" once per connection, when its login is over (unless UsersAtLogin=OFF).
+    // "/SHOW USER" once per connection, when its login is over and the received text stands at
+    // a line end (unless UsersAtLogin=OFF).
     void AskForUsersOnceLoggedIn();
     bool usersAtLogin_;
     bool usersDue_ = false;
+    ReadEndTap readEnds_; // the window's listener of the shown reads, behind it
 };
 
 } // namespace velkor

@@ -110,7 +110,8 @@ TEST(AutoLoginLoopback, LogsInOnceAndWatchesBodiesFromTheChunkAfterThePasswordPr
     client.controls.watchSlots[1] = {Windows1252Text("hello"), false};
     client.ConnectUntil("last line");
 
-    EXPECT_EQ(relay.fromClient.toStdString(), "Q1TST\ns3cret\n");
+    // Beyond the login's answers only the command the client sends once logged in.
+    EXPECT_EQ(relay.fromClient.toStdString(), "Q1TST\ns3cret\n/SHOW USER\n");
     EXPECT_TRUE(client.session.LoggedIn());
     EXPECT_EQ(client.controls.tb, "");
     EXPECT_TRUE(client.standIns.messages.shown.empty());
@@ -161,7 +162,7 @@ TEST(AutoLoginLoopback, ChatLinesCutIntoPiecesNeverGetTheCallsignOrThePassword) 
     EXPECT_NE(std::find(chunks.begin(), chunks.end(), "Password: you ar"), chunks.end());
     EXPECT_NE(std::find(chunks.begin(), chunks.end(), "Password is secr"), chunks.end());
 
-    EXPECT_EQ(relay.fromClient.toStdString(), "Q1TST\ns3cret\n");
+    EXPECT_EQ(relay.fromClient.toStdString(), "Q1TST\ns3cret\n/SHOW USER\n");
     EXPECT_EQ(client.controls.tb, "");
     EXPECT_TRUE(client.session.LoggedIn());
 }

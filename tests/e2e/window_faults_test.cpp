@@ -100,7 +100,7 @@ TEST(WindowFaults, AOneMebibyteLineWithoutLineEndLeavesTheWindowAnswering) {
     QTest::mouseClick(client.send, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return relay.fromClient.endsWith("still here\n"); }, kWaitMs))
         << relay.fromClient.toStdString();
-    EXPECT_EQ(relay.fromClient.toStdString(), "Q1TST\ns3cret\nstill here\n");
+    EXPECT_EQ(relay.fromClient.toStdString(), "Q1TST\ns3cret\n/SHOW USER\nstill here\n");
     EXPECT_TRUE(QTest::qWaitFor([&] { return client.Status().empty(); }, kWaitMs))
         << client.Status();
 

@@ -31,7 +31,7 @@ int RowWith(const QAbstractItemModel& table, int column, const QString& text) {
 
 TEST(WindowSpotsAgainstSimulator, TheTableShowsTheSpotsOfTheTrafficAndOfTheDxList) {
     test::TempFolder folder;
-    // The built-in traffic has six spots in its thirty lines.
+    // The built-in traffic has six spots in its first thirty lines.
     stand_ins::Simulator simulator({"--rate", "0", "--burst", "30"});
     std::ofstream(folder.path() / "VelkorClient.ini", std::ios::binary)
         << "[LOGIN]\r\nCallsign=Q1TST\r\nLocator=JO22\r\n"
@@ -69,20 +69,30 @@ TEST(WindowSpotsAgainstSimulator, TheTableShowsTheSpotsOfTheTrafficAndOfTheDxLis
     EXPECT_TRUE(table.data(table.index(row, 0), Qt::ForegroundRole).isValid()); // the watch: red
     EXPECT_FALSE(table.data(table.index(0, 0), Qt::ForegroundRole).isValid());
 
-    // The server's DX list: its six lines are spots too, with their own times.
+    // The server's DX list: its six lines are spots too, of the same stations on the same
+    // frequencies, so each goes into its station's row, which moves to the top.
     auto* input = window->findChild<QLineEdit*>("tb");
     input->setText("/Show DX");
     QTest::mouseClick(window->findChild<QPushButton*>("BEnviar"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table.rowCount() == 12; }, kWaitMs))
-        << table.rowCount();
-    EXPECT_EQ(table.data(table.index(0, 4)).toString(), "SM5QXT"); // the list's last line
-    EXPECT_EQ(table.data(table.index(0, 1)).toString(), "OK1ZVW");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return table.data(table.index(0, 4)).toString() == "SM5QXT"; }, kWaitMs))
+        << table.data(table.index(0, 4)).toString().toStdString(); // the list's last line
+    EXPECT_EQ(table.rowCount(), 6);
+    EXPECT_EQ(spots->windowTitle(), "DX spots: 6 shown of 6");
+    EXPECT_EQ(table.data(table.index(0, 1)).toString(), QString::fromUtf8("OK1ZVW \u00D72"));
+    EXPECT_EQ(table.data(table.index(0, 1), Qt::ToolTipRole).toString(),
+              "Spotted 2 times, by OK1ZVW");
 
-    // A new Connect empties the chat, not the table.
+    // A new Connect empties the chat, not the table: the traffic again gives its spots again.
     QTest::mouseClick(window->findChild<QPushButton*>("BDDesconectar"), Qt::LeftButton);
     QTest::mouseClick(connect, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table.rowCount() == 18; }, kWaitMs))
-        << table.rowCount();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return table.data(table.index(0, 1)).toString() == QString::fromUtf8("F6ZKX \u00D73");
+        },
+        kWaitMs))
+        << table.data(table.index(0, 1)).toString().toStdString();
+    EXPECT_EQ(table.rowCount(), 6);
     EXPECT_TRUE(client.messages.shown.empty());
     EXPECT_EQ(client.exit.count, 0);
     client.window.reset();

@@ -66,15 +66,17 @@ struct TrafficCase {
     const char* transcript;
     QList<QVariantList> sentPerChunk;
 };
+const char* const kUsers = "/SHOW USER\n";
 const TrafficCase kChatTrafficNeverGetsTheCallsignOrThePassword[] = {
-    {"prompt_in_chat_line.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {"pw-SECRET-42\n"}, {}, {}}},
-    {"split_password_prompt.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {}, {}, {}, {}}},
+    // Once the traffic has begun, at the first line end, the client asks for the user list.
+    {"prompt_in_chat_line.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {"pw-SECRET-42\n"}, {}, {kUsers}}},
+    {"split_password_prompt.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {}, {}, {}, {kUsers}}},
     // After a normal login, a read ending "login:" and one beginning "Password" that are
     // another user's words.
-    {"hacked_after_login.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {"pw-SECRET-42\n"}, {}, {}, {}}},
+    {"hacked_after_login.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {"pw-SECRET-42\n"}, {}, {}, {kUsers}}},
     // The server's prompt cut so that it is not seen, then traffic cut inside its
     // time-stamped prefix, then another user's "Password".
-    {"cut_prompt_then_traffic.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {}, {}, {}, {}, {}}},
+    {"cut_prompt_then_traffic.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {}, {}, {}, {}, {kUsers}}},
 };
 
 class ChatTrafficNeverGetsTheCallsignOrThePassword : public ::testing::TestWithParam<TrafficCase> {

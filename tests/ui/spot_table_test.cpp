@@ -26,8 +26,10 @@ TEST(SpotTable, KeepsTheNewestThousandWithTheNewestOnTop) {
     SpotTableModel model;
     std::vector<DxSpot> batch;
     for (int n = 0; n < 1005; ++n) {
+        // Each spot another station: spots of one station would share a row.
         batch.push_back(Spot("1453Z DX de SP9XQZ: 144300.0 Q" + std::to_string(n % 10) + "N" +
-                             std::string(1, static_cast<char>('A' + n / 100 % 26)) + " number " +
+                             std::string(1, static_cast<char>('A' + n / 10 % 26)) +
+                             std::string(1, static_cast<char>('A' + n / 260 % 26)) + " number " +
                              std::to_string(n)));
         if (batch.size() == 300) { // batches as the frames bring them
             model.AddNewest(std::move(batch));
@@ -43,7 +45,12 @@ TEST(SpotTable, KeepsTheNewestThousandWithTheNewestOnTop) {
     EXPECT_EQ(model.headerData(SpotTableModel::DxCall, Qt::Horizontal).toString(), "DX call");
 
     // One batch larger than the table keeps its own last thousand.
-    std::vector<DxSpot> flood(1200, Spot("1500Z DX de G4XQJ: 432100.0 PA3XKV flood"));
+    std::vector<DxSpot> flood;
+    for (int n = 0; n < 1200; ++n) {
+        flood.push_back(Spot("1500Z DX de G4XQJ: 432100.0 Q" + std::to_string(n % 10) + "F" +
+                             std::string(1, static_cast<char>('A' + n / 10 % 26)) +
+                             std::string(1, static_cast<char>('A' + n / 260 % 26)) + " flood"));
+    }
     flood.back().comment = "last";
     model.AddNewest(std::move(flood));
     EXPECT_EQ(model.rowCount(), 1000);
@@ -101,6 +108,35 @@ TEST(SpotTable, FiltersByBandAndTextAndSortsByNumbers) {
     // Unsorted again: the newest on top.
     shown.sort(-1);
     EXPECT_EQ(Cell(shown, 0, SpotTableModel::DxCall), "G4XQJ");
+}
+
+// The chat spots a station again and again: one row per DX call and frequency (within 1 kHz)
+// while the spots keep coming within 10 minutes of each other.
+TEST(SpotTable, ASpotOfTheSameStationGoesIntoItsRowWithItsSpottersCounted) {
+    SpotTableModel model;
+    auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+    model.SetClock([&now] { return now; });
+    model.AddNewest({Spot("1450Z DX de OK1ZVW: 144300.0 SM5QXT JO89 tnx"),
+                     Spot("1451Z DX de SP9XQZ: 1296150.0 OK1ZVW JN79 559")});
+    now += std::chrono::minutes(9);
+    model.AddNewest({Spot("1459Z DX de DL7ZQM: 144300.9 sm5qxt 599"), // within 1 kHz, any case
+                     Spot("1459Z DX de G4XQJ: 144300.0 SM5QXT again")});
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(Cell(model, 0, SpotTableModel::Comment), "again"); // moved to the top, newest
+    EXPECT_EQ(Cell(model, 0, SpotTableModel::Time), "1459Z");
+    EXPECT_EQ(Cell(model, 0, SpotTableModel::Locator), "JO89"); // kept from the first spot
+    EXPECT_EQ(Cell(model, 0, SpotTableModel::Spotter), QString::fromUtf8("G4XQJ \u00D73"));
+    EXPECT_EQ(model.data(model.index(0, SpotTableModel::Spotter), Qt::ToolTipRole).toString(),
+              "Spotted 3 times, by G4XQJ, DL7ZQM, OK1ZVW");
+    EXPECT_EQ(Cell(model, 1, SpotTableModel::Spotter), "SP9XQZ");
+
+    // 2 kHz away is another row; so is the same spot more than 10 minutes after the last.
+    model.AddNewest({Spot("1500Z DX de G4XQJ: 144302.0 SM5QXT qsy")});
+    EXPECT_EQ(model.rowCount(), 3);
+    now += std::chrono::minutes(11);
+    model.AddNewest({Spot("1511Z DX de SP9XQZ: 1296150.0 OK1ZVW JN79 still")});
+    ASSERT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(Cell(model, 0, SpotTableModel::Spotter), "SP9XQZ");
 }
 
 } // namespace

@@ -66,6 +66,7 @@ TEST_F(WindowChatLogTest, KeepsWhatWasReceivedAndSentButNeverThePassword) {
                                          "18:35:07 >> (password not logged)\n"
                                          "18:35:09 1835 Q0ABC> caf\xC3\xA9 <b>to</b> all\n"
                                          "18:35:09 *** Logged in as N0CALL\n"
+                                         "18:35:09 >> /SHOW USER\n"
                                          "18:35:09 >> hello\n");
     EXPECT_EQ(LogFile("2024-03-10.log"), "00:00:01 next day\n");
     EXPECT_TRUE(messages.shown.empty());

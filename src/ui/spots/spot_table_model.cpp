@@ -6,6 +6,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -36,21 +37,77 @@ void SpotTableModel::AddNewest(std::vector<DxSpot> spots) {
     }
     const QString newest = SpotSummary(spots.back());
     const int added = static_cast<int>(spots.size());
-    if (spots.size() > kMaxSpots) {
-        spots.erase(spots.begin(), spots.end() - static_cast<std::ptrdiff_t>(kMaxSpots));
+    const auto now = clock_();
+    // Spots of a station spotted lately go into its row; the rest are new rows.
+    std::vector<Row> fresh;
+    for (DxSpot& spot : spots) {
+        bool folded = false;
+        for (auto row = fresh.rbegin(); row != fresh.rend() && !folded; ++row) {
+            if (UpperCase(row->spot.dxCall) == UpperCase(spot.dxCall) &&
+                std::abs(row->spot.kilohertz - spot.kilohertz) <= kSameKilohertz) {
+                Fold(*row, std::move(spot), now);
+                folded = true;
+            }
+        }
+        if (!folded && !SpottedAgain(spot, now)) {
+            fresh.push_back(Row{std::move(spot), {}, 1, now});
+            fresh.back().spotters.push_back(fresh.back().spot.spotter);
+        }
     }
-    const std::size_t keptOld = std::min(rows_.size(), kMaxSpots - spots.size());
+    if (fresh.size() > kMaxSpots) {
+        fresh.erase(fresh.begin(), fresh.end() - static_cast<std::ptrdiff_t>(kMaxSpots));
+    }
+    const std::size_t keptOld = std::min(rows_.size(), kMaxSpots - fresh.size());
     if (keptOld < rows_.size()) {
         beginRemoveRows({}, static_cast<int>(keptOld), static_cast<int>(rows_.size()) - 1);
         rows_.resize(keptOld);
         endRemoveRows();
     }
-    beginInsertRows({}, 0, static_cast<int>(spots.size()) - 1);
-    for (DxSpot& spot : spots) {
-        rows_.push_front(std::move(spot));
+    if (!fresh.empty()) {
+        beginInsertRows({}, 0, static_cast<int>(fresh.size()) - 1);
+        for (Row& row : fresh) {
+            rows_.push_front(std::move(row));
+        }
+        endInsertRows();
     }
-    endInsertRows();
     emit SpotsAdded(added, newest);
+}
+
+void SpotTableModel::Fold(Row& row, DxSpot spot, std::chrono::steady_clock::time_point now) {
+    if (spot.locator.empty()) { // the locator of an earlier spot still holds
+        spot.locator = row.spot.locator;
+        spot.locators = row.spot.locators;
+    }
+    std::erase(row.spotters, spot.spotter);
+    row.spotters.insert(row.spotters.begin(), spot.spotter);
+    row.spot = std::move(spot);
+    ++row.count;
+    row.came = now;
+}
+
+bool SpotTableModel::SpottedAgain(DxSpot& spot, std::chrono::steady_clock::time_point now) {
+    const std::string call = UpperCase(spot.dxCall);
+    for (std::size_t at = 0; at < rows_.size(); ++at) {
+        Row& row = rows_[at];
+        if (now - row.came > kSameSpotTime) {
+            return false; // the rows are newest first: none further down is recent
+        }
+        if (UpperCase(row.spot.dxCall) != call ||
+            std::abs(row.spot.kilohertz - spot.kilohertz) > kSameKilohertz) {
+            continue;
+        }
+        Row moved = std::move(row);
+        const int place = static_cast<int>(at);
+        beginRemoveRows({}, place, place);
+        rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(at));
+        endRemoveRows();
+        Fold(moved, std::move(spot), now);
+        beginInsertRows({}, 0, 0);
+        rows_.push_front(std::move(moved));
+        endInsertRows();
+        return true;
+    }
+    return false;
 }
 
 void SpotTableModel::SetOwnLocator(const std::string& locator) {
@@ -103,7 +160,22 @@ QVariant SpotTableModel::data(const QModelIndex& index, int role) const {
     const DxSpot& spot = Spot(index.row());
     switch (role) {
     case Qt::DisplayRole:
+        if (index.column() == Spotter && SpotCount(index.row()) > 1) {
+            return ToQString(spot.spotter) +
+                   QStringLiteral(" \u00D7%1").arg(SpotCount(index.row())); // "SP9XQZ ×3"
+        }
         return Display(spot, index.column());
+    case Qt::ToolTipRole:
+        if (SpotCount(index.row()) > 1) {
+            QStringList spotters;
+            for (const std::string& spotter : Spotters(index.row())) {
+                spotters << ToQString(spotter);
+            }
+            return QStringLiteral("Spotted %1 times, by %2")
+                .arg(SpotCount(index.row()))
+                .arg(spotters.join(QStringLiteral(", ")));
+        }
+        return {};
     case kSortRole:
         return SortValue(spot, index.column());
     case Qt::ForegroundRole:

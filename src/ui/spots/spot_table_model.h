@@ -1,12 +1,16 @@
 // The DX spots of the session as a table: the last 1,000, newest on top, with the distance and
 // bearing from the user's own locator, and red rows where the DX call or the spotter holds a
-// watch text. Rows come in batches (SpotsFeed), never one model change per spot.
+// watch text. Rows come in batches (SpotsFeed), never one model change per spot. A station
+// spotted again (the same DX call within kSameKilohertz, within kSameSpotTime of its row's
+// newest spot) is one row: the newest spot, moved to the top, with its spotters counted.
 #pragma once
 
 #include "core/spots/dx_spot.h"
 
 #include <QAbstractTableModel>
+#include <chrono>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,12 +25,22 @@ public:
     static constexpr std::size_t kMaxSpots = 1000;
     // The value a column sorts by: numbers for frequency, distance and bearing.
     static constexpr int kSortRole = Qt::UserRole;
+    static constexpr double kSameKilohertz = 1.0;
+    static constexpr std::chrono::minutes kSameSpotTime{10};
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
     explicit SpotTableModel(QObject* parent = nullptr);
+    // When each spot came; the steady clock unless given.
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
 
     // Spots in the order received; the last one ends on top. The oldest beyond kMaxSpots go.
     void AddNewest(std::vector<DxSpot> spots);
-    const DxSpot& Spot(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
+    const DxSpot& Spot(int row) const { return rows_.at(static_cast<std::size_t>(row)).spot; }
+    // How many spots the row stands for, and their spotters, each once, newest first.
+    int SpotCount(int row) const { return rows_.at(static_cast<std::size_t>(row)).count; }
+    const std::vector<std::string>& Spotters(int row) const {
+        return rows_.at(static_cast<std::size_t>(row)).spotters;
+    }
     // Windows-1252 texts; an empty locator, or no locator, gives no distance or bearing.
     void SetOwnLocator(const std::string& locator);
     void SetWatchTexts(std::vector<std::string> texts);
@@ -46,7 +60,18 @@ private:
     QVariant Display(const DxSpot& spot, int column) const;
     QVariant SortValue(const DxSpot& spot, int column) const;
 
-    std::deque<DxSpot> rows_; // newest first
+    struct Row {
+        DxSpot spot; // the newest
+        std::vector<std::string> spotters;
+        int count = 1;
+        std::chrono::steady_clock::time_point came;
+    };
+    // Folds a spot into the row of the same station spotted lately; false when there is none.
+    bool SpottedAgain(DxSpot& spot, std::chrono::steady_clock::time_point now);
+    static void Fold(Row& row, DxSpot spot, std::chrono::steady_clock::time_point now);
+
+    std::deque<Row> rows_; // newest first
+    Clock clock_ = [] { return std::chrono::steady_clock::now(); };
     std::string ownLocator_;
     std::vector<std::string> upperWatchTexts_;
 };
