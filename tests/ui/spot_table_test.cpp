@@ -3,6 +3,8 @@
 #include "ui/spots/spot_filter_proxy.h"
 #include "ui/spots/spot_table_model.h"
 
+#include "support/model_cells.h"
+
 #include <QBrush>
 #include <QColor>
 #include <gtest/gtest.h>
@@ -18,9 +20,7 @@ DxSpot Spot(const std::string& line) {
     return spot.value_or(DxSpot{});
 }
 
-QString Cell(const QAbstractItemModel& model, int row, int column) {
-    return model.data(model.index(row, column)).toString();
-}
+using test::Cell;
 
 TEST(SpotTable, KeepsTheNewestThousandWithTheNewestOnTop) {
     SpotTableModel model;
