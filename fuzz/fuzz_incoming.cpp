@@ -6,6 +6,7 @@
 // the page holds no "<" but the formatter's own elements, the page stays within its bound, at
 // most one sound, and only the login rules send anything (and the user list, once a
 // connection). Every shown read also goes to a stations table, which stays within its bound.
+#include "core/chat/addressed_watch.h"
 #include "core/chat/build_prefixes.h"
 #include "core/chat/chunk_pieces.h"
 #include "core/chat/format_chunk.h"
@@ -47,7 +48,7 @@ using fuzz::FailingMessages;
 void CheckOnlyOwnElements(const std::string& page, const ProgramState& state) {
     static const std::string_view kColours[] = {" color=\"#0000FF\">", " color=\"#800080\">",
                                                 " color=\"#008000\">", " color=\"#FF0000\">",
-                                                " color=\"#000000\">"};
+                                                " color=\"#000000\">", " color=\"#0000C0\">"};
     const std::string_view text = page;
     for (std::size_t at = text.find('<'); at != std::string_view::npos;
          at = text.find('<', at + 1)) {
@@ -183,7 +184,8 @@ struct Harness {
         stand_ins::CountingSoundPlayer quiet;
         stand_ins::FixedLoginStatus login;
         login.loggedIn = loggedInBefore;
-        TextWatch watch(controls, login, quiet, ".");
+        TextWatch textWatch(controls, login, quiet, ".");
+        AddressedWatch watch(textWatch, login, [] { return kCallsign; }, true);
         std::string html;
         for (std::string_view line : SplitReadIntoLines(chunk)) {
             watch.BeginChunk();

@@ -102,5 +102,25 @@ TEST_F(LinesAddressedToYou, OffOrBeforeTheLoginNothingIsMarked) {
     EXPECT_TRUE(sound.played.empty());
 }
 
+TEST_F(LinesAddressedToYou, YourOwnEchoedLinesHaveADarkBluePromptAndNoAlert) {
+    const std::string html = Read("1835 pa0abc Jan> (G4XQJ) hello Nigel\r\n");
+    EXPECT_NE(html.find(" color=\"#0000C0\">pa0abc Jan</font>"), std::string::npos) << html;
+    EXPECT_NE(html.find(" color=\"#000000\">&gt; (G4XQJ) hello Nigel<br></font>"),
+              std::string::npos)
+        << html;
+    EXPECT_TRUE(alerts.lines.empty());
+    EXPECT_TRUE(sound.played.empty());
+    // Another station's prompt stays green; a ticked prompt box's hit stays red.
+    EXPECT_NE(Read("1835 PA0ABCD> hi\r\n").find(" color=\"#008000\">PA0ABCD</font>"),
+              std::string::npos);
+    controls.watchSlots[0] = {Windows1252Text("PA0ABC"), true};
+    EXPECT_NE(Read("1836 PA0ABC Jan> hi\r\n").find(" color=\"#FF0000\">PA0ABC Jan</font>"),
+              std::string::npos);
+    // Off, the prompt is green as any.
+    controls.watchSlots[0] = {};
+    EXPECT_NE(Read("1837 PA0ABC> hi\r\n", false).find(" color=\"#008000\">PA0ABC</font>"),
+              std::string::npos);
+}
+
 } // namespace
 } // namespace velkor

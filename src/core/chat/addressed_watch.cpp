@@ -24,7 +24,14 @@ void AddressedWatch::BeginChunk() {
 }
 
 PromptHit AddressedWatch::FindPromptHit(const std::string& promptText) {
-    return watch_.FindPromptHit(promptText);
+    const PromptHit answer = watch_.FindPromptHit(promptText);
+    if (answer == PromptHit::Alert || upperCallsign_.empty()) {
+        return answer;
+    }
+    // "PA0ABC Jan": the sender's callsign is the prompt's first word.
+    const std::string_view prompt = promptText;
+    const std::string_view first = prompt.substr(0, prompt.find_first_of(" \t"));
+    return UpperCase(first) == upperCallsign_ ? PromptHit::Own : answer;
 }
 
 std::optional<BodyHit> AddressedWatch::FindBodyHit(const std::string& bodyText) {

@@ -1,7 +1,8 @@
 // Lines addressed to the user: a chat line whose message begins with the user's own callsign
 // in brackets ("(PA0ABC) hi", any letter case, blanks allowed inside the brackets) is a hit
 // of the body watch as a watch text's is (red, the sound of the read, the alerts), with no
-// watch box set up for it. A watch text's own hit in the same body comes first.
+// watch box set up for it. A watch text's own hit in the same body comes first. The user's
+// own lines, as the chat echoes them, are told apart: their prompt answers PromptHit::Own.
 #pragma once
 
 #include "core/chat/text_watch.h"

@@ -12,9 +12,13 @@ std::string FormatChunk(const std::string& chunk, const ProgramState& state, Wat
     const std::string& font = state.FontPrefix;
 
     std::string_view promptColour = colour_text::Green;
-    if (pieces.kind == ChunkKind::ChatLine &&
-        watch.FindPromptHit(pieces.prompt) == PromptHit::Alert) {
-        promptColour = colour_text::Red;
+    if (pieces.kind == ChunkKind::ChatLine) {
+        const PromptHit promptHit = watch.FindPromptHit(pieces.prompt);
+        if (promptHit == PromptHit::Alert) {
+            promptColour = colour_text::Red;
+        } else if (promptHit == PromptHit::Own) {
+            promptColour = colour_text::DarkBlue;
+        }
     }
     const std::optional<BodyHit> hit = watch.FindBodyHit(pieces.body);
 

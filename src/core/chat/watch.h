@@ -14,6 +14,8 @@ enum class PromptHit {
     None,
     Unticked,
     Alert,
+    // No watch text's: the prompt is the user's own (an own line that the chat echoes).
+    Own,
 };
 
 // A hit in the body text: the first occurrence of the lowest-numbered slot that occurs.
