@@ -163,10 +163,10 @@ struct Harness {
     stand_ins::RecordingWindowRepaint repaint;
     stand_ins::LastLineTap lastLine; // the last display line, for the page bound
     StationsTap stations;
-    Session session{SessionPorts{socket, credentials, player, messages, sleeper, exit, events, ".",
-                                 SettingsLocation{"."}},
-                    SessionWindow{view, controls, controls, repaint, nullptr, &lastLine, nullptr,
-                                  &stations}};
+    Session session{
+        SessionPorts{socket, credentials, player, messages, sleeper, exit, events, ".",
+                     SettingsLocation{"."}},
+        SessionWindow{view, controls, controls, repaint, nullptr, &lastLine, nullptr, &stations}};
     ProgramState state; // the prefixes the session formats with, given it in the constructor
     LoginRules rules;
 
@@ -185,7 +185,8 @@ struct Harness {
         stand_ins::FixedLoginStatus login;
         login.loggedIn = loggedInBefore;
         TextWatch textWatch(controls, login, quiet, ".");
-        AddressedWatch watch(textWatch, login, [] { return kCallsign; }, true);
+        AddressedWatch watch(
+            textWatch, login, [] { return kCallsign; }, true);
         std::string html;
         for (std::string_view line : SplitReadIntoLines(chunk)) {
             watch.BeginChunk();

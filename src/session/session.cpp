@@ -53,8 +53,7 @@ Session::Session(const SessionPorts& ports, const SessionWindow& window)
       connection_(socket_, window.view, page_, settings_, ports.messages, ports.sleeper, *this),
       watch_(window.controls, connection_, ports.sound, ports.programFolder),
       addressedWatch_(
-          watch_, connection_,
-          [&view = window.view] { return view.Callsign().Bytes(); },
+          watch_, connection_, [&view = window.view] { return view.Callsign().Bytes(); },
           FlagIsOn(settings_, keys::kAddressedToMe)),
       alertingWatch_(addressedWatch_, window.alert),
       login_(connection_, ports.monotonic != nullptr ? *ports.monotonic : steadyClock_),

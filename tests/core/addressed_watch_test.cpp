@@ -35,9 +35,13 @@ struct AddressedCase {
 const char* const kRedColour = " color=\"#FF0000\">";
 
 const AddressedCase kLinesAddressedToYou[] = {
-    {"your callsign in brackets", "1835 DL7ZQM> (PA0ABC) hi Jan, 144.310?\r\n", "(PA0ABC)",
+    {"your callsign in brackets",
+     "1835 DL7ZQM> (PA0ABC) hi Jan, 144.310?\r\n",
+     "(PA0ABC)",
      {"DL7ZQM | (PA0ABC) hi Jan, 144.310?"}},
-    {"any letter case, blanks inside", "1835 DL7ZQM Juergen> ( pa0abc ) hi\r\n", "( pa0abc )",
+    {"any letter case, blanks inside",
+     "1835 DL7ZQM Juergen> ( pa0abc ) hi\r\n",
+     "( pa0abc )",
      {"DL7ZQM Juergen | ( pa0abc ) hi"}},
     {"a longer callsign is another station", "1835 DL7ZQM> (PA0ABCD) hi\r\n", "", {}},
     {"not at the start of the message", "1835 DL7ZQM> x (PA0ABC) hi\r\n", "", {}},
@@ -46,9 +50,12 @@ const AddressedCase kLinesAddressedToYou[] = {
     {"other text is no chat line", "(PA0ABC) has logged in\r\n", "", {}},
     {"no closing bracket", "1835 DL7ZQM> (PA0ABC hi\r\n", "", {}},
     {"two lines of one read: two alerts",
-     "1835 DL7ZQM> (PA0ABC) hi\r\n1836 G4XQJ> (pa0abc) me too\r\n", "(PA0ABC)",
+     "1835 DL7ZQM> (PA0ABC) hi\r\n1836 G4XQJ> (pa0abc) me too\r\n",
+     "(PA0ABC)",
      {"DL7ZQM | (PA0ABC) hi", "G4XQJ | (pa0abc) me too"}},
-    {"a watch text's own hit comes first, one alert", "1835 DL7ZQM> (PA0ABC) tropo\r\n", "tropo",
+    {"a watch text's own hit comes first, one alert",
+     "1835 DL7ZQM> (PA0ABC) tropo\r\n",
+     "tropo",
      {"DL7ZQM | (PA0ABC) tropo"}},
 };
 
@@ -62,7 +69,8 @@ protected:
     }
 
     std::string Read(const std::string& read, bool on = true) {
-        AddressedWatch addressed(watch, login, [] { return std::string(" PA0ABC "); }, on);
+        AddressedWatch addressed(
+            watch, login, [] { return std::string(" PA0ABC "); }, on);
         AlertingWatch alerting(addressed, &alerts);
         alerting.BeginChunk();
         return FormatRead(read, state, alerting);

@@ -69,8 +69,8 @@ TEST(WindowAgainstSimulator, LogsInShowsColouredTrafficSendsAPickedCommandAndDis
     ASSERT_TRUE(QTest::qWaitFor([&] { return connect->isEnabled(); }, kWaitMs));
 
     QTest::mouseClick(connect, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return relay.fromClient.startsWith("Q1TST\ns3cret\n"); }, kWaitMs))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return relay.fromClient.startsWith("Q1TST\ns3cret\n"); }, kWaitMs))
         << relay.fromClient.toStdString() << " / status: " << status->text().toStdString();
     EXPECT_FALSE(passwordFrame->isVisible());
 

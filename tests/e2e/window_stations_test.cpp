@@ -113,8 +113,8 @@ TEST(WindowStationsAgainstSimulator, FillsAfterTheLoginGreysALogOutAndActsOnARow
         menu->close();
     });
     QTest::keyClick(view, Qt::Key_F10, Qt::ShiftModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return relay.fromClient.endsWith("/SHOW LOC HA5ZQJ\n"); },
-                                kWaitMs))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return relay.fromClient.endsWith("/SHOW LOC HA5ZQJ\n"); }, kWaitMs))
         << relay.fromClient.toStdString();
     EXPECT_EQ(input->text(), "(PA3XKV) hi");
 

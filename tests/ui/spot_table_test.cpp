@@ -1,9 +1,8 @@
 // The spots table's model and its filter, without a window.
 #include "core/spots/dx_spot.h"
+#include "support/model_cells.h"
 #include "ui/spots/spot_filter_proxy.h"
 #include "ui/spots/spot_table_model.h"
-
-#include "support/model_cells.h"
 
 #include <QBrush>
 #include <QColor>

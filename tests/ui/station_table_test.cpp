@@ -1,8 +1,7 @@
 // The stations table's model and its filter, without a window.
+#include "support/model_cells.h"
 #include "ui/stations/station_filter_proxy.h"
 #include "ui/stations/station_table_model.h"
-
-#include "support/model_cells.h"
 
 #include <QBrush>
 #include <QColor>
@@ -42,7 +41,7 @@ struct PathCase {
     const char* bearing;
 };
 const PathCase kFromJo22[] = {
-    {"G4XQJ", "425 km", "257\u00B0"},  {"OK1ZVW", "774 km", "112\u00B0"},
+    {"G4XQJ", "425 km", "257\u00B0"},   {"OK1ZVW", "774 km", "112\u00B0"},
     {"YO8XQW", "1660 km", "101\u00B0"}, {"DL7ZQM", "541 km", "87\u00B0"},
     {"PA3ABC", "81 km", "234\u00B0"},   {"HA5ZQJ", "", ""},
 };

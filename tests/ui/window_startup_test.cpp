@@ -263,8 +263,7 @@ TEST_F(WindowStartTest, EightBitLettersOfCallsignHostAndStatusReachWindowAndSock
         socket.events()->OnDataArrival();
     }
     // The login's answers, then the list of the stations, which the client asks for by itself.
-    EXPECT_EQ(socket.sent,
-              (std::vector<std::string>{"EA4\xD1O\n", "pass\xE9\n", "/SHOW USER\n"}));
+    EXPECT_EQ(socket.sent, (std::vector<std::string>{"EA4\xD1O\n", "pass\xE9\n", "/SHOW USER\n"}));
 
     // A logged-in link lost: the status line and the page's line tell the socket's words.
     socket.events()->OnError(104, Windows1252Text("r\xE9seau perdu"));

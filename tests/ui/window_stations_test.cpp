@@ -90,8 +90,7 @@ TEST_F(WindowStationsTest, TheOwnLocatorOfTheSpotsWindowGivesTheDistancesAndALog
     Receive("LZ1QXK (Ivo, KN22) has logged in\r\n");
     auto* notice = stations->findChild<QWidget*>("StationAnnouncement");
     ASSERT_NE(notice, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !notice->accessibleName().isEmpty(); },
-                                kShortWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notice->accessibleName().isEmpty(); }, kShortWaitMs));
     EXPECT_EQ(notice->accessibleName(), "LZ1QXK logged in");
     EXPECT_EQ(stations->windowTitle(), "Stations: 2 shown of 2");
 }

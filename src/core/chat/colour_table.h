@@ -12,7 +12,9 @@ inline constexpr std::string_view Purple = " color=\"#800080\">"; // body of a D
 inline constexpr std::string_view Green = " color=\"#008000\">";  // prompt without alert
 inline constexpr std::string_view Red = " color=\"#FF0000\">";    // prompt alert, body hit
 inline constexpr std::string_view Black = " color=\"#000000\">";  // bodies, the outer element
-inline constexpr std::string_view DarkBlue = " color=\"#0000C0\">"; // the prompt of own lines
+
+// The prompt of the user's own lines as the chat echoes them.
+inline constexpr std::string_view DarkBlue = " color=\"#0000C0\">";
 
 } // namespace velkor::colour_text
 

@@ -136,8 +136,8 @@ std::optional<StationLine> Heading(std::string_view line) {
         return std::nullopt;
     }
     const std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos || !EndsWithNoCase(TrimBlanks(line.substr(0, colon)),
-                                                           " CHAT")) {
+    if (colon == std::string_view::npos ||
+        !EndsWithNoCase(TrimBlanks(line.substr(0, colon)), " CHAT")) {
         return std::nullopt;
     }
     UserListHeading heading;

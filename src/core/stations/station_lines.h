@@ -54,8 +54,8 @@ struct SpotStations {
     std::string dxLocator;
 };
 
-using StationLine = std::variant<UserListHeading, UserListEntry, UserListEnd, LogNotice,
-                                 HereNotice, LocatorAnswer, ChatSender, SpotStations>;
+using StationLine = std::variant<UserListHeading, UserListEntry, UserListEnd, LogNotice, HereNotice,
+                                 LocatorAnswer, ChatSender, SpotStations>;
 
 // The longest name kept; a longer one is cut.
 inline constexpr std::size_t kLongestStationName = 40;

@@ -194,8 +194,9 @@ QVariant StationTableModel::SortValue(const Station& station, int column) const 
         return column == Distance ? path->km : path->bearing;
     }
     case LastHeard:
-        return station.lastHeard ? static_cast<qlonglong>(station.lastHeard->time_since_epoch().count())
-                                 : qlonglong{0};
+        return station.lastHeard
+                   ? static_cast<qlonglong>(station.lastHeard->time_since_epoch().count())
+                   : qlonglong{0};
     default:
         return Display(station, column);
     }

@@ -24,8 +24,7 @@ namespace velkor {
 namespace keys = settings_keys;
 namespace {
 
-constexpr int kDefaultColumnWidths[StationTableModel::kColumnCount] = {80, 110, 70, 75,
-                                                                       60, 75,  80};
+constexpr int kDefaultColumnWidths[StationTableModel::kColumnCount] = {80, 110, 70, 75, 60, 75, 80};
 constexpr int kLongestWithinKm = 20000;
 
 } // namespace
@@ -39,8 +38,8 @@ QString LoggedInAnnouncement(const QStringList& callsigns) {
         .arg(callsigns.join(QStringLiteral(", ")));
 }
 
-StationsWindow::StationsWindow(QWidget& owner, StationTableModel& stations,
-                               SettingsStore& settings, std::vector<StationAction> actions)
+StationsWindow::StationsWindow(QWidget& owner, StationTableModel& stations, SettingsStore& settings,
+                               std::vector<StationAction> actions)
     : QWidget(&owner, Qt::Window), stations_(stations), actions_(std::move(actions)) {
     setObjectName(QStringLiteral("StationsWindow"));
     setAccessibleName(QStringLiteral("Stations"));
@@ -90,9 +89,8 @@ StationsWindow::StationsWindow(QWidget& owner, StationTableModel& stations,
     connect(table_, &QWidget::customContextMenuRequested, this, &StationsWindow::ShowRowMenu);
     auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), table_);
     menuKey->setContext(Qt::WidgetShortcut);
-    connect(menuKey, &QShortcut::activated, this, [this] {
-        ShowRowMenu(table_->visualRect(table_->currentIndex()).center());
-    });
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { ShowRowMenu(table_->visualRect(table_->currentIndex()).center()); });
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* address = new QShortcut(QKeySequence(key), table_);
         address->setContext(Qt::WidgetShortcut);

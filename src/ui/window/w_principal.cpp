@@ -409,11 +409,13 @@ void WPrincipal::MakeStationsWindow() {
         {QStringLiteral("Address"), QStringLiteral("AddressCallAction"),
          [this](const QString& call) { AddressCallsign(call); }},
         {QStringLiteral("Watch"), QStringLiteral("WatchCallAction"),
-         [this](const QString& call) { WatchCallsign(call); }, [this] { return HasEmptyWatchBox(); }},
+         [this](const QString& call) { WatchCallsign(call); },
+         [this] { return HasEmptyWatchBox(); }},
         {QStringLiteral("Show Loc"), QStringLiteral("ShowLocCallAction"),
          [this](const QString& call) { ShowLocator(call); }},
     };
-    stationsWindow_ = new StationsWindow(*this, *stations_, session_->Settings(), std::move(actions));
+    stationsWindow_ =
+        new StationsWindow(*this, *stations_, session_->Settings(), std::move(actions));
     stations_->SetOwnLocator(ToWindows1252(spotsWindow_->OwnLocator()));
     connect(spotsWindow_, &SpotsWindow::OwnLocatorChanged, stations_,
             [this](const QString& locator) { stations_->SetOwnLocator(ToWindows1252(locator)); });
