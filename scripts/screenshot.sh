@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the client under Xvfb against velkor-chat-sim, waits until chat lines, DX spots and a
 # watch hit show, and saves build/screenshots/main-window.png; then opens the DX spots window,
-# asks the chat for its DX list and saves build/screenshots/spots-window.png.
+# asks the chat for its DX list and saves build/screenshots/spots-window.png, and the stations
+# window as build/screenshots/stations-window.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh build velkor-screenshot velkor-chat-sim
@@ -24,4 +25,5 @@ printf '%s\r\n' \
 
 env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1280x800x24" \
-    "$bin/velkor-screenshot" "$shots/main-window.png" "$folder" "$shots/spots-window.png"
+    "$bin/velkor-screenshot" --stations "$shots/stations-window.png" "$shots/main-window.png" \
+    "$folder" "$shots/spots-window.png"

@@ -1,8 +1,10 @@
-// velkor-screenshot [--desktop-services] [--then-watch TEXT] OUTPUT.png FOLDER [SPOTS.png]:
+// velkor-screenshot [--desktop-services] [--then-watch TEXT] [--stations STATIONS.png]
+//                   OUTPUT.png FOLDER [SPOTS.png]:
 // starts the real window from FOLDER (which holds the page file, the warning sound and a
 // VelkorClient.ini that points at a chat server), clicks Connect once the button is enabled,
 // waits until the page shows chat lines, a DX spot and a watch hit, and saves a picture of the
-// whole window; with SPOTS.png, also one of the DX spot table filled by "/Show DX".
+// whole window; with SPOTS.png, also one of the DX spot table filled by "/Show DX"; with
+// --stations STATIONS.png, also one of the stations window filled after the login.
 //   --desktop-services  the password comes from the desktop's credential store, and the
 //                       warning sound and notifications are the desktop's own, as in the
 //                       program. Without it the demo password is kept in memory only and the
@@ -12,6 +14,7 @@
 #include "desktop/desktop_platform.h"
 #include "stand_ins/recording_ports.h"
 #include "ui/spots/spots_window.h"
+#include "ui/stations/stations_window.h"
 #include "ui/window/w_principal.h"
 
 #include <QAbstractItemModel>
@@ -55,6 +58,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool desktopServices = arguments.removeAll(QStringLiteral("--desktop-services")) > 0;
+    QString stationsOutput;
+    if (const auto at = arguments.indexOf(QStringLiteral("--stations"));
+        at >= 0 && at + 1 < arguments.size()) {
+        stationsOutput = arguments.takeAt(at + 1);
+        arguments.removeAt(at);
+    }
     QString thenWatch;
     if (const auto at = arguments.indexOf(QStringLiteral("--then-watch"));
         at >= 0 && at + 1 < arguments.size()) {
@@ -64,7 +73,7 @@ int main(int argc, char** argv) {
     if (arguments.size() < 2 || arguments.size() > 3 ||
         arguments.first().startsWith(QLatin1Char('-'))) {
         std::fprintf(stderr, "usage: velkor-screenshot [--desktop-services] [--then-watch TEXT] "
-                             "OUTPUT.png FOLDER [SPOTS.png]\n");
+                             "[--stations STATIONS.png] OUTPUT.png FOLDER [SPOTS.png]\n");
         return 2;
     }
     const QString output = arguments.at(0);
@@ -111,7 +120,13 @@ int main(int argc, char** argv) {
         window.findChild<QLineEdit*>("tb")->setText("/Show DX");
         window.findChild<QPushButton*>("BEnviar")->click();
         const QAbstractItemModel* table = spots->findChild<QTableView*>()->model();
-        if (!WaitFor([&] { return table->rowCount() >= 10; }, 30000)) {
+        // The list's spots go into the rows of the same stations: one counts them ("\u00D72").
+        if (!WaitFor(
+                [&] {
+                    return table->rowCount() >= 5 &&
+                           table->data(table->index(0, 1)).toString().contains(QChar(0xD7));
+                },
+                30000)) {
             std::fprintf(stderr, "velkor-screenshot: the DX list never reached the table\n");
             return 1;
         }
@@ -121,6 +136,21 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("saved %s\n", qPrintable(spotsOutput));
+    }
+    if (!stationsOutput.isEmpty()) {
+        auto* stations = window.findChild<velkor::StationsWindow*>();
+        stations->Toggle();
+        const QAbstractItemModel* table = stations->findChild<QTableView*>()->model();
+        if (!WaitFor([&] { return table->rowCount() >= 8; }, 30000)) {
+            std::fprintf(stderr, "velkor-screenshot: the stations never reached the table\n");
+            return 1;
+        }
+        WaitFor([] { return false; }, 300);
+        if (!stations->grab().save(stationsOutput)) {
+            std::fprintf(stderr, "velkor-screenshot: cannot save %s\n", qPrintable(stationsOutput));
+            return 1;
+        }
+        std::printf("saved %s\n", qPrintable(stationsOutput));
     }
     if (!thenWatch.isEmpty()) {
         window.findChild<QLineEdit*>(QStringLiteral("TBWatch1_8"))->setText(thenWatch);

@@ -30,8 +30,8 @@ namespace {
 
 constexpr int kOutsideBandPlan = std::numeric_limits<int>::max();
 // Widths that fit each column's usual content; the comment takes the rest.
-constexpr int kDefaultColumnWidths[SpotTableModel::kColumnCount] = {55, 80, 85, 50, 80,
-                                                                    70, 75, 60, 200};
+constexpr int kDefaultColumnWidths[SpotTableModel::kColumnCount] = {55, 105, 85, 50, 80,
+                                                                    70, 75,  60, 200};
 
 QString BandLabel(const QString& band) {
     return band.isEmpty() ? QStringLiteral("Other") : band;
