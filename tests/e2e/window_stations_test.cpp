@@ -29,12 +29,7 @@ using test::Cell;
 using test::kWaitMs;
 
 int RowOfCall(const QAbstractItemModel& table, const QString& call) {
-    for (int row = 0; row < table.rowCount(); ++row) {
-        if (Cell(table, row, StationTableModel::Callsign) == call) {
-            return row;
-        }
-    }
-    return -1;
+    return test::RowWith(table, StationTableModel::Callsign, call);
 }
 
 TEST(WindowStationsAgainstSimulator, FillsAfterTheLoginGreysALogOutAndActsOnARow) {

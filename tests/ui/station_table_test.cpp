@@ -16,12 +16,7 @@ const StationTime kNow{std::chrono::hours(24 * 365 * 57)};
 using test::Cell;
 
 int RowOf(const QAbstractItemModel& model, const QString& call) {
-    for (int row = 0; row < model.rowCount(); ++row) {
-        if (Cell(model, row, StationTableModel::Callsign) == call) {
-            return row;
-        }
-    }
-    return -1;
+    return test::RowWith(model, StationTableModel::Callsign, call);
 }
 
 const char* const kList = "Users in the 144 chat:\r\n"

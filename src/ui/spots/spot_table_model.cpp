@@ -41,15 +41,14 @@ void SpotTableModel::AddNewest(std::vector<DxSpot> spots) {
     // Spots of a station spotted lately go into its row; the rest are new rows.
     std::vector<Row> fresh;
     for (DxSpot& spot : spots) {
-        bool folded = false;
-        for (auto row = fresh.rbegin(); row != fresh.rend() && !folded; ++row) {
-            if (UpperCase(row->spot.dxCall) == UpperCase(spot.dxCall) &&
-                std::abs(row->spot.kilohertz - spot.kilohertz) <= kSameKilohertz) {
-                Fold(*row, std::move(spot), now);
-                folded = true;
-            }
-        }
-        if (!folded && !SpottedAgain(spot, now)) {
+        const std::string call = UpperCase(spot.dxCall);
+        const auto same = std::find_if(fresh.rbegin(), fresh.rend(), [&](const Row& row) {
+            return std::abs(row.spot.kilohertz - spot.kilohertz) <= kSameKilohertz &&
+                   UpperCase(row.spot.dxCall) == call;
+        });
+        if (same != fresh.rend()) {
+            Fold(*same, std::move(spot), now);
+        } else if (!SpottedAgain(spot, now)) {
             fresh.push_back(Row{std::move(spot), {}, 1, now});
             fresh.back().spotters.push_back(fresh.back().spot.spotter);
         }

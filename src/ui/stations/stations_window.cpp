@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kDefaultColumnWidths[StationTableModel::kColumnCount] = {80, 110, 70, 75, 60, 75, 80};
 constexpr int kLongestWithinKm = 20000;
+constexpr qsizetype kMostToldAtOnce = 10;
 
 } // namespace
 
@@ -102,8 +103,10 @@ StationsWindow::StationsWindow(QWidget& owner, StationTableModel& stations, Sett
     layout->addLayout(top);
     layout->addWidget(table_, 1);
 
-    notice_ = new SpokenNotice(*this, QStringLiteral("StationAnnouncement"),
-                               [this] { return std::exchange(announcement_, QString()); });
+    notice_ = new SpokenNotice(*this, QStringLiteral("StationAnnouncement"), [this] {
+        return loggedIn_.isEmpty() ? QString()
+                                   : LoggedInAnnouncement(std::exchange(loggedIn_, {}));
+    });
     MarkAnnouncement(*notice_->Notice());
 
     connect(filter_, &QLineEdit::textChanged, proxy_, &StationFilterProxy::SetFilterText);
@@ -184,7 +187,10 @@ void StationsWindow::StationsChanged(const QStringList& loggedIn) {
     if (loggedIn.isEmpty() || !isActiveWindow()) {
         return; // told only to someone looking at the stations
     }
-    announcement_ = LoggedInAnnouncement(loggedIn);
+    loggedIn_ << loggedIn; // log-ins within the quiet time are said together
+    if (loggedIn_.size() > kMostToldAtOnce) {
+        loggedIn_ = loggedIn_.mid(loggedIn_.size() - kMostToldAtOnce);
+    }
     notice_->Poke();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/window/kept_place.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -64,7 +65,7 @@ private:
     QSpinBox* within_ = nullptr;
     QTableView* table_ = nullptr;
     SpokenNotice* notice_ = nullptr;
-    QString announcement_;
+    QStringList loggedIn_; // told at the next announcement
     std::optional<KeptPlace> place_; // in section STATIONS
 };
 
