@@ -3,15 +3,12 @@
 #include "core/spots/band_plan.h"
 #include "core/spots/maidenhead.h"
 #include "core/text/ascii_chars.h"
+#include "core/text/blank_words.h"
 
 #include <charconv>
 
 namespace velkor {
 namespace {
-
-bool Blank(char c) {
-    return c == ' ' || c == '\t';
-}
 
 bool StartsWithNoCase(std::string_view text, std::string_view start) {
     if (text.size() < start.size()) {
@@ -23,41 +20,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view start) {
         }
     }
     return true;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && Blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && Blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-// Takes the next word (up to a blank) from the front of text.
-std::string_view NextWord(std::string_view& text) {
-    text = TrimBlanks(text);
-    std::size_t end = 0;
-    while (end < text.size() && !Blank(text[end])) {
-        ++end;
-    }
-    const std::string_view word = text.substr(0, end);
-    text.remove_prefix(end);
-    return word;
-}
-
-// Takes the last word from the end of text.
-std::string_view LastWord(std::string_view& text) {
-    text = TrimBlanks(text);
-    std::size_t start = text.size();
-    while (start > 0 && !Blank(text[start - 1])) {
-        --start;
-    }
-    const std::string_view word = text.substr(start);
-    text.remove_suffix(text.size() - start);
-    text = TrimBlanks(text);
-    return word;
 }
 
 // "HHMM" of a valid time of day.

@@ -4,67 +4,12 @@
 #include "core/chat/chunk_pieces.h"
 #include "core/spots/dx_spot.h"
 #include "core/spots/maidenhead.h"
+#include "core/text/ascii_case.h"
 #include "core/text/ascii_chars.h"
+#include "core/text/blank_words.h"
 
 namespace velkor {
 namespace {
-
-bool Blank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && (Blank(text.front()) || text.front() == '\r')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (Blank(text.back()) || text.back() == '\r' || text.back() == '\n')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-std::string_view NextWord(std::string_view& text) {
-    text = TrimBlanks(text);
-    std::size_t end = 0;
-    while (end < text.size() && !Blank(text[end])) {
-        ++end;
-    }
-    const std::string_view word = text.substr(0, end);
-    text = TrimBlanks(text.substr(end));
-    return word;
-}
-
-std::string_view LastWord(std::string_view& text) {
-    text = TrimBlanks(text);
-    std::size_t start = text.size();
-    while (start > 0 && !Blank(text[start - 1])) {
-        --start;
-    }
-    const std::string_view word = text.substr(start);
-    text = TrimBlanks(text.substr(0, start));
-    return word;
-}
-
-bool EqualsNoCase(std::string_view text, std::string_view upper) {
-    if (text.size() != upper.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (AsciiUpper(text[i]) != upper[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view upper) {
-    return text.size() >= upper.size() && EqualsNoCase(text.substr(0, upper.size()), upper);
-}
-
-bool EndsWithNoCase(std::string_view text, std::string_view upper) {
-    return text.size() >= upper.size() &&
-           EqualsNoCase(text.substr(text.size() - upper.size()), upper);
-}
 
 std::string Name(std::string_view text) {
     text = TrimBlanks(text);
@@ -82,6 +27,7 @@ std::optional<LogNotice> WhoOfNotice(std::string_view who) {
     if (!IsChatCallsign(call)) {
         return std::nullopt;
     }
+    who = TrimBlanks(who);
     LogNotice notice{UpperCallsign(call), {}, {}, true};
     if (who.empty()) {
         return notice;
@@ -109,13 +55,13 @@ std::optional<StationLine> Notice(std::string_view line) {
         bool on;
     };
     static constexpr Ending kEndings[] = {
-        {" HAS LOGGED IN", true, true},
-        {" HAS LOGGED OUT", true, false},
-        {" IS AWAY", false, false},
-        {" IS BACK", false, true},
+        {" has logged in", true, true},
+        {" has logged out", true, false},
+        {" is away", false, false},
+        {" is back", false, true},
     };
     for (const Ending& ending : kEndings) {
-        if (!EndsWithNoCase(line, ending.words)) {
+        if (!EndsWithAsciiLower(line, ending.words)) {
             continue;
         }
         auto notice = WhoOfNotice(line.substr(0, line.size() - ending.words.size()));
@@ -132,12 +78,12 @@ std::optional<StationLine> Notice(std::string_view line) {
 }
 
 std::optional<StationLine> Heading(std::string_view line) {
-    if (!StartsWithNoCase(line, "USERS IN THE ")) {
+    if (!StartsWithAsciiLower(line, "users in the ")) {
         return std::nullopt;
     }
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos ||
-        !EndsWithNoCase(TrimBlanks(line.substr(0, colon)), " CHAT")) {
+        !EndsWithAsciiLower(TrimBlanks(line.substr(0, colon)), " chat")) {
         return std::nullopt;
     }
     UserListHeading heading;
@@ -154,10 +100,11 @@ std::optional<StationLine> Heading(std::string_view line) {
 bool IsListEnd(std::string_view line) {
     std::string_view rest = line;
     const std::string_view count = NextWord(rest);
-    if (!(EqualsNoCase(rest, "USERS") || EqualsNoCase(rest, "USER")) || count.empty()) {
+    rest = TrimBlanks(rest);
+    if (!(EqualsAsciiLower(rest, "users") || EqualsAsciiLower(rest, "user")) || count.empty()) {
         return false;
     }
-    if (EqualsNoCase(count, "NO")) {
+    if (EqualsAsciiLower(count, "no")) {
         return true;
     }
     for (char c : count) {
@@ -176,7 +123,7 @@ std::optional<StationLine> Entry(std::string_view line) {
     }
     UserListEntry entry{UpperCallsign(call), {}, {}, false};
     std::string_view copy = rest;
-    if (EqualsNoCase(LastWord(copy), "(AWAY)")) {
+    if (EqualsAsciiLower(LastWord(copy), "(away)")) {
         entry.away = true;
         rest = copy;
     }
@@ -193,6 +140,7 @@ std::optional<StationLine> Entry(std::string_view line) {
 std::optional<StationLine> LocAnswer(std::string_view line) {
     std::string_view rest = line;
     std::string_view call = NextWord(rest);
+    rest = TrimBlanks(rest);
     if (call.size() < 2 || call.back() != ':' || rest.find_first_of(" \t") != std::string::npos) {
         return std::nullopt;
     }

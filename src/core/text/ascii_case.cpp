@@ -23,4 +23,9 @@ bool EndsWithAsciiLower(std::string_view text, std::string_view lowerEnd) {
            EqualsAsciiLower(text.substr(text.size() - lowerEnd.size()), lowerEnd);
 }
 
+bool StartsWithAsciiLower(std::string_view text, std::string_view lowerStart) {
+    return text.size() >= lowerStart.size() &&
+           EqualsAsciiLower(text.substr(0, lowerStart.size()), lowerStart);
+}
+
 } // namespace velkor

@@ -8,6 +8,7 @@
 #include "ui/accessibility/spoken_notice.h"
 #include "ui/spots/spot_filter_proxy.h"
 #include "ui/spots/spot_table_model.h"
+#include "ui/window/side_window.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -15,7 +16,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
 #include <QStringList>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -105,30 +105,15 @@ SpotsWindow::SpotsWindow(QWidget& owner, SpotTableModel& spots, SettingsStore& s
     connect(filter_, &QLineEdit::textChanged, proxy_, &SpotFilterProxy::SetFilterText);
 
     connect(&spots_, &SpotTableModel::SpotsAdded, this, &SpotsWindow::NewSpots);
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
-        connect(proxy_, signal, this, &SpotsWindow::UpdateTitle);
-    }
-    connect(proxy_, &QAbstractItemModel::modelReset, this, &SpotsWindow::UpdateTitle);
-    connect(proxy_, &QAbstractItemModel::layoutChanged, this, &SpotsWindow::UpdateTitle);
-
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Escape)}) {
-        auto* shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, this, &QWidget::hide);
-    }
+    OnRowsChanged(*proxy_, *this, [this] { UpdateTitle(); });
+    HideOnKeys(*this, QKeySequence(Qt::Key_F2));
     RestorePlace();
     AddBandBoxes();
     UpdateTitle();
 }
 
 void SpotsWindow::Toggle() {
-    if (isVisible()) {
-        hide();
-        return;
-    }
-    show();
-    raise();
-    activateWindow();
-    table_->setFocus();
+    ToggleSideWindow(*this, *table_);
 }
 
 void SpotsWindow::SetOwnLocator(const QString& locator) {

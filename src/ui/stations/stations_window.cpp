@@ -5,6 +5,7 @@
 #include "ui/accessibility/spoken_notice.h"
 #include "ui/stations/station_filter_proxy.h"
 #include "ui/stations/station_table_model.h"
+#include "ui/window/side_window.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -104,8 +105,7 @@ StationsWindow::StationsWindow(QWidget& owner, StationTableModel& stations, Sett
     layout->addWidget(table_, 1);
 
     notice_ = new SpokenNotice(*this, QStringLiteral("StationAnnouncement"), [this] {
-        return loggedIn_.isEmpty() ? QString()
-                                   : LoggedInAnnouncement(std::exchange(loggedIn_, {}));
+        return loggedIn_.isEmpty() ? QString() : LoggedInAnnouncement(std::exchange(loggedIn_, {}));
     });
     MarkAnnouncement(*notice_->Notice());
 
@@ -113,31 +113,16 @@ StationsWindow::StationsWindow(QWidget& owner, StationTableModel& stations, Sett
     connect(within_, &QSpinBox::valueChanged, proxy_, &StationFilterProxy::SetWithinKm);
     connect(&stations_, &StationTableModel::StationsChanged, this,
             &StationsWindow::StationsChanged);
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
-        connect(proxy_, signal, this, &StationsWindow::UpdateTitle);
-    }
-    connect(proxy_, &QAbstractItemModel::modelReset, this, &StationsWindow::UpdateTitle);
-    connect(proxy_, &QAbstractItemModel::layoutChanged, this, &StationsWindow::UpdateTitle);
-
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_F4), QKeySequence(Qt::Key_Escape)}) {
-        auto* shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, this, &QWidget::hide);
-    }
+    OnRowsChanged(*proxy_, *this, [this] { UpdateTitle(); });
+    HideOnKeys(*this, QKeySequence(Qt::Key_F4));
     place_.emplace(*this, *table_->horizontalHeader(), settings, keys::kStations);
     place_->Restore(QSize(600, 420), kDefaultColumnWidths);
     UpdateTitle();
 }
 
 void StationsWindow::Toggle() {
-    if (isVisible()) {
-        hide();
-        return;
-    }
-    show();
-    raise();
-    activateWindow();
-    table_->setFocus();
-    if (!table_->currentIndex().isValid() && proxy_->rowCount() > 0) {
+    ToggleSideWindow(*this, *table_);
+    if (isVisible() && !table_->currentIndex().isValid() && proxy_->rowCount() > 0) {
         table_->setCurrentIndex(proxy_->index(0, 0));
     }
 }

@@ -65,7 +65,7 @@ private:
     QSpinBox* within_ = nullptr;
     QTableView* table_ = nullptr;
     SpokenNotice* notice_ = nullptr;
-    QStringList loggedIn_; // told at the next announcement
+    QStringList loggedIn_;           // told at the next announcement
     std::optional<KeptPlace> place_; // in section STATIONS
 };
 
