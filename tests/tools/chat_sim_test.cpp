@@ -239,6 +239,37 @@ TEST(ChatSimulator, ABurstOfTrafficHasChatLinesSpotsAndNotices) {
     EXPECT_GT(24 - chats - spots, 0); // notices
 }
 
+// "/SHOW USER" as a node answers it: a heading, one line per station, the count; the user's
+// own row follows /UNSET HERE and /SET QRA, and the traffic's notices log stations in and out.
+TEST(ChatSimulator, ListsItsUsersOneALineAsTheTrafficLogsThemInAndOut) {
+    Simulator sim({"--rate", "0", "--burst", "10"});
+    Client client(sim.port());
+    client.LogIn();
+    ASSERT_TRUE(WaitFor([&] { return client.received.count("\r\n") >= 10; }));
+    EXPECT_TRUE(client.received.contains("G4XQJ (Nigel, IO91) has logged in\r\n"));
+    EXPECT_TRUE(client.received.contains("SM5QXT (Lars, JO89) has logged out\r\n"));
+    client.received.clear();
+    client.Send("/SET QRA jo22ab");
+    client.Send("/UNSET HERE");
+    client.Send("/SHOW USER");
+    ASSERT_TRUE(WaitFor([&] { return client.received.contains(" users\r\n"); }));
+    const QList<QByteArray> lines = client.Lines();
+    const auto heading = lines.indexOf("Users in the 144 chat:");
+    ASSERT_GE(heading, 0) << client.received.toStdString();
+    QList<QByteArray> rows = lines.mid(heading + 1);
+    const QByteArray end = rows.takeLast();
+    EXPECT_EQ(end, QByteArray::number(rows.size()) + " users");
+    EXPECT_EQ(rows.first().simplified(), "PA3TST Op JO22AB (away)");
+    EXPECT_TRUE(rows.contains("  G4XQJ      Nigel        IO91")) << client.received.toStdString();
+    for (const QByteArray& row : rows) {
+        EXPECT_FALSE(row.contains("SM5QXT")) << "logged out in the traffic";
+    }
+    client.received.clear();
+    client.Send("/SHOW LOC g4xqj");
+    ASSERT_TRUE(client.WaitForEnd("\r\n"));
+    EXPECT_EQ(client.received, "G4XQJ: IO91\r\n");
+}
+
 TEST(ChatSimulator, SplitsALineAcrossWrites) {
     Simulator sim({"--rate", "0", "--burst", "1", "--split", "8", "--split-gap-ms",
                    QString::number(ScaledMs(40))});

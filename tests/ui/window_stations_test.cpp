@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QTimer>
@@ -93,6 +94,28 @@ TEST_F(WindowStationsTest, TheOwnLocatorOfTheSpotsWindowGivesTheDistancesAndALog
     ASSERT_TRUE(QTest::qWaitFor([&] { return !notice->accessibleName().isEmpty(); }, kShortWaitMs));
     EXPECT_EQ(notice->accessibleName(), "LZ1QXK logged in");
     EXPECT_EQ(stations->windowTitle(), "Stations: 2 shown of 2");
+}
+
+TEST_F(WindowStationsTest, AReconnectKeepsTheStationsAndAnotherServerEmptiesThem) {
+    const std::string server = "[LOGIN]\r\nCallsign=Q1TST\r\n[SERVER]\r\nHost=chat-1.test\r\n";
+    WriteSettings(server + "Port=7300\r\n");
+    credentials.stored = "pw";
+    Start();
+    ShowActive();
+    auto* connect = Control<QPushButton>("BConectar");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connect->isEnabled(); }, kShortWaitMs));
+    const QAbstractItemModel& table = *Stations()->findChild<QTableView*>("StationTable")->model();
+    QTest::mouseClick(connect, Qt::LeftButton);
+    socket.events()->OnConnect();
+    Receive("1835 G4XQJ Nigel> hi\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table.rowCount() == 1; }, kShortWaitMs));
+
+    QTest::mouseClick(connect, Qt::LeftButton); // the same server again
+    EXPECT_EQ(table.rowCount(), 1);
+    WriteSettings(server + "Port=7301\r\n"); // another port is another server
+    QTest::mouseClick(connect, Qt::LeftButton);
+    EXPECT_EQ(table.rowCount(), 0);
+    EXPECT_EQ(Stations()->windowTitle(), "Stations: 0 shown of 0");
 }
 
 } // namespace
