@@ -70,6 +70,10 @@ const StationCase kReadsTheStationsFromTheLines[] = {
     {"a spot with one locator gives the DX station's, to a known DX station",
      {"1835 OK1ZVW Pavel> qrv\r\n1837Z DX de SP9XQZ: 1296150.0 OK1ZVW JN79 559\r\n"},
      {"OK1ZVW|Pavel|JN79|here|on", "SP9XQZ|||here|on"}},
+    {"a list broken off by another line tells nobody who has left, and ends",
+     {"1835 PA3XKV Henk> cq\r\nUsers in the 144 chat:\r\n  G4XQJ Nigel IO91\r\n\r\n"
+      "The chat will restart at 0300z\r\n  F6ZKX Rene JN18\r\n1 user\r\n"},
+     {"G4XQJ|Nigel|IO91|here|on", "PA3XKV|Henk||here|on"}},
     {"a complete list is who is on: the others shown are logged out",
      {"1835 PA3XKV Henk> cq\r\n", "Users in the 144 chat:\r\n  G4XQJ Nigel IO91\r\n1 user\r\n"},
      {"G4XQJ|Nigel|IO91|here|on", "PA3XKV|Henk||here|out"}},

@@ -34,6 +34,11 @@ void StationTable::ReadShown(std::string_view read, StationTime now) {
 void StationTable::ReadLine(std::string_view line, StationTime now) {
     if (auto read = ReadStationLine(line, inUserList_)) {
         Apply(*read, now);
+    } else if (inUserList_ && line.find_first_not_of(" \t\r") != std::string_view::npos) {
+        // A line of another kind: the list has ended without its end line, and tells nobody
+        // who has left.
+        inUserList_ = false;
+        listed_.clear();
     }
 }
 
