@@ -85,6 +85,24 @@ TEST_F(WindowStationsTest, TheOwnLocatorOfTheSpotsWindowGivesTheDistancesAndALog
     window->findChild<SpotsWindow*>("SpotsWindow")->SetOwnLocator("IO91");
     EXPECT_EQ(table.data(table.index(0, 3)).toString(), "0 km");
 
+    // More entries of a row's menu get the row's callsign and locator.
+    stations->SetMoreEntries([](QMenu& menu, const QString& call, const QString& locator) {
+        menu.addAction(call + QLatin1Char(' ') + locator)->setObjectName("MoreEntry");
+    });
+    auto* view = stations->findChild<QTableView*>("StationTable");
+    view->setCurrentIndex(table.index(0, 0));
+    QString more;
+    QTimer::singleShot(0, view, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        if (auto* entry = menu->findChild<QAction*>("MoreEntry")) {
+            more = entry->text();
+        }
+        menu->close();
+    });
+    stations->ShowRowMenu(view->visualRect(view->currentIndex()).center());
+    EXPECT_EQ(more, "G4XQJ IO91");
+
     stations->Toggle();
     stations->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(stations));

@@ -152,6 +152,11 @@ void StationsWindow::ShowRowMenu(const QPoint& position) {
         entry->setEnabled(action.enabled());
         connect(entry, &QAction::triggered, this, [run = action.run, call] { run(call); });
     }
+    if (moreEntries_) {
+        const QModelIndex current = table_->currentIndex();
+        moreEntries_(*menu, call,
+                     proxy_->index(current.row(), StationTableModel::Locator).data().toString());
+    }
     menu->exec(table_->viewport()->mapToGlobal(position));
 }
 

@@ -14,9 +14,11 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QLineEdit;
+class QMenu;
 class QSpinBox;
 class QTableView;
 
@@ -49,6 +51,11 @@ public:
     QString CurrentCallsign() const;
     // The row's menu at the current row, as the keyboard opens it.
     void ShowRowMenu(const QPoint& position);
+    // Entries added to each row's menu after the actions, for the row's callsign and locator
+    // (empty when unknown).
+    using MoreEntries =
+        std::function<void(QMenu& menu, const QString& callsign, const QString& locator)>;
+    void SetMoreEntries(MoreEntries more) { moreEntries_ = std::move(more); }
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -60,6 +67,7 @@ private:
 
     StationTableModel& stations_;
     std::vector<StationAction> actions_;
+    MoreEntries moreEntries_;
     StationFilterProxy* proxy_ = nullptr;
     QLineEdit* filter_ = nullptr;
     QSpinBox* within_ = nullptr;
