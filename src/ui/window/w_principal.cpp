@@ -445,11 +445,13 @@ void WPrincipal::ComandoClick(int index) {
 }
 
 void WPrincipal::SendFromInputLine() {
-    const QString line = controls_.tb->text();
+    // A line typed where the server asked for the password is sent, and kept nowhere.
+    const bool hidden = controls_.tb->echoMode() != QLineEdit::Normal;
+    const QString line = hidden ? QString() : controls_.tb->text();
     session_->SendInputLine();
     // controls_.tb is emptied only when the send succeeded; a failed line stays there, out of the
     // history.
-    if (controls_.tb->text().isEmpty()) {
+    if (!hidden && controls_.tb->text().isEmpty()) {
         inputHistory_->Sent(line);
         OfferOwnLocator(ToWindows1252(line));
     }
