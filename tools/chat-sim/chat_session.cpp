@@ -15,8 +15,10 @@ constexpr qsizetype kMaxLineBytes = 64 * 1024;
 const char* const kWelcome = "\r\n"
                              "Welcome to the Velkor chat, node chat-1 (simulated).\r\n"
                              "Please log in with your callsign.\r\n"
-                             "\r\n"
-                             "login: ";
+                             "\r\n";
+const char* const kLoginPrompt = "login: ";
+// Long enough for the client to read the welcome on its own.
+constexpr int kBarePromptDelayMs = 200;
 
 QTime UtcNow() {
     return QDateTime::currentDateTimeUtc().time();
@@ -40,8 +42,22 @@ ChatSession::ChatSession(QTcpSocket* socket, const SimOptions& options, const Tr
     connect(&trafficTimer_, &QTimer::timeout, this, [this] { SendTraffic(options_.merge); });
     Log("connected");
     if (!options_.silent) {
-        output_.Send(kWelcome, false);
+        SendWelcome();
     }
+}
+
+void ChatSession::SendWelcome() {
+    if (!options_.bareLoginPrompt) {
+        output_.Send(QByteArray(kWelcome) + kLoginPrompt, false);
+        return;
+    }
+    // The prompt and nothing else in one read: the client's start and end tests both see it.
+    output_.Send(kWelcome, false);
+    QTimer::singleShot(kBarePromptDelayMs, this, [this] {
+        if (!output_.Ending()) {
+            output_.Send(kLoginPrompt, false);
+        }
+    });
 }
 
 void ChatSession::Log(const QByteArray& what) const {
@@ -88,7 +104,7 @@ void ChatSession::HandleLine(const QByteArray& line) {
 void ChatSession::HandleLogin(const QByteArray& line) {
     const QByteArray callsign = line.trimmed();
     if (callsign.isEmpty()) {
-        output_.Send("login: ", false);
+        output_.Send(kLoginPrompt, false);
         return;
     }
     profile_.callsign = callsign.toUpper();
@@ -109,7 +125,7 @@ void ChatSession::HandlePassword(const QByteArray& line) {
         }
         state_ = State::Login;
         output_.Send("Login incorrect." + kLineEnd, false);
-        output_.Send("login: ", false);
+        output_.Send(kLoginPrompt, false);
         return;
     }
     state_ = State::Chatting;
@@ -117,6 +133,10 @@ void ChatSession::HandlePassword(const QByteArray& line) {
     output_.Send("Hello " + profile_.callsign + ", welcome to the " + profile_.chat +
                      " chat. Type /Help for help." + kLineEnd,
                  false);
+    if (options_.dropAfterLogin) {
+        output_.DropWhenSent("1200 Q7DRP Dee> cut sho");
+        return;
+    }
     StartTraffic();
 }
 

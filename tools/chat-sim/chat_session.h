@@ -38,6 +38,7 @@ private:
         Chatting,
     };
 
+    void SendWelcome();
     void Read();
     void HandleLine(const QByteArray& line);
     void HandleLogin(const QByteArray& line);
