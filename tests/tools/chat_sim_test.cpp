@@ -301,6 +301,8 @@ TEST(ChatSimulator, ABareLoginPromptAFullChatAndADropAfterTheLogin) {
     }
     {
         Simulator sim({"--rate", "0", "--full", "1"});
+        Client first(sim.port());
+        first.LogIn();
         Client full(sim.port());
         ASSERT_TRUE(full.WaitForClose());
         EXPECT_EQ(full.received, "Too many users, please try again later.\r\n");

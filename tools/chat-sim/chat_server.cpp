@@ -31,7 +31,7 @@ void ChatServer::TurnAway(QTcpSocket* socket) {
 
 void ChatServer::Accept() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        if (turnedAwayAsFull_ < options_.fullFor) {
+        if (++accepted_ > 1 && turnedAwayAsFull_ < options_.fullFor) {
             ++turnedAwayAsFull_;
             if (options_.verbose) {
                 std::fprintf(stderr, "[%d] turned away as full\n", socket->peerPort());

@@ -40,6 +40,7 @@ private:
     std::function<void()> onSessionEnded_;
     QTcpServer server_;
     std::vector<ChatSession*> sessions_; // children of server_
+    int accepted_ = 0;                   // connections so far
     int turnedAwayAsFull_ = 0;           // of the connections --full asks for
 };
 

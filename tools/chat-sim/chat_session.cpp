@@ -19,6 +19,8 @@ const char* const kWelcome = "\r\n"
 const char* const kLoginPrompt = "login: ";
 // Long enough for the client to read the welcome on its own.
 constexpr int kBarePromptDelayMs = 200;
+// How long a connection of --drop-after-login lasts after its login.
+constexpr int kDropAfterLoginMs = 300;
 
 QTime UtcNow() {
     return QDateTime::currentDateTimeUtc().time();
@@ -134,10 +136,20 @@ void ChatSession::HandlePassword(const QByteArray& line) {
                      " chat. Type /Help for help." + kLineEnd,
                  false);
     if (options_.dropAfterLogin) {
-        output_.DropWhenSent("1200 Q7DRP Dee> cut sho");
+        DropSoonAfterLogin();
         return;
     }
     StartTraffic();
+}
+
+void ChatSession::DropSoonAfterLogin() {
+    // One line of traffic, read by the client before the reset (which would discard it).
+    output_.Send("1200 Q7DRP Dee> the link goes in a moment" + kLineEnd, true);
+    QTimer::singleShot(kDropAfterLoginMs, this, [this] {
+        if (!output_.Ending()) {
+            output_.DropWhenSent("1201 Q7DRP Dee> cut sho");
+        }
+    });
 }
 
 void ChatSession::HandleChat(const QByteArray& line) {

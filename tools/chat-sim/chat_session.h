@@ -47,6 +47,7 @@ private:
     void StartTraffic();
     void SendTraffic(int count);
     void DropMidLine(); // half of the next traffic line, then a reset
+    void DropSoonAfterLogin();
     void Log(const QByteArray& what) const;
 
     QTcpSocket* socket_; // child of this session

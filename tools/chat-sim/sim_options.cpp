@@ -76,10 +76,12 @@ std::optional<SimOptions> ParseOptions(const QStringList& arguments, int& exitCo
         O("bare-login-prompt",
           "Send the login prompt \"login: \" in a write of its own, a moment after the "
           "welcome text."),
-        O("full", "Turn the first N connections away as full (\"Too many users, please try "
-                  "again later.\" and a close).",
+        O("full",
+          "After the first connection, turn the next N away as full (\"Too many users, "
+          "please try again later.\" and a close), as a server does after a restart.",
           "N"),
-        O("drop-after-login", "Reset each connection right after the greeting of its login."),
+        O("drop-after-login",
+          "Right after each login send one chat line, then reset the connection 0.3 s later."),
     });
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));

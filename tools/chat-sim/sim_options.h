@@ -35,7 +35,7 @@ struct SimOptions {
     bool verbose = false;                 // log connections and lines to stderr
     // Faults of the login dialogue, for the client's login and reconnect tests.
     bool bareLoginPrompt = false; // "login: " in a write of its own, after the welcome
-    int fullFor = 0;              // the first N connections are told the chat is full, and closed
+    int fullFor = 0;              // after the first connection, N are told the chat is full
     bool dropAfterLogin = false;  // a reset right after the greeting of each login
 };
 
