@@ -12,7 +12,8 @@ inline constexpr const char* kSent = "";
 
 // The server's login dialogue asks the user for what the automatic login does not answer
 // (Windows-1252: 0x85 is the ellipsis).
-inline constexpr const char* kServerAsksCallsignAgain = "The server asks for your callsign again\x85";
+inline constexpr const char* kServerAsksCallsignAgain =
+    "The server asks for your callsign again\x85";
 inline constexpr const char* kServerAsksPasswordAgain =
     "The server asks for the password again: type it and press Enter";
 inline constexpr const char* kServerAsksPassword =

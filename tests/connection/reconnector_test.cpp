@@ -187,7 +187,8 @@ struct ReconnectServerCase {
     bool goesOn;            // still counting down after the last
 };
 
-class ReconnectTable : public ReconnectorTest, public ::testing::WithParamInterface<ReconnectServerCase> {};
+class ReconnectTable : public ReconnectorTest,
+                       public ::testing::WithParamInterface<ReconnectServerCase> {};
 
 TEST_P(ReconnectTable, WaitsAndStopsAsTheServerAnswers) {
     const ReconnectServerCase& c = GetParam();
@@ -224,8 +225,10 @@ TEST_P(ReconnectTable, WaitsAndStopsAsTheServerAnswers) {
 
 const ReconnectServerCase kReconnectServers[] = {
     {"full for one try, then back", "fd", {5, 10}, true},
-    {"full again and again: the waits grow as for a refused connect", "ffffff",
-     {5, 10, 20, 40, 60, 60}, true},
+    {"full again and again: the waits grow as for a refused connect",
+     "ffffff",
+     {5, 10, 20, 40, 60, 60},
+     true},
     {"closed during the login without refusing it", "pc", {5, 10}, true},
     {"drops right after each login: the waits grow", "dddddd", {5, 10, 20, 40, 60, 60}, true},
     {"a link that held a minute starts again from 5 s", "ddh", {5, 10, 20}, true},

@@ -37,9 +37,10 @@ TEST(WindowLoginPrompt, ARefusedStoredPasswordIsAskedForHiddenAndTheTypedOneLogs
         << "\r\n";
     auto* store = new stand_ins::MemoryCredentialStore("stored-wrong");
     test::DesktopWindow client{std::unique_ptr<CredentialStore>(store)};
-    WPrincipal& window = client.Start(folder.path(), {.connectButtonsDelay = std::chrono::milliseconds(1),
-                                                      .chatLog = true,
-                                                      .reconnectSecond = std::chrono::milliseconds(20)});
+    WPrincipal& window =
+        client.Start(folder.path(), {.connectButtonsDelay = std::chrono::milliseconds(1),
+                                     .chatLog = true,
+                                     .reconnectSecond = std::chrono::milliseconds(20)});
     ASSERT_TRUE(client.ShowActive());
     auto* status = window.findChild<QLabel*>("LEstado");
     auto* input = window.findChild<QLineEdit*>("tb");
@@ -56,7 +57,10 @@ TEST(WindowLoginPrompt, ARefusedStoredPasswordIsAskedForHiddenAndTheTypedOneLogs
     QTest::mouseClick(connect, Qt::LeftButton);
     // The stored password went once; the server asks for the login again.
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return status->text() == QString::fromUtf8("The server asks for your callsign again\u2026"); },
+        [&] {
+            return status->text() ==
+                   QString::fromUtf8("The server asks for your callsign again\u2026");
+        },
         kWaitMs))
         << status->text().toStdString() << " / " << log().toStdString();
     EXPECT_EQ(log().count("< stored-wrong"), 1);
@@ -74,8 +78,8 @@ TEST(WindowLoginPrompt, ARefusedStoredPasswordIsAskedForHiddenAndTheTypedOneLogs
     QTest::mouseClick(send, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return log().contains("logged in as Q1TST"); }, kWaitMs))
         << log().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Contains(window.PageText(), "gd evening all"); },
-                                kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Contains(window.PageText(), "gd evening all"); }, kWaitMs));
     EXPECT_EQ(input->echoMode(), QLineEdit::Normal) << "ordinary again at the next line";
     EXPECT_EQ(log().count(QString("< ") + kRightPassword), 1) << "sent once";
     EXPECT_EQ(window.windowTitle(),

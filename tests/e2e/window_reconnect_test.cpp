@@ -75,8 +75,7 @@ protected:
         ASSERT_TRUE(WaitForLogins(1));
         if (traffic) {
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return Contains(window->PageText(), "SM5QXT JO89 tnx qso 559"); },
-                kWaitMs));
+                [&] { return Contains(window->PageText(), "SM5QXT JO89 tnx qso 559"); }, kWaitMs));
         }
     }
 
@@ -259,8 +258,8 @@ TEST_F(WindowReconnectTest, QuitEndsTheLinkWithoutReconnectOrNotification) {
     ASSERT_GE(quit, 0);
     picker->setCurrentIndex(quit);
     emit picker->activated(quit);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Contains(ChatLog(), "*** Disconnected (Quit)"); },
-                                kWaitMs))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Contains(ChatLog(), "*** Disconnected (Quit)"); }, kWaitMs))
         << ChatLog();
     QTest::qWait(1500); // 75 of the countdown's seconds
     EXPECT_EQ(Count(SimulatorLog(), "] connected"), 1) << SimulatorLog().toStdString();

@@ -294,7 +294,8 @@ TEST(ChatSimulator, ABareLoginPromptAFullChatAndADropAfterTheLogin) {
         Simulator sim({"--rate", "0", "--bare-login-prompt"});
         Client client(sim.port());
         ASSERT_TRUE(client.WaitForText("Please log in with your callsign.\r\n\r\n"));
-        EXPECT_FALSE(client.received.contains("login: ")) << "the prompt comes in a write of its own";
+        EXPECT_FALSE(client.received.contains("login: "))
+            << "the prompt comes in a write of its own";
         ASSERT_TRUE(client.WaitForEnd("\r\n\r\nlogin: "));
         client.Send("pa3tst");
         ASSERT_TRUE(client.WaitForEnd("Password: "));

@@ -70,8 +70,7 @@ std::optional<std::ptrdiff_t> TrafficStart::Find(std::string_view read) {
     for (std::size_t i = 0; i < read.size(); ++i) {
         const auto at = static_cast<std::ptrdiff_t>(i);
         born.clear();
-        std::erase_if(heads,
-                      [&](Head& head) { return !Feed(head, read[i], at, born, traffic); });
+        std::erase_if(heads, [&](Head& head) { return !Feed(head, read[i], at, born, traffic); });
         if (read[i] == '\n') {
             born.push_back({{}, false, false, at + 1});
         }

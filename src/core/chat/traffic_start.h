@@ -28,10 +28,10 @@ private:
     // starts afresh. Blanks before a line that begins at a read's start or after an LF make it
     // no traffic; blanks after a prompt's colon are the prompt's own and are skipped.
     struct Head {
-        std::string text;            // since the line's start, blanks in front included
-        bool afterPromptColon;       // began after a prompt's colon
-        bool waitingForColon;        // begins with the password prompt's word
-        std::ptrdiff_t start;        // in the current read; kBeganBefore for an earlier one
+        std::string text;      // since the line's start, blanks in front included
+        bool afterPromptColon; // began after a prompt's colon
+        bool waitingForColon;  // begins with the password prompt's word
+        std::ptrdiff_t start;  // in the current read; kBeganBefore for an earlier one
     };
 
     // Feeds one character; false when the head is over (decided, or the line ended).

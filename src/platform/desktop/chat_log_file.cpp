@@ -156,8 +156,8 @@ void ChatLogFile::Fail(const std::filesystem::path& file, const QString& reason,
     // next chunk be handled before this one has reached the page.
     QTimer::singleShot(0, &context_, [this, name, reason, after] {
         messages_.Show(
-            ToWindows1252Text(
-                QStringLiteral("The chat log cannot be written to %1: %2\n\n%3").arg(name, reason, after)),
+            ToWindows1252Text(QStringLiteral("The chat log cannot be written to %1: %2\n\n%3")
+                                  .arg(name, reason, after)),
             Windows1252Text(kChatLogTitle), MessageIcon::Information);
     });
 }

@@ -10,7 +10,8 @@ namespace velkor {
 
 QString ConnectedTitle(const QString& title, const QString& callsign, const QString& host) {
     const QString call = callsign.trimmed();
-    return title + QStringLiteral(" \u2014 ") + (call.isEmpty() ? host : call + QStringLiteral(" @ ") + host);
+    return title + QStringLiteral(" \u2014 ") +
+           (call.isEmpty() ? host : call + QStringLiteral(" @ ") + host);
 }
 
 WindowLink::WindowLink(QWidget& window, QString title)

@@ -1,6 +1,6 @@
 // The window's side of the chat link: the title names the host while a connection is up, and
-// the callsign with it once the connection is logged in; a lost link alerts through the background alerter (attention and a
-// notification while the window is not the active one).
+// the callsign with it once the connection is logged in; a lost link alerts through the background
+// alerter (attention and a notification while the window is not the active one).
 #pragma once
 
 #include "session/link_observer.h"
