@@ -290,9 +290,34 @@ void WPrincipal::OpenChatServerDialog() {
         open->activateWindow();
         return;
     }
-    auto* dialog = new ChatServerDialog(this, session_->Settings());
+    auto* dialog = new ChatServerDialog(this, session_->Settings(), link_->Up());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (dialog->ServerChanged() && link_->Up()) {
+            OfferToConnectNow();
+        }
+    });
     dialog->open();
+}
+
+void WPrincipal::OfferToConnectNow() {
+    auto* question = new QMessageBox(
+        QMessageBox::Question, QStringLiteral("Chat server"),
+        QStringLiteral("You are still connected to the server before. Connect to the new one now?"),
+        QMessageBox::NoButton, this);
+    question->setObjectName(QStringLiteral("ConnectNowQuestion"));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* now =
+        question->addButton(QStringLiteral("Connect to it now"), QMessageBox::AcceptRole);
+    question->setDefaultButton(question->addButton(QStringLiteral("Later"), QMessageBox::RejectRole));
+    connect(question, &QMessageBox::buttonClicked, this, [this, now](QAbstractButton* button) {
+        if (button == now) {
+            // As the two clicks would: the link closes, and the new server is connected.
+            session_->Disconnect();
+            session_->Connect();
+        }
+    });
+    question->open();
 }
 
 void WPrincipal::ShowChatContextMenu(const QPoint& position) {
