@@ -105,5 +105,36 @@ TEST(WindowLoginPrompt, ARefusedStoredPasswordIsAskedForHiddenAndTheTypedOneLogs
     EXPECT_TRUE(client.messages.shown.empty());
 }
 
+// A server that sends its login prompt in a write of its own, and takes any password: the
+// callsign goes once, so the password answers the password prompt and never reaches the chat.
+TEST(WindowLoginPrompt, ABareLoginPromptIsAnsweredOnceAndThePasswordStaysOutOfTheChat) {
+    test::TempFolder folder;
+    stand_ins::Simulator simulator({"--bare-login-prompt", "--rate", "20", "--verbose"});
+    std::ofstream(folder.path() / "VelkorClient.ini", std::ios::binary)
+        << "[LOGIN]\r\nCallsign=Q9ZZ\r\n[SERVER]\r\nHost=127.0.0.1\r\nPort=" << simulator.port()
+        << "\r\n";
+    test::DesktopWindow client{std::make_unique<stand_ins::MemoryCredentialStore>("pw-SECRET-42")};
+    WPrincipal& window = client.Start(
+        folder.path(), {.connectButtonsDelay = std::chrono::milliseconds(1), .chatLog = true});
+    ASSERT_TRUE(client.ShowActive());
+    auto* connect = window.findChild<QPushButton*>("BConectar");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connect->isEnabled(); }, kWaitMs));
+    QTest::mouseClick(connect, Qt::LeftButton);
+    QString simulatorLog;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            simulatorLog += QString::fromUtf8(simulator.process().readAllStandardError());
+            return simulatorLog.contains("logged in as Q9ZZ") &&
+                   Contains(window.PageText(), "Q9ZZ");
+        },
+        kWaitMs))
+        << simulatorLog.toStdString();
+    QTest::qWait(300);
+    simulatorLog += QString::fromUtf8(simulator.process().readAllStandardError());
+    EXPECT_EQ(simulatorLog.count("< Q9ZZ"), 1) << simulatorLog.toStdString();
+    EXPECT_EQ(simulatorLog.count("< pw-SECRET-42"), 1);
+    EXPECT_FALSE(Contains(window.PageText(), "pw-SECRET-42"));
+}
+
 } // namespace
 } // namespace velkor

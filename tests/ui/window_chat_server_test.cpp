@@ -98,9 +98,10 @@ TEST_F(WindowChatServerTest, ANewServerWhileConnectedCanBeConnectedToNowOrLater)
         ChatServerDialog* dialog = OpenWithShortcut();
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->findChild<QLabel*>("ChatServerNote")->text().contains("connected"));
-        Fill(*dialog, *answer == 0 ? "old.example.org" : answer == std::string("Later")
-                                                              ? "later.example.org"
-                                                              : "now.example.org",
+        Fill(*dialog,
+             *answer == 0                     ? "old.example.org"
+             : answer == std::string("Later") ? "later.example.org"
+                                              : "now.example.org",
              "23");
         Click(*dialog, QDialogButtonBox::Ok);
         ASSERT_TRUE(QTest::qWaitFor(

@@ -309,7 +309,8 @@ void WPrincipal::OfferToConnectNow() {
     question->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* now =
         question->addButton(QStringLiteral("Connect to it now"), QMessageBox::AcceptRole);
-    question->setDefaultButton(question->addButton(QStringLiteral("Later"), QMessageBox::RejectRole));
+    question->setDefaultButton(
+        question->addButton(QStringLiteral("Later"), QMessageBox::RejectRole));
     connect(question, &QMessageBox::buttonClicked, this, [this, now](QAbstractButton* button) {
         if (button == now) {
             // As the two clicks would: the link closes, and the new server is connected.
