@@ -155,7 +155,7 @@ public:
     std::chrono::steady_clock::time_point now{std::chrono::hours(1)};
 };
 
-void ProcessReports() {
+[[maybe_unused]] void ProcessReports() {
     QTest::qWait(1);
     QCoreApplication::processEvents();
 }
