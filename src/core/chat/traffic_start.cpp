@@ -15,6 +15,8 @@ constexpr std::size_t kLineStartKept = 11;
 // Blanks in front of a prompt that are still waited through.
 constexpr std::size_t kMostBlanks = 80;
 constexpr std::size_t kPromptWidth = 6;
+// More beginnings than a line of the login dialogue ever has open at once.
+constexpr std::size_t kMostHeads = 32;
 
 } // namespace
 
@@ -76,10 +78,19 @@ std::optional<std::ptrdiff_t> TrafficStart::Find(std::string_view read) {
         }
         std::move(born.begin(), born.end(), std::back_inserter(heads));
     }
+    // The next read goes on with them. Heads that are alike are one: a server that sends its
+    // prompts again and again without a line end must not make them pile up.
+    heads_.clear();
     for (Head& head : heads) {
-        head.start = kBeganBefore; // the next read goes on with it
+        head.start = kBeganBefore;
+        const bool known = std::any_of(heads_.begin(), heads_.end(), [&](const Head& kept) {
+            return kept.text == head.text && kept.afterPromptColon == head.afterPromptColon &&
+                   kept.waitingForColon == head.waitingForColon;
+        });
+        if (!known && heads_.size() < kMostHeads) {
+            heads_.push_back(std::move(head));
+        }
     }
-    heads_ = std::move(heads);
     return traffic;
 }
 
