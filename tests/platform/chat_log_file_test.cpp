@@ -14,6 +14,9 @@
 
 #ifndef _WIN32
 #include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -223,6 +226,66 @@ TEST(ChatLogFile, AFolderOrFileThatIsNotTheUsersAloneIsRefused) {
             EXPECT_EQ(Read(day), "planted\n");
         }
     }
+#endif
+}
+
+#ifndef _WIN32
+// Makes a file append-only (root only, on file systems that have the flag): it can still be
+// opened for appending, but its mode can no longer be changed. Undone when this goes.
+class AppendOnly {
+public:
+    explicit AppendOnly(const std::filesystem::path& file) : file_(file) { made_ = Set(true); }
+    ~AppendOnly() {
+        if (made_) {
+            Set(false);
+        }
+    }
+    AppendOnly(const AppendOnly&) = delete;
+    AppendOnly& operator=(const AppendOnly&) = delete;
+    bool Made() const { return made_; }
+
+private:
+    bool Set(bool on) {
+        const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_APPEND_FL) : (flags & ~FS_APPEND_FL);
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return done;
+    }
+    std::filesystem::path file_;
+    bool made_ = false;
+};
+#endif
+
+TEST(ChatLogFile, AFileWhoseModeCannotBeMadeTheUsersAloneIsRefused) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no mode bits";
+#else
+    TempFolder folder;
+    stand_ins::RecordingMessageBox messages;
+    const auto day = folder.path() / "logs" / "2024-03-09.log";
+    std::filesystem::create_directories(day.parent_path());
+    std::ofstream(day) << "earlier\n";
+    std::filesystem::permissions(day, std::filesystem::perms(0644));
+    const AppendOnly flag(day);
+    if (!flag.Made()) {
+        GTEST_SKIP() << "needs root and a file system with the append-only flag";
+    }
+    {
+        ChatLogFile log(folder.path(), messages);
+        log.Write({"2024-03-09", "18:35:07 one"});
+        ProcessReports();
+        EXPECT_TRUE(log.Failed());
+    }
+    EXPECT_EQ(Read(day), "earlier\n");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("permissions cannot be made yours alone"),
+              std::string::npos)
+        << messages.shown[0].text;
 #endif
 }
 
