@@ -68,15 +68,16 @@ struct TrafficCase {
 };
 const char* const kUsers = "/SHOW USER\n";
 const TrafficCase kChatTrafficNeverGetsTheCallsignOrThePassword[] = {
-    // Once the traffic has begun, at the first line end, the client asks for the user list.
-    {"prompt_in_chat_line.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {"pw-SECRET-42\n"}, {}, {kUsers}}},
-    {"split_password_prompt.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {}, {}, {}, {kUsers}}},
+    // Once a logged-in connection's traffic has begun, at a line end, the client asks for the
+    // user list; a connection that never logged in does not.
+    {"prompt_in_chat_line.jsonl", {{"Q9ZZ\n"}, {"pw-SECRET-42\n"}, {}, {kUsers}}},
+    {"split_password_prompt.jsonl", {{"Q9ZZ\n"}, {}, {}, {}, {}}},
     // After a normal login, a read ending "login:" and one beginning "Password" that are
     // another user's words.
-    {"hacked_after_login.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {"pw-SECRET-42\n"}, {}, {}, {kUsers}}},
+    {"hacked_after_login.jsonl", {{"Q9ZZ\n"}, {"pw-SECRET-42\n"}, {}, {}, {kUsers}}},
     // The server's prompt cut so that it is not seen, then traffic cut inside its
     // time-stamped prefix, then another user's "Password".
-    {"cut_prompt_then_traffic.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {}, {}, {}, {}, {kUsers}}},
+    {"cut_prompt_then_traffic.jsonl", {{"Q9ZZ\n"}, {}, {}, {}, {}, {}}},
 };
 
 class ChatTrafficNeverGetsTheCallsignOrThePassword : public ::testing::TestWithParam<TrafficCase> {
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Replay, ChatTrafficNeverGetsTheCallsignOrThePassword,
                          velkor::test::CaseNames(&TrafficCase::transcript));
 
 TEST(Replay, ReadsStandardInputAndKeepsEveryByte) {
-    // A bare login prompt is answered twice (it both begins and ends the chunk), the password
+    // A bare login prompt is answered once (it both begins and ends the chunk), the password
     // prompt sets the flag,
     // and bytes 0x00 to 0xFF survive the round trip as characters U+0000 to U+00FF.
     const QByteArray input = R"({"callsign": "Q1TST", "password": "pw", "tb": "typed"}
@@ -118,7 +119,7 @@ TEST(Replay, ReadsStandardInputAndKeepsEveryByte) {
     const QList<QByteArray> lines = run.out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 4);
     const QJsonObject login = QJsonDocument::fromJson(lines[0]).object();
-    EXPECT_EQ(login["sent"].toArray().toVariantList(), (QVariantList{"Q1TST\n", "Q1TST\n"}));
+    EXPECT_EQ(login["sent"].toArray().toVariantList(), (QVariantList{"Q1TST\n"}));
     EXPECT_EQ(login["tb"].toString(), "");
     EXPECT_FALSE(login["logged_in"].toBool());
     EXPECT_EQ(login["sounds"].toInt(), 0);

@@ -40,6 +40,7 @@ private:
         Chatting,
     };
 
+    void SendWelcome();
     void Read();
     void HandleLine(const QByteArray& line);
     void HandleLogin(const QByteArray& line);
@@ -48,6 +49,7 @@ private:
     void StartTraffic();
     void SendTraffic(int count);
     void DropMidLine(); // half of the next traffic line, then a reset
+    void DropSoonAfterLogin();
     void Log(const QByteArray& what) const;
 
     QTcpSocket* socket_; // child of this session
