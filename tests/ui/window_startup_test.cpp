@@ -264,8 +264,7 @@ TEST_F(WindowStartTest, EightBitLettersOfCallsignHostAndStatusReachWindowAndSock
         socket.events()->OnDataArrival();
     }
     // The login's answers, then the list of the stations, which the client asks for by itself.
-    EXPECT_EQ(socket.sent,
-              (std::vector<std::string>{"EA4\xD1O\n", "pass\xE9\n", "/SHOW USER\n"}));
+    EXPECT_EQ(socket.sent, (std::vector<std::string>{"EA4\xD1O\n", "pass\xE9\n", "/SHOW USER\n"}));
     EXPECT_EQ(window->windowTitle().toStdString(),
               "Velkor's Telnet client - V 1.6 \u2014 EA4\u00d1O @ r\u00e9seau.test");
 
