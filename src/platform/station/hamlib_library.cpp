@@ -1,0 +1,70 @@
+#include "platform/station/hamlib_library.h"
+
+#include <algorithm>
+#include <hamlib/rig.h>
+#include <hamlib/rotator.h>
+#include <mutex>
+#include <string_view>
+#include <tuple>
+
+namespace velkor {
+namespace {
+
+int AddRadio(const rig_caps* caps, rig_ptr_t data) {
+    static_cast<std::vector<DeviceModel>*>(data)->push_back(
+        {static_cast<int>(caps->rig_model), caps->mfg_name, caps->model_name,
+         caps->port_type == RIG_PORT_NETWORK});
+    return 1; // go on
+}
+
+int AddRotator(const rot_caps* caps, rig_ptr_t data) {
+    static_cast<std::vector<DeviceModel>*>(data)->push_back(
+        {static_cast<int>(caps->rot_model), caps->mfg_name, caps->model_name,
+         caps->port_type == RIG_PORT_NETWORK});
+    return 1;
+}
+
+void SortModels(std::vector<DeviceModel>& models) {
+    std::sort(models.begin(), models.end(), [](const DeviceModel& a, const DeviceModel& b) {
+        return std::tie(a.maker, a.name, a.model) < std::tie(b.maker, b.name, b.model);
+    });
+}
+
+} // namespace
+
+void PrepareHamlib() {
+    static std::once_flag prepared;
+    std::call_once(prepared, [] {
+        rig_set_debug(RIG_DEBUG_NONE);
+        rig_load_all_backends();
+        rot_load_all_backends();
+    });
+}
+
+std::vector<DeviceModel> RadioModels() {
+    PrepareHamlib();
+    std::vector<DeviceModel> models;
+    rig_list_foreach(AddRadio, &models);
+    SortModels(models);
+    return models;
+}
+
+std::vector<DeviceModel> RotatorModels() {
+    PrepareHamlib();
+    std::vector<DeviceModel> models;
+    rot_list_foreach(AddRotator, &models);
+    SortModels(models);
+    return models;
+}
+
+std::string HamlibErrorText(int code) {
+    // rigerror() appends hamlib's last debug lines; the first line is the error's own words.
+    std::string_view text = rigerror(code);
+    text = text.substr(0, text.find_first_of("\r\n"));
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text.empty() ? "error " + std::to_string(code) : std::string(text);
+}
+
+} // namespace velkor

@@ -1,0 +1,145 @@
+#include "platform/station/hamlib_radio.h"
+
+#include "platform/station/device_thread.h"
+#include "platform/station/hamlib_library.h"
+
+#include <hamlib/rig.h>
+#include <mutex>
+#include <utility>
+
+namespace velkor {
+
+// What the device's thread alone touches, but the setting, which Use hands over under lock.
+struct HamlibRadioDevice {
+    std::mutex settingLock;
+    DeviceSetting setting;
+    RIG* rig = nullptr;
+
+    std::string Port() {
+        const std::lock_guard lock(settingLock);
+        return setting.port.empty() ? std::string("the model's own port") : setting.port;
+    }
+
+    bool Open(std::string& reason) {
+        DeviceSetting wanted;
+        {
+            const std::lock_guard lock(settingLock);
+            wanted = setting;
+        }
+        rig = rig_init(static_cast<rig_model_t>(wanted.model));
+        if (rig == nullptr) {
+            reason = "hamlib has no radio model " + std::to_string(wanted.model);
+            return false;
+        }
+        auto conf = [this](const char* name, const std::string& value) {
+            rig_set_conf(rig, rig_token_lookup(rig, name), value.c_str());
+        };
+        if (!wanted.port.empty()) {
+            conf("rig_pathname", wanted.port);
+        }
+        if (wanted.serialSpeed > 0) {
+            conf("serial_speed", std::to_string(wanted.serialSpeed));
+        }
+        conf("timeout", std::to_string(kHamlibTimeoutMs));
+        conf("retry", std::to_string(kHamlibRetries));
+        const int result = rig_open(rig);
+        if (result != RIG_OK) {
+            reason = "no answer on " + Port() + " (" + HamlibErrorText(result) + ")";
+            rig_cleanup(rig);
+            rig = nullptr;
+            return false;
+        }
+        return true;
+    }
+
+    void Close() {
+        if (rig != nullptr) {
+            rig_close(rig);
+            rig_cleanup(rig);
+            rig = nullptr;
+        }
+    }
+
+    bool Read(RadioState& state, std::string& reason) {
+        freq_t frequency = 0;
+        int result = rig_get_freq(rig, RIG_VFO_CURR, &frequency);
+        if (result == RIG_OK) {
+            state.hertz = frequency;
+            rmode_t mode = RIG_MODE_NONE;
+            pbwidth_t width = 0;
+            // A radio that cannot tell its mode still tells its frequency.
+            if (rig_get_mode(rig, RIG_VFO_CURR, &mode, &width) == RIG_OK &&
+                mode != RIG_MODE_NONE) {
+                state.mode = rig_strrmode(mode);
+            }
+            return true;
+        }
+        reason = "no answer on " + Port() + " (" + HamlibErrorText(result) + ")";
+        return false;
+    }
+
+    bool Set(double hertz, const std::string& mode, std::string& reason) {
+        int result = rig_set_freq(rig, RIG_VFO_CURR, hertz);
+        if (result == RIG_OK && !mode.empty()) {
+            result = rig_set_mode(rig, RIG_VFO_CURR, rig_parse_mode(mode.c_str()),
+                                  RIG_PASSBAND_NOCHANGE);
+        }
+        if (result != RIG_OK) {
+            reason = "not tuned on " + Port() + " (" + HamlibErrorText(result) + ")";
+            return false;
+        }
+        return true;
+    }
+};
+
+HamlibRadio::HamlibRadio(RadioEvents& events, int pollMilliseconds)
+    : events_(events), device_(std::make_unique<HamlibRadioDevice>()) {
+    PrepareHamlib();
+    HamlibRadioDevice& device = *device_;
+    DeviceThread::Device calls;
+    calls.open = [&device](std::string& reason) { return device.Open(reason); };
+    calls.close = [&device] { device.Close(); };
+    calls.poll = [this, &device](std::string& reason) {
+        RadioState state;
+        if (!device.Read(state, reason)) {
+            return false;
+        }
+        Reply([this, state] { events_.RadioAnswered(state); });
+        return true;
+    };
+    calls.failed = [this](const std::string& reason) {
+        Reply([this, reason] { events_.RadioFailed(reason); });
+    };
+    thread_ = std::make_unique<DeviceThread>(QStringLiteral("radio"), std::move(calls),
+                                             pollMilliseconds);
+}
+
+HamlibRadio::~HamlibRadio() {
+    thread_.reset(); // the device is closed and its thread ended before device_ goes
+}
+
+void HamlibRadio::Reply(std::function<void()> reply) {
+    QMetaObject::invokeMethod(&replies_, std::move(reply), Qt::QueuedConnection);
+}
+
+void HamlibRadio::Use(const DeviceSetting& setting) {
+    {
+        const std::lock_guard lock(device_->settingLock);
+        device_->setting = setting;
+    }
+    thread_->Restart(setting.IsSet());
+}
+
+void HamlibRadio::Tune(double hertz, const std::string& mode) {
+    HamlibRadioDevice& device = *device_;
+    thread_->WhenOpen([this, &device, hertz, mode](std::string& reason) {
+        RadioState state;
+        if (!device.Set(hertz, mode, reason) || !device.Read(state, reason)) {
+            return false;
+        }
+        Reply([this, state] { events_.RadioTuned(state); });
+        return true;
+    });
+}
+
+} // namespace velkor

@@ -1,0 +1,173 @@
+#include "platform/station/hamlib_rotator.h"
+
+#include "platform/station/device_thread.h"
+#include "platform/station/hamlib_library.h"
+
+#include <algorithm>
+#include <hamlib/rotator.h>
+#include <mutex>
+#include <utility>
+
+namespace velkor {
+
+struct HamlibRotatorDevice {
+    std::mutex settingLock;
+    DeviceSetting setting;
+    ROT* rot = nullptr;
+
+    std::string Port() {
+        const std::lock_guard lock(settingLock);
+        return setting.port.empty() ? std::string("the model's own port") : setting.port;
+    }
+
+    std::string Failure(const char* what, int result) {
+        return std::string(what) + Port() + " (" + HamlibErrorText(result) + ")";
+    }
+
+    bool Open(std::string& reason) {
+        DeviceSetting wanted;
+        {
+            const std::lock_guard lock(settingLock);
+            wanted = setting;
+        }
+        rot = rot_init(static_cast<rot_model_t>(wanted.model));
+        if (rot == nullptr) {
+            reason = "hamlib has no rotator model " + std::to_string(wanted.model);
+            return false;
+        }
+        auto conf = [this](const char* name, const std::string& value) {
+            rot_set_conf(rot, rot_token_lookup(rot, name), value.c_str());
+        };
+        if (!wanted.port.empty()) {
+            conf("rot_pathname", wanted.port);
+        }
+        if (wanted.serialSpeed > 0) {
+            conf("serial_speed", std::to_string(wanted.serialSpeed));
+        }
+        conf("timeout", std::to_string(kHamlibTimeoutMs));
+        conf("retry", std::to_string(kHamlibRetries));
+        const int result = rot_open(rot);
+        if (result != RIG_OK) {
+            reason = Failure("no answer on ", result);
+            rot_cleanup(rot);
+            rot = nullptr;
+            return false;
+        }
+        return true;
+    }
+
+    void Close() {
+        if (rot != nullptr) {
+            rot_close(rot);
+            rot_cleanup(rot);
+            rot = nullptr;
+        }
+    }
+
+    bool Read(RotatorHeading& heading, std::string& reason) {
+        azimuth_t azimuth = 0;
+        elevation_t elevation = 0;
+        const int result = rot_get_position(rot, &azimuth, &elevation);
+        if (result != RIG_OK) {
+            reason = Failure("no answer on ", result);
+            return false;
+        }
+        heading = {azimuth < 0 ? azimuth + 360 : (azimuth >= 360 ? azimuth - 360 : azimuth),
+                   elevation};
+        return true;
+    }
+
+    // A bearing of 0 to 360° within the rotator's range: one that turns from -180° to 180°
+    // reaches 200° as -160°.
+    RotatorHeading InRange(RotatorHeading target) const {
+        const rot_state& state = rot->state;
+        if (target.azimuth > state.max_az && target.azimuth - 360 >= state.min_az) {
+            target.azimuth -= 360;
+        }
+        target.elevation = std::clamp<double>(target.elevation, state.min_el,
+                                              std::max(state.min_el, state.max_el));
+        return target;
+    }
+
+    bool Turn(const RotatorHeading& target, std::string& reason) {
+        const RotatorHeading inRange = InRange(target);
+        const int result = rot_set_position(rot, static_cast<azimuth_t>(inRange.azimuth),
+                                            static_cast<elevation_t>(inRange.elevation));
+        if (result != RIG_OK) {
+            reason = Failure("not turned on ", result);
+            return false;
+        }
+        return true;
+    }
+
+    bool Stop(std::string& reason) {
+        const int result = rot_stop(rot);
+        if (result != RIG_OK) {
+            reason = Failure("not stopped on ", result);
+            return false;
+        }
+        return true;
+    }
+};
+
+HamlibRotator::HamlibRotator(RotatorEvents& events, int pollMilliseconds)
+    : events_(events), device_(std::make_unique<HamlibRotatorDevice>()) {
+    PrepareHamlib();
+    HamlibRotatorDevice& device = *device_;
+    DeviceThread::Device calls;
+    calls.open = [&device](std::string& reason) { return device.Open(reason); };
+    calls.close = [&device] { device.Close(); };
+    calls.poll = [this, &device](std::string& reason) {
+        RotatorHeading heading;
+        if (!device.Read(heading, reason)) {
+            return false;
+        }
+        Reply([this, heading] { events_.RotatorAnswered(heading); });
+        return true;
+    };
+    calls.failed = [this](const std::string& reason) {
+        Reply([this, reason] { events_.RotatorFailed(reason); });
+    };
+    thread_ = std::make_unique<DeviceThread>(QStringLiteral("rotator"), std::move(calls),
+                                             pollMilliseconds);
+}
+
+HamlibRotator::~HamlibRotator() {
+    thread_.reset(); // the device is closed and its thread ended before device_ goes
+}
+
+void HamlibRotator::Reply(std::function<void()> reply) {
+    QMetaObject::invokeMethod(&replies_, std::move(reply), Qt::QueuedConnection);
+}
+
+void HamlibRotator::Use(const DeviceSetting& setting) {
+    {
+        const std::lock_guard lock(device_->settingLock);
+        device_->setting = setting;
+    }
+    thread_->Restart(setting.IsSet());
+}
+
+void HamlibRotator::TurnTo(const RotatorHeading& target) {
+    HamlibRotatorDevice& device = *device_;
+    thread_->WhenOpen([this, &device, target](std::string& reason) {
+        if (!device.Turn(target, reason)) {
+            return false;
+        }
+        Reply([this, target] { events_.RotatorTurning(target); });
+        return true;
+    });
+}
+
+void HamlibRotator::Stop() {
+    HamlibRotatorDevice& device = *device_;
+    thread_->WhenOpen([this, &device](std::string& reason) {
+        if (!device.Stop(reason)) {
+            return false;
+        }
+        Reply([this] { events_.RotatorStopped(); });
+        return true;
+    });
+}
+
+} // namespace velkor
