@@ -16,11 +16,24 @@ WindowLink::WindowLink(QWidget& window, QString title)
     : window_(window), title_(std::move(title)) {}
 
 void WindowLink::LinkUp(const Windows1252Text& callsign, const Windows1252Text& host) {
-    window_.setWindowTitle(ConnectedTitle(title_, ToQString(callsign), ToQString(host)));
+    connected_ = ConnectedTitle(title_, ToQString(callsign), ToQString(host));
+    ShowTitle();
 }
 
 void WindowLink::LinkDown() {
-    window_.setWindowTitle(title_);
+    connected_.clear();
+    ShowTitle();
+}
+
+void WindowLink::SetSuffix(const QString& suffix) {
+    if (suffix != suffix_) {
+        suffix_ = suffix;
+        ShowTitle();
+    }
+}
+
+void WindowLink::ShowTitle() {
+    window_.setWindowTitle((connected_.isEmpty() ? title_ : connected_) + suffix_);
 }
 
 void WindowLink::LinkLost(const Windows1252Text& status) {

@@ -20,13 +20,20 @@ public:
     // Lost links alert through it from now on; none before.
     void SetAlerter(BackgroundAlerter* alerter) { alerter_ = alerter; }
 
+    // Shown after the title and the link: the radio's and the antenna's state, or nothing.
+    void SetSuffix(const QString& suffix);
+
     void LinkUp(const Windows1252Text& callsign, const Windows1252Text& host) override;
     void LinkDown() override;
     void LinkLost(const Windows1252Text& status) override;
 
 private:
+    void ShowTitle();
+
     QWidget& window_;
     QString title_;
+    QString connected_; // "<title> — CALL @ host" while connected, else empty
+    QString suffix_;
     BackgroundAlerter* alerter_ = nullptr;
 };
 
