@@ -14,7 +14,7 @@ namespace {
 struct WordCase {
     std::string line;
     std::string word;
-    bool tuned;         // in the band plan
+    bool tuned; // in the band plan
     double kilohertz;
     std::string mode;
     std::string shown;

@@ -54,9 +54,8 @@ template <typename Predicate> qint64 LongestStallWhile(Predicate predicate, bool
     QElapsedTimer sinceTick;
     qint64 longest = 0;
     QTimer ticks;
-    QObject::connect(&ticks, &QTimer::timeout, [&] {
-        longest = std::max(longest, sinceTick.restart());
-    });
+    QObject::connect(&ticks, &QTimer::timeout,
+                     [&] { longest = std::max(longest, sinceTick.restart()); });
     sinceTick.start();
     ticks.start(10);
     happened = WaitForDevice(predicate);
@@ -85,7 +84,8 @@ TEST(HamlibRadio, TheDummyRadioInTheProcessIsTunedAndReadBack) {
     radio.Use({1, "", 0});
     ASSERT_TRUE(WaitForDevice([&] { return !log.answers.empty(); }));
     radio.Tune(144310000, "CW");
-    ASSERT_TRUE(WaitForDevice([&] { return !log.tuned.empty(); })) << testing::PrintToString(log.failures);
+    ASSERT_TRUE(WaitForDevice([&] { return !log.tuned.empty(); }))
+        << testing::PrintToString(log.failures);
     EXPECT_DOUBLE_EQ(log.tuned[0].hertz, 144310000);
     EXPECT_EQ(log.tuned[0].mode, "CW");
     // An empty mode leaves the mode as it was.
@@ -114,9 +114,11 @@ TEST(HamlibRadio, TunesRigctldThroughTheNetworkModel) {
     RadioLog log;
     HamlibRadio radio(log, kPollMs);
     radio.Use({kNetworkModel, daemon.Address(), 0});
-    ASSERT_TRUE(WaitForDevice([&] { return !log.answers.empty(); })) << testing::PrintToString(log.failures);
+    ASSERT_TRUE(WaitForDevice([&] { return !log.answers.empty(); }))
+        << testing::PrintToString(log.failures);
     radio.Tune(10368100000.0, "USB");
-    ASSERT_TRUE(WaitForDevice([&] { return !log.tuned.empty(); })) << testing::PrintToString(log.failures);
+    ASSERT_TRUE(WaitForDevice([&] { return !log.tuned.empty(); }))
+        << testing::PrintToString(log.failures);
     EXPECT_EQ(daemon.Ask("rigctl", {"f"}), "10368100000");
     EXPECT_EQ(daemon.Ask("rigctl", {"m"}).substr(0, 3), "USB");
     // What another program sets is read back by the poll.
@@ -173,7 +175,8 @@ TEST(HamlibRotator, TurnsRotctldAndFindsItAgainAfterARestart) {
     RotatorLog log;
     HamlibRotator rotator(log, kPollMs);
     rotator.Use({kNetworkModel, daemon.Address(), 0});
-    ASSERT_TRUE(WaitForDevice([&] { return !log.headings.empty(); })) << testing::PrintToString(log.failures);
+    ASSERT_TRUE(WaitForDevice([&] { return !log.headings.empty(); }))
+        << testing::PrintToString(log.failures);
     rotator.TurnTo({6, 0});
     ASSERT_TRUE(WaitForDevice([&] { return !log.targets.empty(); }));
     // The dummy turns a few degrees a second.

@@ -189,7 +189,8 @@ TEST_F(WindowStationTest, TurnAntennaOnAChatLineTurnsRotctldToTheBearing) {
     EXPECT_TRUE(WaitUntil([&] {
         heading = QString::fromStdString(rotctld.Ask("rotctl", {"p"})).split('\n')[0].toDouble();
         return std::abs(heading - bearing) <= 1;
-    })) << heading << " against " << bearing;
+    })) << heading
+        << " against " << bearing;
     EXPECT_TRUE(WaitUntil([&] { return window->windowTitle().contains("\u2014 22\u00B0"); }))
         << window->windowTitle().toStdString();
 

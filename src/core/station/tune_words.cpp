@@ -29,12 +29,12 @@ std::string Upper(std::string_view word) {
 
 std::string ModeOfWord(const std::string& word, double kilohertz) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 23> kModes{{
-        {"CW", "CW"},         {"USB", "USB"},       {"LSB", "LSB"},       {"FM", "FM"},
-        {"NBFM", "FM"},       {"RTTY", "RTTY"},     {"FT8", "PKTUSB"},
-        {"FT4", "PKTUSB"},    {"JT65", "PKTUSB"},   {"JT65A", "PKTUSB"},  {"JT65B", "PKTUSB"},
-        {"JT65C", "PKTUSB"},  {"JT9", "PKTUSB"},    {"JT4", "PKTUSB"},    {"Q65", "PKTUSB"},
-        {"MSK144", "PKTUSB"}, {"FSK441", "PKTUSB"}, {"WSPR", "PKTUSB"},   {"JS8", "PKTUSB"},
-        {"PSK31", "PKTUSB"},  {"PSK", "PKTUSB"},    {"DIGI", "PKTUSB"},   {"FST4", "PKTUSB"},
+        {"CW", "CW"},         {"USB", "USB"},      {"LSB", "LSB"},      {"FM", "FM"},
+        {"NBFM", "FM"},       {"RTTY", "RTTY"},    {"FT8", "PKTUSB"},   {"FT4", "PKTUSB"},
+        {"JT65", "PKTUSB"},   {"JT65A", "PKTUSB"}, {"JT65B", "PKTUSB"}, {"JT65C", "PKTUSB"},
+        {"JT9", "PKTUSB"},    {"JT4", "PKTUSB"},   {"Q65", "PKTUSB"},   {"MSK144", "PKTUSB"},
+        {"FSK441", "PKTUSB"}, {"WSPR", "PKTUSB"},  {"JS8", "PKTUSB"},   {"PSK31", "PKTUSB"},
+        {"PSK", "PKTUSB"},    {"DIGI", "PKTUSB"},  {"FST4", "PKTUSB"},
     }};
     if (word == "SSB") {
         return kilohertz < kSideBandEdgeKilohertz ? "LSB" : "USB";

@@ -1,8 +1,8 @@
 // What a chat line or a spot asks the radio to tune to: a frequency word of a line ("sked
 // 144.310 cw?", "QRG 10368.100") or a spot's frequency, and the mode that the words around it
 // name (CW, SSB/USB/LSB, FM, RTTY, and the digital modes FT8, JT65, Q65, MSK144 ... as
-// hamlib's data mode on the upper side band; not AM, which is an English word too). A frequency outside every band of the band plan
-// is given, but marked refused: it is never sent to the radio.
+// hamlib's data mode on the upper side band; not AM, which is an English word too). A frequency
+// outside every band of the band plan is given, but marked refused: it is never sent to the radio.
 #pragma once
 
 #include "core/spots/dx_spot.h"

@@ -1,7 +1,8 @@
 // The thread of one radio or rotator: the only thread that calls hamlib for that device. A
 // device that is set is opened, then polled about once a second; a failed open or poll closes
 // it and tries again after the back-off (core/station/device_backoff.h). Answers go back to the
-// owner's thread as queued calls (the adapters' own), so a device that does not answer holds only its own thread.
+// owner's thread as queued calls (the adapters' own), so a device that does not answer holds only
+// its own thread.
 #pragma once
 
 #include <QObject>
@@ -39,8 +40,8 @@ public:
 
 private:
     void Post(std::function<void()> job);
-    void Cycle();       // on the device's thread: open if needed, then poll
-    bool EnsureOpen();  // on the device's thread
+    void Cycle();      // on the device's thread: open if needed, then poll
+    bool EnsureOpen(); // on the device's thread
     void Fail(const std::string& reason);
 
     Device device_;

@@ -11,16 +11,16 @@ namespace velkor {
 namespace {
 
 int AddRadio(const rig_caps* caps, rig_ptr_t data) {
-    static_cast<std::vector<DeviceModel>*>(data)->push_back(
-        {static_cast<int>(caps->rig_model), caps->mfg_name, caps->model_name,
-         caps->port_type == RIG_PORT_NETWORK});
+    static_cast<std::vector<DeviceModel>*>(data)->push_back({static_cast<int>(caps->rig_model),
+                                                             caps->mfg_name, caps->model_name,
+                                                             caps->port_type == RIG_PORT_NETWORK});
     return 1; // go on
 }
 
 int AddRotator(const rot_caps* caps, rig_ptr_t data) {
-    static_cast<std::vector<DeviceModel>*>(data)->push_back(
-        {static_cast<int>(caps->rot_model), caps->mfg_name, caps->model_name,
-         caps->port_type == RIG_PORT_NETWORK});
+    static_cast<std::vector<DeviceModel>*>(data)->push_back({static_cast<int>(caps->rot_model),
+                                                             caps->mfg_name, caps->model_name,
+                                                             caps->port_type == RIG_PORT_NETWORK});
     return 1;
 }
 

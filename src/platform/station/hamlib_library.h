@@ -13,8 +13,8 @@ void PrepareHamlib();
 
 struct DeviceModel {
     int model = 0;
-    std::string maker; // "Icom"
-    std::string name;  // "IC-9700"
+    std::string maker;    // "Icom"
+    std::string name;     // "IC-9700"
     bool network = false; // its port is "host:port" (rigctld, rotctld), not a serial device
 };
 

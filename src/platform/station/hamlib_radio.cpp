@@ -68,8 +68,7 @@ struct HamlibRadioDevice {
             rmode_t mode = RIG_MODE_NONE;
             pbwidth_t width = 0;
             // A radio that cannot tell its mode still tells its frequency.
-            if (rig_get_mode(rig, RIG_VFO_CURR, &mode, &width) == RIG_OK &&
-                mode != RIG_MODE_NONE) {
+            if (rig_get_mode(rig, RIG_VFO_CURR, &mode, &width) == RIG_OK && mode != RIG_MODE_NONE) {
                 state.mode = rig_strrmode(mode);
             }
             return true;
@@ -110,8 +109,8 @@ HamlibRadio::HamlibRadio(RadioEvents& events, int pollMilliseconds)
     calls.failed = [this](const std::string& reason) {
         Reply([this, reason] { events_.RadioFailed(reason); });
     };
-    thread_ = std::make_unique<DeviceThread>(QStringLiteral("radio"), std::move(calls),
-                                             pollMilliseconds);
+    thread_ =
+        std::make_unique<DeviceThread>(QStringLiteral("radio"), std::move(calls), pollMilliseconds);
 }
 
 HamlibRadio::~HamlibRadio() {

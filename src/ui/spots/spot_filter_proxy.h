@@ -1,5 +1,6 @@
 // The spots table as shown: the bands whose box is unticked left out (or all but the radio's
-// band), and only the spots whose texts hold the filter text (any letter case); sorts by the model's sort values.
+// band), and only the spots whose texts hold the filter text (any letter case); sorts by the
+// model's sort values.
 #pragma once
 
 #include <QSet>

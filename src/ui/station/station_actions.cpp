@@ -89,17 +89,15 @@ void AddStationActions(QMenu& menu, StationController& station, const StationTar
         QAction* action = nullptr;
         if (const auto bearing = BearingTo(ownLocator, target.locator)) {
             const QString degrees = DegreesText(*bearing);
-            action = menu.addAction(
-                QStringLiteral("Turn antenna to ") +
-                (target.call.isEmpty() ? degrees
-                                       : target.call + QStringLiteral(" (") + degrees +
-                                             QLatin1Char(')')));
+            action = menu.addAction(QStringLiteral("Turn antenna to ") +
+                                    (target.call.isEmpty() ? degrees
+                                                           : target.call + QStringLiteral(" (") +
+                                                                 degrees + QLatin1Char(')')));
             const double toward = *bearing;
             QObject::connect(action, &QAction::triggered, &station,
                              [&station, toward] { station.TurnTo(toward); });
         } else {
-            action = menu.addAction(QStringLiteral("Turn antenna to ") + name +
-                                    target.locator +
+            action = menu.addAction(QStringLiteral("Turn antenna to ") + name + target.locator +
                                     QStringLiteral(": your own locator is needed"));
             action->setEnabled(false);
         }

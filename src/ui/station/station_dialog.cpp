@@ -24,11 +24,11 @@ void FillModels(QComboBox& box, const std::vector<DeviceModel>& models, int stor
     box.addItem(QStringLiteral("None"), 0);
     box.setItemData(0, false, kNetworkRole);
     for (const DeviceModel& model : models) {
-        box.addItem(QStringLiteral("%1 %2 (%3)")
-                        .arg(QString::fromStdString(model.maker),
-                             QString::fromStdString(model.name))
-                        .arg(model.model),
-                    model.model);
+        box.addItem(
+            QStringLiteral("%1 %2 (%3)")
+                .arg(QString::fromStdString(model.maker), QString::fromStdString(model.name))
+                .arg(model.model),
+            model.model);
         box.setItemData(box.count() - 1, model.network, kNetworkRole);
     }
     const int index = box.findData(stored);
@@ -43,10 +43,11 @@ StationDialog::StationDialog(QWidget* parent, SettingsStore& settings, StationCo
     setWindowTitle(QStringLiteral("Station"));
     const StationSettings stored = ReadStationSettings(settings_);
 
-    auto* note = new QLabel(QStringLiteral("The radio is tuned from DX spots and frequencies in the "
-                                           "chat, the antenna turned toward a station, through "
-                                           "hamlib. Each change is kept at once."),
-                            this);
+    auto* note =
+        new QLabel(QStringLiteral("The radio is tuned from DX spots and frequencies in the "
+                                  "chat, the antenna turned toward a station, through "
+                                  "hamlib. Each change is kept at once."),
+                   this);
     note->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -72,8 +73,8 @@ QWidget* StationDialog::MakeDeviceBox(StationDevice device, const DeviceSetting&
                                       DeviceControls& controls) {
     const bool radio = device == StationDevice::Radio;
     const QString name = radio ? QStringLiteral("Radio") : QStringLiteral("Rotator");
-    auto* box = new QGroupBox(radio ? QStringLiteral("Radio") : QStringLiteral("Antenna rotator"),
-                              this);
+    auto* box =
+        new QGroupBox(radio ? QStringLiteral("Radio") : QStringLiteral("Antenna rotator"), this);
 
     controls.model = new QComboBox(box);
     controls.model->setObjectName(name + QStringLiteral("Model"));
@@ -81,7 +82,8 @@ QWidget* StationDialog::MakeDeviceBox(StationDevice device, const DeviceSetting&
     controls.model->setInsertPolicy(QComboBox::NoInsert);
     controls.model->completer()->setFilterMode(Qt::MatchContains);
     controls.model->completer()->setCompletionMode(QCompleter::PopupCompletion);
-    controls.model->setToolTip(QStringLiteral("hamlib's model; type a part of its name to find it"));
+    controls.model->setToolTip(
+        QStringLiteral("hamlib's model; type a part of its name to find it"));
     controls.model->setAccessibleName(name + QStringLiteral(" model"));
     FillModels(*controls.model, radio ? RadioModels() : RotatorModels(), stored.model);
 
