@@ -3,25 +3,15 @@
 // rigctld -m 1 and runs this under Wine, so the Windows build of hamlib tunes a real daemon.
 // Elsewhere it is skipped (hamlib_station_test.cpp starts daemons of its own).
 #include "platform/station/hamlib_radio.h"
+#include "support/station_event_logs.h"
 #include "support/test_time.h"
 
 #include <QTest>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <string>
-#include <vector>
 
 namespace velkor {
 namespace {
-
-struct TunedLog final : RadioEvents {
-    void RadioAnswered(const RadioState& state) override { answers.push_back(state); }
-    void RadioTuned(const RadioState& state) override { tuned.push_back(state); }
-    void RadioFailed(const std::string& reason) override { failures.push_back(reason); }
-    std::vector<RadioState> answers;
-    std::vector<RadioState> tuned;
-    std::vector<std::string> failures;
-};
 
 TEST(HamlibDaemonElsewhere, TunesTheRigctldNamedByTheEnvironment) {
     const char* address = std::getenv("VELKOR_TEST_RIGCTLD");
@@ -29,7 +19,7 @@ TEST(HamlibDaemonElsewhere, TunesTheRigctldNamedByTheEnvironment) {
         GTEST_SKIP() << "VELKOR_TEST_RIGCTLD names no rigctld (scripts/test-windows.sh --full "
                         "starts one)";
     }
-    TunedLog log;
+    test::RadioLog log;
     HamlibRadio radio(log, 200);
     radio.Use({2, address, 0});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !log.answers.empty(); }, test::kWaitMs))

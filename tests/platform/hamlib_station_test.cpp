@@ -5,6 +5,7 @@
 #include "platform/station/hamlib_radio.h"
 #include "platform/station/hamlib_rotator.h"
 #include "stand_ins/qt/hamlib_daemons.h"
+#include "support/station_event_logs.h"
 #include "support/test_time.h"
 
 #include <QElapsedTimer>
@@ -20,29 +21,11 @@ namespace velkor {
 namespace {
 
 using stand_ins::HamlibDaemon;
+using test::RadioLog;
+using test::RotatorLog;
 
 constexpr int kNetworkModel = 2;
 constexpr int kPollMs = 200;
-
-struct RadioLog final : RadioEvents {
-    void RadioAnswered(const RadioState& state) override { answers.push_back(state); }
-    void RadioTuned(const RadioState& state) override { tuned.push_back(state); }
-    void RadioFailed(const std::string& reason) override { failures.push_back(reason); }
-    std::vector<RadioState> answers;
-    std::vector<RadioState> tuned;
-    std::vector<std::string> failures;
-};
-
-struct RotatorLog final : RotatorEvents {
-    void RotatorAnswered(const RotatorHeading& heading) override { headings.push_back(heading); }
-    void RotatorTurning(const RotatorHeading& target) override { targets.push_back(target); }
-    void RotatorStopped() override { ++stops; }
-    void RotatorFailed(const std::string& reason) override { failures.push_back(reason); }
-    std::vector<RotatorHeading> headings;
-    std::vector<RotatorHeading> targets;
-    int stops = 0;
-    std::vector<std::string> failures;
-};
 
 template <typename Predicate> bool WaitForDevice(Predicate predicate) {
     return QTest::qWaitFor(predicate, test::kWaitMs);

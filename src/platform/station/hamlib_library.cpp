@@ -57,6 +57,20 @@ std::vector<DeviceModel> RotatorModels() {
     return models;
 }
 
+std::vector<std::pair<std::string, std::string>> HamlibConfiguration(const DeviceSetting& setting,
+                                                                     const char* pathName) {
+    std::vector<std::pair<std::string, std::string>> values;
+    if (!setting.port.empty()) {
+        values.emplace_back(pathName, setting.port);
+    }
+    if (setting.serialSpeed > 0) {
+        values.emplace_back("serial_speed", std::to_string(setting.serialSpeed));
+    }
+    values.emplace_back("timeout", std::to_string(kHamlibTimeoutMs));
+    values.emplace_back("retry", std::to_string(kHamlibRetries));
+    return values;
+}
+
 std::string HamlibErrorText(int code) {
     // rigerror() appends hamlib's last debug lines; the first line is the error's own words.
     std::string_view text = rigerror(code);

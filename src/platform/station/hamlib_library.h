@@ -4,7 +4,11 @@
 // "Station" dialog, and the words of a hamlib error.
 #pragma once
 
+#include "core/station/station_device.h"
+
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velkor {
@@ -28,5 +32,32 @@ std::string HamlibErrorText(int code);
 // hamlib's timeout of one exchange with a device, and how often it is tried again.
 inline constexpr int kHamlibTimeoutMs = 1000;
 inline constexpr int kHamlibRetries = 1;
+
+// The configuration hamlib is given for a device, as names and values: its port under
+// pathName ("rig_pathname", "rot_pathname"), its serial speed, the timeout and the retries.
+std::vector<std::pair<std::string, std::string>> HamlibConfiguration(const DeviceSetting& setting,
+                                                                     const char* pathName);
+
+// The setting of a device, handed from the window's thread to the device's.
+class SharedSetting {
+public:
+    void Set(const DeviceSetting& setting) {
+        const std::lock_guard lock(lock_);
+        setting_ = setting;
+    }
+    DeviceSetting Get() const {
+        const std::lock_guard lock(lock_);
+        return setting_;
+    }
+    // The port in words: "/dev/ttyUSB0", "127.0.0.1:4532", "the model's own port".
+    std::string PortWords() const {
+        const std::string port = Get().port;
+        return port.empty() ? std::string("the model's own port") : port;
+    }
+
+private:
+    mutable std::mutex lock_;
+    DeviceSetting setting_;
+};
 
 } // namespace velkor

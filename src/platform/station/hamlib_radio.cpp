@@ -4,47 +4,32 @@
 #include "platform/station/hamlib_library.h"
 
 #include <hamlib/rig.h>
-#include <mutex>
 #include <utility>
 
 namespace velkor {
 
-// What the device's thread alone touches, but the setting, which Use hands over under lock.
+// What the device's thread alone touches, but the setting, which Use hands over.
 struct HamlibRadioDevice {
-    std::mutex settingLock;
-    DeviceSetting setting;
+    SharedSetting setting;
     RIG* rig = nullptr;
 
-    std::string Port() {
-        const std::lock_guard lock(settingLock);
-        return setting.port.empty() ? std::string("the model's own port") : setting.port;
+    std::string Failure(const char* what, int result) const {
+        return what + setting.PortWords() + " (" + HamlibErrorText(result) + ")";
     }
 
     bool Open(std::string& reason) {
-        DeviceSetting wanted;
-        {
-            const std::lock_guard lock(settingLock);
-            wanted = setting;
-        }
+        const DeviceSetting wanted = setting.Get();
         rig = rig_init(static_cast<rig_model_t>(wanted.model));
         if (rig == nullptr) {
             reason = "hamlib has no radio model " + std::to_string(wanted.model);
             return false;
         }
-        auto conf = [this](const char* name, const std::string& value) {
-            rig_set_conf(rig, rig_token_lookup(rig, name), value.c_str());
-        };
-        if (!wanted.port.empty()) {
-            conf("rig_pathname", wanted.port);
+        for (const auto& [name, value] : HamlibConfiguration(wanted, "rig_pathname")) {
+            rig_set_conf(rig, rig_token_lookup(rig, name.c_str()), value.c_str());
         }
-        if (wanted.serialSpeed > 0) {
-            conf("serial_speed", std::to_string(wanted.serialSpeed));
-        }
-        conf("timeout", std::to_string(kHamlibTimeoutMs));
-        conf("retry", std::to_string(kHamlibRetries));
         const int result = rig_open(rig);
         if (result != RIG_OK) {
-            reason = "no answer on " + Port() + " (" + HamlibErrorText(result) + ")";
+            reason = Failure("no answer on ", result);
             rig_cleanup(rig);
             rig = nullptr;
             return false;
@@ -73,7 +58,7 @@ struct HamlibRadioDevice {
             }
             return true;
         }
-        reason = "no answer on " + Port() + " (" + HamlibErrorText(result) + ")";
+        reason = Failure("no answer on ", result);
         return false;
     }
 
@@ -84,7 +69,7 @@ struct HamlibRadioDevice {
                                   RIG_PASSBAND_NOCHANGE);
         }
         if (result != RIG_OK) {
-            reason = "not tuned on " + Port() + " (" + HamlibErrorText(result) + ")";
+            reason = Failure("not tuned on ", result);
             return false;
         }
         return true;
@@ -122,10 +107,7 @@ void HamlibRadio::Reply(std::function<void()> reply) {
 }
 
 void HamlibRadio::Use(const DeviceSetting& setting) {
-    {
-        const std::lock_guard lock(device_->settingLock);
-        device_->setting = setting;
-    }
+    device_->setting.Set(setting);
     thread_->Restart(setting.IsSet());
 }
 

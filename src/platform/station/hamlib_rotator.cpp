@@ -5,47 +5,29 @@
 
 #include <algorithm>
 #include <hamlib/rotator.h>
-#include <mutex>
 #include <utility>
 
 namespace velkor {
 
+// What the device's thread alone touches, but the setting, which Use hands over.
 struct HamlibRotatorDevice {
-    std::mutex settingLock;
-    DeviceSetting setting;
+    SharedSetting setting;
     ROT* rot = nullptr;
 
-    std::string Port() {
-        const std::lock_guard lock(settingLock);
-        return setting.port.empty() ? std::string("the model's own port") : setting.port;
-    }
-
-    std::string Failure(const char* what, int result) {
-        return std::string(what) + Port() + " (" + HamlibErrorText(result) + ")";
+    std::string Failure(const char* what, int result) const {
+        return what + setting.PortWords() + " (" + HamlibErrorText(result) + ")";
     }
 
     bool Open(std::string& reason) {
-        DeviceSetting wanted;
-        {
-            const std::lock_guard lock(settingLock);
-            wanted = setting;
-        }
+        const DeviceSetting wanted = setting.Get();
         rot = rot_init(static_cast<rot_model_t>(wanted.model));
         if (rot == nullptr) {
             reason = "hamlib has no rotator model " + std::to_string(wanted.model);
             return false;
         }
-        auto conf = [this](const char* name, const std::string& value) {
-            rot_set_conf(rot, rot_token_lookup(rot, name), value.c_str());
-        };
-        if (!wanted.port.empty()) {
-            conf("rot_pathname", wanted.port);
+        for (const auto& [name, value] : HamlibConfiguration(wanted, "rot_pathname")) {
+            rot_set_conf(rot, rot_token_lookup(rot, name.c_str()), value.c_str());
         }
-        if (wanted.serialSpeed > 0) {
-            conf("serial_speed", std::to_string(wanted.serialSpeed));
-        }
-        conf("timeout", std::to_string(kHamlibTimeoutMs));
-        conf("retry", std::to_string(kHamlibRetries));
         const int result = rot_open(rot);
         if (result != RIG_OK) {
             reason = Failure("no answer on ", result);
@@ -141,10 +123,7 @@ void HamlibRotator::Reply(std::function<void()> reply) {
 }
 
 void HamlibRotator::Use(const DeviceSetting& setting) {
-    {
-        const std::lock_guard lock(device_->settingLock);
-        device_->setting = setting;
-    }
+    device_->setting.Set(setting);
     thread_->Restart(setting.IsSet());
 }
 

@@ -99,7 +99,11 @@ void SpotsStation::TurnRow(int sourceRow) {
 }
 
 void SpotsStation::ShowRowMenu(const QPoint& position) {
-    const QModelIndex index = table_->indexAt(position);
+    // The Menu key or Shift+F10 asks at a point that need not be on a row: the current row.
+    QModelIndex index = table_->indexAt(position);
+    if (!index.isValid()) {
+        index = table_->currentIndex();
+    }
     if (!index.isValid() || !station_.HasAny()) {
         return;
     }

@@ -101,7 +101,8 @@ QWidget* StationDialog::MakeDeviceBox(StationDevice device, const DeviceSetting&
     const int speedIndex = controls.speed->findData(stored.serialSpeed);
     controls.speed->setCurrentIndex(speedIndex >= 0 ? speedIndex : 0);
 
-    controls.test = new QPushButton(QStringLiteral("&Test ") + name.toLower(), box);
+    controls.test = new QPushButton(
+        radio ? QStringLiteral("&Test radio") : QStringLiteral("Test rot&ator"), box);
     controls.test->setObjectName(name + QStringLiteral("Test"));
     controls.test->setAutoDefault(false);
     controls.result = new QLabel(box);
