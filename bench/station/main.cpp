@@ -21,6 +21,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
@@ -50,6 +51,7 @@ bool StartDaemon(QProcess& process, const QString& program, quint16 port) {
         if (probe.waitForConnected(100)) {
             return true;
         }
+        QThread::msleep(50); // before the measuring starts
     }
     return false;
 }

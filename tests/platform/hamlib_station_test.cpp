@@ -120,8 +120,11 @@ TEST(HamlibRadio, ADaemonThatStopsFailsWithoutHoldingTheThreadAndIsFoundAgain) {
     bool failed = false;
     const qint64 stall = LongestStallWhile([&] { return !log.failures.empty(); }, failed);
     ASSERT_TRUE(failed) << "no failure after the daemon stopped";
+    // hamlib's own words for the code, once, and no more than them.
     EXPECT_EQ(log.failures[0].rfind("no answer on " + daemon.Address() + " (", 0), 0U)
         << log.failures[0];
+    EXPECT_EQ(log.failures[0].find('\n'), std::string::npos) << log.failures[0];
+    EXPECT_EQ(log.failures[0].back(), ')') << log.failures[0];
     // The thread that made the radio went on: hamlib's timeout is a second.
     EXPECT_LT(stall, test::ScaledMs(500));
 

@@ -72,8 +72,9 @@ std::vector<std::pair<std::string, std::string>> HamlibConfiguration(const Devic
 }
 
 std::string HamlibErrorText(int code) {
-    // rigerror() appends hamlib's last debug lines; the first line is the error's own words.
-    std::string_view text = rigerror(code);
+    // rigerror() gathers every message given so far and hamlib's debug lines; rigerror2()
+    // gives this code's own words, with a line end.
+    std::string_view text = rigerror2(code);
     text = text.substr(0, text.find_first_of("\r\n"));
     while (!text.empty() && text.back() == ' ') {
         text.remove_suffix(1);
