@@ -127,7 +127,11 @@ TEST_F(WindowStationTest, ASpotRowAndAChatLineTuneTheRadio) {
     EXPECT_EQ(rigctld.Ask("rigctl", {"m"}).substr(0, 2), "CW");
     EXPECT_TRUE(WaitUntil([&] { return window->windowTitle().endsWith(" \u2014 144.310 MHz CW"); }))
         << window->windowTitle().toStdString();
-    EXPECT_TRUE(spots.findChild<QLabel*>("StationState")->isVisible());
+    auto* state = spots.findChild<QLabel*>("StationState");
+    EXPECT_TRUE(state->isVisible());
+    // What a screen reader is told, also shown at the top of the spots window.
+    EXPECT_TRUE(WaitUntil([&] { return state->text().contains("Radio on 144.310 MHz CW"); }))
+        << state->text().toStdString();
 
     // Enter on the other row.
     table->setFocus();
@@ -193,6 +197,27 @@ TEST_F(WindowStationTest, TurnAntennaOnAChatLineTurnsRotctldToTheBearing) {
         << " against " << bearing;
     EXPECT_TRUE(WaitUntil([&] { return window->windowTitle().contains("\u2014 22\u00B0"); }))
         << window->windowTitle().toStdString();
+    SpotsWindow& spots = SpotsShown();
+    auto* state = spots.findChild<QLabel*>("StationState");
+    EXPECT_TRUE(WaitUntil([&] { return state->text().contains("Antenna at 22\u00B0"); }))
+        << state->text().toStdString();
+
+    // Ctrl+T on a spot row turns toward its DX station.
+    ASSERT_EQ(locator2longlat(&longitude[1], &latitude[1], "JO51"), RIG_OK);
+    double rowBearing = 0;
+    ASSERT_EQ(qrb(longitude[0], latitude[0], longitude[1], latitude[1], &km, &rowBearing), RIG_OK);
+    Spots().AddNewest({*ParseDxSpot("DX de PA3XKV: 144310.0 SM6ABC JO51 cw 1453Z")});
+    auto* table = spots.findChild<QTableView*>("SpotTable");
+    spots.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&spots));
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTest::keyClick(table, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(WaitUntil([&] {
+        heading = QString::fromStdString(rotctld.Ask("rotctl", {"p"})).split('\n')[0].toDouble();
+        return std::abs(heading - rowBearing) <= 1;
+    })) << heading
+        << " against " << rowBearing;
 
     // A callsign without a known locator offers no turn; a locator word turns by its bearing.
     window->activateWindow();
