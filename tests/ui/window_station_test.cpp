@@ -168,6 +168,31 @@ TEST_F(WindowStationTest, ASpotRowAndAChatLineTuneTheRadio) {
     })) << Control<QLineEdit>("tb")->text().toStdString();
 }
 
+TEST_F(WindowStationTest, LinesOfTheChatAsTheWindowShowsThemTune) {
+    HamlibDaemon rigctld("rigctld");
+    WriteSettings(StationSection(rigctld.Address(), ""));
+    StartWithChatView();
+    ShowActive();
+    ASSERT_TRUE(WaitUntil([&] { return Control("BConectar")->isEnabled(); }));
+    QTest::mouseClick(Control("BConectar"), Qt::LeftButton);
+    socket.events()->OnConnect();
+    socket.pendingData = "1453Z DX de SP9XQZ: 1296150.0 OK1ZVW JN79 559 cw\r\n"
+                         "1454 G4ABC Nigel> QRG 10368.100 for the sked\r\n";
+    socket.events()->OnDataArrival();
+    auto* view = Control<QTextBrowser>("WebBrowser1");
+    ASSERT_TRUE(WaitUntil([&] { return view->toPlainText().contains("for the sked"); }));
+
+    // Anywhere on the spot line: the spot's frequency and its comment's mode.
+    EXPECT_EQ(StationMenuOn("SP9XQZ", "TuneAction")["TuneAction"], "Tune to 1296.150 CW");
+    EXPECT_TRUE(WaitUntil([&] { return rigctld.Ask("rigctl", {"f"}) == "1296150000"; }));
+    window->activateWindow();
+    EXPECT_EQ(StationMenuOn("10368.100", "TuneAction")["TuneAction"], "Tune to 10368.100");
+    EXPECT_TRUE(WaitUntil([&] { return rigctld.Ask("rigctl", {"f"}) == "10368100000"; }));
+    // On a word of the chat line that is no frequency, no tune.
+    window->activateWindow();
+    EXPECT_EQ(StationMenuOn("Nigel").count("TuneAction"), 0U);
+}
+
 TEST_F(WindowStationTest, TurnAntennaOnAChatLineTurnsRotctldToTheBearing) {
     HamlibDaemon rotctld("rotctld");
     WriteSettings("[LOGIN]\r\nLocator=JN58\r\n" + StationSection("", rotctld.Address()));

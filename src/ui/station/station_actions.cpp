@@ -37,12 +37,20 @@ StationTarget SpotTarget(const DxSpot& spot) {
 StationTarget ChatTarget(const QTextBrowser& view, QPoint viewportPoint,
                          const SpotTableModel& spots) {
     const QTextCursor cursor = view.cursorForPosition(viewportPoint);
-    const std::string line = ToWindows1252(cursor.block().text());
+    // A block may hold several lines of the chat, broken by line separators.
+    const QString block = cursor.block().text();
+    const int position = cursor.positionInBlock();
+    const QChar separator(QChar::LineSeparator);
+    const int start =
+        position > 0 ? static_cast<int>(block.lastIndexOf(separator, position - 1)) + 1 : 0;
+    int end = static_cast<int>(block.indexOf(separator, position));
+    end = end < 0 ? static_cast<int>(block.size()) : end;
+    const std::string line = ToWindows1252(block.mid(start, end - start));
     if (const auto spot = ParseDxSpot(line)) {
         return SpotTarget(*spot);
     }
     StationTarget target;
-    const auto at = static_cast<std::size_t>(cursor.positionInBlock());
+    const auto at = static_cast<std::size_t>(position - start);
     target.tuning = TuningOfWord(NumberWordAt(line, at), line);
     const std::string word = ToWindows1252(ChatWordAt(view, viewportPoint));
     if (IsChatCallsign(word)) {
