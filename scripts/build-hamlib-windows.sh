@@ -4,7 +4,7 @@
 # library, and rigctl.exe / rotctl.exe. The result goes into a cache folder of its own outside
 # the checkout, named after a hash of the source version, the configure options and the
 # compiler; a folder marked complete is reused as it is (about 1 min on 7 cores when cold).
-# Debian's source entries must be there (scripts/build-qt-windows.sh adds them).
+# Debian's source entries are added to apt when missing (root needed then).
 #   VELKOR_HAMLIB_WINDOWS_CACHE   the cache folder (default
 #                                 /var/cache/velkor-client/hamlib-4.5.4-mingw64)
 #   --cached   only says whether the cache already holds this build: prints its folder and
@@ -47,9 +47,10 @@ if [ "$cached_only" = true ]; then
 fi
 
 apt_install_missing build-hamlib-windows dpkg-dev make g++-mingw-w64-x86-64-posix
+apt_add_debian_sources build-hamlib-windows hamlib
 version=$(source_version)
 if [ -z "$version" ]; then
-    echo "build-hamlib-windows: no source of hamlib 4.5.4 in apt's lists; run scripts/build-qt-windows.sh first, which adds Debian's source entries" >&2
+    echo "build-hamlib-windows: apt knows no source of hamlib 4.5.4" >&2
     exit 1
 fi
 prefix=$(cache_folder "$version")
