@@ -80,9 +80,8 @@ std::string MegahertzText(double kilohertz) {
     return text.data();
 }
 
-} // namespace
-
-std::string ModeOfWords(std::string_view text, double kilohertz) {
+// What of gives for the first word of text (letters and digits) for which it gives a text.
+template <typename Of> std::string FirstOfWords(std::string_view text, Of of) {
     std::size_t at = 0;
     while (at < text.size()) {
         while (at < text.size() && !InWord(text[at])) {
@@ -93,13 +92,20 @@ std::string ModeOfWords(std::string_view text, double kilohertz) {
             ++at;
         }
         if (at > start) {
-            std::string mode = ModeOfWord(Upper(text.substr(start, at - start)), kilohertz);
-            if (!mode.empty()) {
-                return mode;
+            std::string found = of(text.substr(start, at - start));
+            if (!found.empty()) {
+                return found;
             }
         }
     }
     return {};
+}
+
+} // namespace
+
+std::string ModeOfWords(std::string_view text, double kilohertz) {
+    return FirstOfWords(
+        text, [kilohertz](std::string_view word) { return ModeOfWord(Upper(word), kilohertz); });
 }
 
 std::optional<Tuning> TuningOfWord(std::string_view word, std::string_view line) {
@@ -159,21 +165,9 @@ std::string_view NumberWordAt(std::string_view line, std::size_t position) {
 }
 
 std::string FirstLocatorOf(std::string_view line) {
-    std::size_t at = 0;
-    while (at < line.size()) {
-        while (at < line.size() && !InWord(line[at])) {
-            ++at;
-        }
-        const std::size_t start = at;
-        while (at < line.size() && InWord(line[at])) {
-            ++at;
-        }
-        const std::string_view word = line.substr(start, at - start);
-        if (IsLocator(word)) {
-            return NormalLocator(word);
-        }
-    }
-    return {};
+    return FirstOfWords(line, [](std::string_view word) {
+        return IsLocator(word) ? NormalLocator(word) : std::string();
+    });
 }
 
 } // namespace velkor
