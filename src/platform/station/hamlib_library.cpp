@@ -73,7 +73,10 @@ std::vector<std::pair<std::string, std::string>> HamlibConfiguration(const Devic
 
 std::string HamlibErrorText(int code) {
     // rigerror() gathers every message given so far and hamlib's debug lines; rigerror2()
-    // gives this code's own words, with a line end.
+    // gives this code's own words, with a line end, in a buffer of its own that two device
+    // threads must not fill at once.
+    static std::mutex bufferLock;
+    const std::lock_guard lock(bufferLock);
     std::string_view text = rigerror2(code);
     text = text.substr(0, text.find_first_of("\r\n"));
     while (!text.empty() && text.back() == ' ') {
