@@ -1,6 +1,7 @@
 #include "platform/station/hamlib_library.h"
 
 #include <algorithm>
+#include <clocale>
 #include <hamlib/rig.h>
 #include <hamlib/rotator.h>
 #include <mutex>
@@ -35,6 +36,11 @@ void SortModels(std::vector<DeviceModel>& models) {
 void PrepareHamlib() {
     static std::once_flag prepared;
     std::call_once(prepared, [] {
+        // hamlib's network models save LC_NUMERIC's name, switch to "C" and restore the saved
+        // name, which the switch has freed, and they do it on the device's thread while other
+        // threads may format numbers. With "C" set once here, before any device thread runs,
+        // the switch changes nothing and frees nothing. Qt formats numbers with its own QLocale.
+        std::setlocale(LC_NUMERIC, "C");
         rig_set_debug(RIG_DEBUG_NONE);
         rig_load_all_backends();
         rot_load_all_backends();

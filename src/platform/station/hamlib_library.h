@@ -1,6 +1,7 @@
 // hamlib, made ready once per process on the window's thread before any device thread uses
 // it: its own messages on the standard error silenced, every radio and rotator backend loaded
-// (their registries are not safe to fill from two threads at once). The models for the
+// (their registries are not safe to fill from two threads at once), and LC_NUMERIC set to "C"
+// (hamlib switches it back and forth on its own). The models for the
 // "Station" dialog, and the words of a hamlib error.
 #pragma once
 
