@@ -65,10 +65,11 @@ void SpotsStation::Update() {
         parts << station_.LastSaid();
     }
     state_->setText(parts.join(QStringLiteral("   ")));
-    QString band; // null: every band
-    if (myBand_->isChecked() && station_.HasRadio()) {
-        const auto kilohertz = station_.RadioKilohertz();
-        band = kilohertz ? ToQString(BandOfKilohertz(*kilohertz)) : QStringLiteral("");
+    // Null: every band, also while the radio's frequency is not known.
+    QString band;
+    const auto kilohertz = station_.RadioKilohertz();
+    if (myBand_->isChecked() && kilohertz) {
+        band = ToQString(BandOfKilohertz(*kilohertz));
     }
     window_.Shown().SetOnlyBand(band);
 }
