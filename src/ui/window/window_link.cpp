@@ -9,19 +9,29 @@
 namespace velkor {
 
 QString ConnectedTitle(const QString& title, const QString& callsign, const QString& host) {
-    return title + QStringLiteral(" \u2014 ") + callsign.trimmed() + QStringLiteral(" @ ") + host;
+    const QString call = callsign.trimmed();
+    return title + QStringLiteral(" \u2014 ") +
+           (call.isEmpty() ? host : call + QStringLiteral(" @ ") + host);
 }
 
 WindowLink::WindowLink(QWidget& window, QString title)
     : window_(window), title_(std::move(title)) {}
 
-void WindowLink::LinkUp(const Windows1252Text& callsign, const Windows1252Text& host) {
-    connected_ = ConnectedTitle(title_, ToQString(callsign), ToQString(host));
+void WindowLink::LinkUp(const Windows1252Text& host) {
+    up_ = true;
+    host_ = ToQString(host);
+    callsign_.clear();
+    ShowTitle();
+}
+
+void WindowLink::LinkLoggedIn(const Windows1252Text& callsign) {
+    callsign_ = ToQString(callsign);
     ShowTitle();
 }
 
 void WindowLink::LinkDown() {
-    connected_.clear();
+    up_ = false;
+    callsign_.clear();
     ShowTitle();
 }
 
@@ -33,7 +43,7 @@ void WindowLink::SetSuffix(const QString& suffix) {
 }
 
 void WindowLink::ShowTitle() {
-    window_.setWindowTitle((connected_.isEmpty() ? title_ : connected_) + suffix_);
+    window_.setWindowTitle((up_ ? ConnectedTitle(title_, callsign_, host_) : title_) + suffix_);
 }
 
 void WindowLink::LinkLost(const Windows1252Text& status) {
