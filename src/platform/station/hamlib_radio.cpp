@@ -1,6 +1,7 @@
 #include "platform/station/hamlib_radio.h"
 
 #include "platform/station/device_thread.h"
+#include "platform/station/hamlib_device.h"
 #include "platform/station/hamlib_library.h"
 
 #include <hamlib/rig.h>
@@ -8,52 +9,36 @@
 
 namespace velkor {
 
+namespace {
+
+// hamlib's radio calls, as HamlibDevice uses them.
+struct RigApi {
+    using Handle = RIG;
+    static constexpr const char* kNoun = "radio";
+    static constexpr const char* kPathName = "rig_pathname";
+    static RIG* Init(int model) { return rig_init(static_cast<rig_model_t>(model)); }
+    static void SetConf(RIG* rig, const char* name, const char* value) {
+        rig_set_conf(rig, rig_token_lookup(rig, name), value);
+    }
+    static int Open(RIG* rig) { return rig_open(rig); }
+    static void Close(RIG* rig) { rig_close(rig); }
+    static void Cleanup(RIG* rig) { rig_cleanup(rig); }
+};
+
+} // namespace
+
 // What the device's thread alone touches, but the setting, which Use hands over.
-struct HamlibRadioDevice {
-    SharedSetting setting;
-    RIG* rig = nullptr;
-
-    std::string Failure(const char* what, int result) const {
-        return what + setting.PortWords() + " (" + HamlibErrorText(result) + ")";
-    }
-
-    bool Open(std::string& reason) {
-        const DeviceSetting wanted = setting.Get();
-        rig = rig_init(static_cast<rig_model_t>(wanted.model));
-        if (rig == nullptr) {
-            reason = "hamlib has no radio model " + std::to_string(wanted.model);
-            return false;
-        }
-        for (const auto& [name, value] : HamlibConfiguration(wanted, "rig_pathname")) {
-            rig_set_conf(rig, rig_token_lookup(rig, name.c_str()), value.c_str());
-        }
-        const int result = rig_open(rig);
-        if (result != RIG_OK) {
-            reason = Failure("no answer on ", result);
-            rig_cleanup(rig);
-            rig = nullptr;
-            return false;
-        }
-        return true;
-    }
-
-    void Close() {
-        if (rig != nullptr) {
-            rig_close(rig);
-            rig_cleanup(rig);
-            rig = nullptr;
-        }
-    }
-
+struct HamlibRadioDevice : HamlibDevice<RigApi> {
     bool Read(RadioState& state, std::string& reason) {
         freq_t frequency = 0;
-        int result = rig_get_freq(rig, RIG_VFO_CURR, &frequency);
+        int result = rig_get_freq(handle, RIG_VFO_CURR, &frequency);
         if (result == RIG_OK) {
             state.hertz = frequency;
             rmode_t mode = RIG_MODE_NONE;
             pbwidth_t width = 0;
             // A radio that cannot tell its mode still tells its frequency.
-            if (rig_get_mode(rig, RIG_VFO_CURR, &mode, &width) == RIG_OK && mode != RIG_MODE_NONE) {
+            if (rig_get_mode(handle, RIG_VFO_CURR, &mode, &width) == RIG_OK &&
+                mode != RIG_MODE_NONE) {
                 state.mode = rig_strrmode(mode);
             }
             return true;
@@ -63,9 +48,9 @@ struct HamlibRadioDevice {
     }
 
     bool Set(double hertz, const std::string& mode, std::string& reason) {
-        int result = rig_set_freq(rig, RIG_VFO_CURR, hertz);
+        int result = rig_set_freq(handle, RIG_VFO_CURR, hertz);
         if (result == RIG_OK && !mode.empty()) {
-            result = rig_set_mode(rig, RIG_VFO_CURR, rig_parse_mode(mode.c_str()),
+            result = rig_set_mode(handle, RIG_VFO_CURR, rig_parse_mode(mode.c_str()),
                                   RIG_PASSBAND_NOCHANGE);
         }
         if (result != RIG_OK) {

@@ -1,6 +1,7 @@
 #include "platform/station/hamlib_rotator.h"
 
 #include "platform/station/device_thread.h"
+#include "platform/station/hamlib_device.h"
 #include "platform/station/hamlib_library.h"
 
 #include <algorithm>
@@ -9,47 +10,30 @@
 
 namespace velkor {
 
+namespace {
+
+// hamlib's rotator calls, as HamlibDevice uses them.
+struct RotApi {
+    using Handle = ROT;
+    static constexpr const char* kNoun = "rotator";
+    static constexpr const char* kPathName = "rot_pathname";
+    static ROT* Init(int model) { return rot_init(static_cast<rot_model_t>(model)); }
+    static void SetConf(ROT* rot, const char* name, const char* value) {
+        rot_set_conf(rot, rot_token_lookup(rot, name), value);
+    }
+    static int Open(ROT* rot) { return rot_open(rot); }
+    static void Close(ROT* rot) { rot_close(rot); }
+    static void Cleanup(ROT* rot) { rot_cleanup(rot); }
+};
+
+} // namespace
+
 // What the device's thread alone touches, but the setting, which Use hands over.
-struct HamlibRotatorDevice {
-    SharedSetting setting;
-    ROT* rot = nullptr;
-
-    std::string Failure(const char* what, int result) const {
-        return what + setting.PortWords() + " (" + HamlibErrorText(result) + ")";
-    }
-
-    bool Open(std::string& reason) {
-        const DeviceSetting wanted = setting.Get();
-        rot = rot_init(static_cast<rot_model_t>(wanted.model));
-        if (rot == nullptr) {
-            reason = "hamlib has no rotator model " + std::to_string(wanted.model);
-            return false;
-        }
-        for (const auto& [name, value] : HamlibConfiguration(wanted, "rot_pathname")) {
-            rot_set_conf(rot, rot_token_lookup(rot, name.c_str()), value.c_str());
-        }
-        const int result = rot_open(rot);
-        if (result != RIG_OK) {
-            reason = Failure("no answer on ", result);
-            rot_cleanup(rot);
-            rot = nullptr;
-            return false;
-        }
-        return true;
-    }
-
-    void Close() {
-        if (rot != nullptr) {
-            rot_close(rot);
-            rot_cleanup(rot);
-            rot = nullptr;
-        }
-    }
-
+struct HamlibRotatorDevice : HamlibDevice<RotApi> {
     bool Read(RotatorHeading& heading, std::string& reason) {
         azimuth_t azimuth = 0;
         elevation_t elevation = 0;
-        const int result = rot_get_position(rot, &azimuth, &elevation);
+        const int result = rot_get_position(handle, &azimuth, &elevation);
         if (result != RIG_OK) {
             reason = Failure("no answer on ", result);
             return false;
@@ -62,7 +46,7 @@ struct HamlibRotatorDevice {
     // A bearing of 0 to 360° within the rotator's range: one that turns from -180° to 180°
     // reaches 200° as -160°.
     RotatorHeading InRange(RotatorHeading target) const {
-        const rot_state& state = rot->state;
+        const rot_state& state = handle->state;
         if (target.azimuth > state.max_az && target.azimuth - 360 >= state.min_az) {
             target.azimuth -= 360;
         }
@@ -73,7 +57,7 @@ struct HamlibRotatorDevice {
 
     bool Turn(const RotatorHeading& target, std::string& reason) {
         const RotatorHeading inRange = InRange(target);
-        const int result = rot_set_position(rot, static_cast<azimuth_t>(inRange.azimuth),
+        const int result = rot_set_position(handle, static_cast<azimuth_t>(inRange.azimuth),
                                             static_cast<elevation_t>(inRange.elevation));
         if (result != RIG_OK) {
             reason = Failure("not turned on ", result);
@@ -83,7 +67,7 @@ struct HamlibRotatorDevice {
     }
 
     bool Stop(std::string& reason) {
-        const int result = rot_stop(rot);
+        const int result = rot_stop(handle);
         if (result != RIG_OK) {
             reason = Failure("not stopped on ", result);
             return false;
