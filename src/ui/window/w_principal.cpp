@@ -27,6 +27,8 @@
 #include "ui/spots/spot_table_model.h"
 #include "ui/spots/spots_feed.h"
 #include "ui/spots/spots_window.h"
+#include "ui/station/station_actions.h"
+#include "ui/station/window_station.h"
 #include "ui/stations/station_table_model.h"
 #include "ui/stations/stations_feed.h"
 #include "ui/stations/stations_window.h"
@@ -106,6 +108,7 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     sessionWindow.reads = &reads_;
     session_ = std::make_unique<Session>(platform_.ports, sessionWindow);
     spotsWindow_ = new SpotsWindow(*this, *spots_, session_->Settings());
+    station_ = new WindowStation(*this, session_->Settings(), *spotsWindow_, *spots_, *link_);
     MakeStationsWindow();
     new LocatorTips(*controls_.WebBrowser1,
                     [this] { return spotsWindow_->OwnLocator(); }); // the view's
@@ -350,6 +353,7 @@ void WPrincipal::ShowChatContextMenu(const QPoint& position) {
     stationsEntry->setCheckable(true);
     stationsEntry->setChecked(stationsWindow_->isVisible());
     connect(stationsEntry, &QAction::triggered, stationsWindow_, &StationsWindow::Toggle);
+    station_->AddChatActions(*menu, *controls_.WebBrowser1, position);
 
     const QString word = ChatWordAt(*controls_.WebBrowser1, position);
     if (IsChatCallsign(ToWindows1252(word))) {
@@ -442,6 +446,12 @@ void WPrincipal::MakeStationsWindow() {
     };
     stationsWindow_ =
         new StationsWindow(*this, *stations_, session_->Settings(), std::move(actions));
+    // The station's entries too: "Turn antenna to CALL (118°)" when the row has a locator.
+    stationsWindow_->SetMoreEntries(
+        [this](QMenu& menu, const QString& call, const QString& locator) {
+            AddStationActions(menu, station_->Station(), StationTarget{std::nullopt, call, locator},
+                              spotsWindow_->OwnLocator());
+        });
     stations_->SetOwnLocator(ToWindows1252(spotsWindow_->OwnLocator()));
     connect(spotsWindow_, &SpotsWindow::OwnLocatorChanged, stations_,
             [this](const QString& locator) { stations_->SetOwnLocator(ToWindows1252(locator)); });
@@ -513,7 +523,7 @@ void WPrincipal::closeEvent(QCloseEvent* event) {
 
 void WPrincipal::ComandoClick(int index) {
     const CommandPick pick = PickCommand(ToWindows1252Text(controls_.Comando->itemText(index)));
-    connectionView_->SetInputText(pick.inputText);
+    connectionView_->SetInputText(station_->FillDxTemplate(pick.inputText));
     if (pick.sendNow) {
         session_->SendInputLine();
     }

@@ -37,6 +37,7 @@ class StatusSpeaker;
 class WindowConnectionView;
 class WindowLink;
 class WindowPageView;
+class WindowStation;
 class WindowWatchControls;
 struct StartupSettings;
 
@@ -115,6 +116,8 @@ private:
     StationTableModel* stations_ = nullptr;
     StationsFeed* stationsFeed_ = nullptr;
     StationsWindow* stationsWindow_ = nullptr;
+    // The radio and the antenna rotator (the "Station" dialog).
+    WindowStation* station_ = nullptr;
 };
 
 } // namespace velkor
