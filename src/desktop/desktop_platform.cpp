@@ -41,6 +41,10 @@ std::unique_ptr<DesktopWindowPlatform> DesktopPlatform::Platform(const DesktopCh
     if (choices.reconnectSecond.count() > 0) {
         reconnectTicker = &made->reconnectTicker_.emplace(choices.reconnectSecond);
     }
+    SecondTicker* lineHold = nullptr;
+    if (choices.lineHold.count() > 0) {
+        lineHold = &made->lineHold_.emplace(choices.lineHold);
+    }
     SessionPorts ports{choices.socket != nullptr ? *choices.socket : socket_,
                        *credentials,
                        *sound,
@@ -52,7 +56,9 @@ std::unique_ptr<DesktopWindowPlatform> DesktopPlatform::Platform(const DesktopCh
                        settings_,
                        chatLog,
                        &clock_,
-                       reconnectTicker};
+                       reconnectTicker,
+                       nullptr,
+                       lineHold};
     made->window_.emplace(WindowPlatform{ports, choices.connectButtonsDelay, notifier,
                                          choices.askForServer, choices.page});
     return made;

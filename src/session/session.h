@@ -76,6 +76,28 @@ private:
         LineSink* tap_;
     };
 
+    // The connection's socket: a line sent answers what was received before it (a prompt,
+    // usually), so the piece of a line that waits for its end is shown first.
+    class ShowHeldBeforeSend final : public Socket {
+    public:
+        ShowHeldBeforeSend(Socket& socket, ChunkHandler& chunks)
+            : socket_(socket), chunks_(chunks) {}
+        void SetEvents(SocketEvents* events) override { socket_.SetEvents(events); }
+        std::optional<Failure> Connect(const std::string& host, std::int32_t port) override {
+            return socket_.Connect(host, port);
+        }
+        std::optional<Failure> SendData(const std::string& bytes) override {
+            chunks_.ReleaseHeld();
+            return socket_.SendData(bytes);
+        }
+        void Close() override { socket_.Close(); }
+        std::optional<std::string> GetData() override { return socket_.GetData(); }
+
+    private:
+        Socket& socket_;
+        ChunkHandler& chunks_;
+    };
+
     // ConnectionEvents: a new connection goes to the automatic login, data to the chunk handler.
     void OnConnected() override;
     void OnDataArrival() override;
@@ -96,6 +118,7 @@ private:
     ChatPage page_;
     IniSettings settings_;
     LoggingSocket socket_; // the platform's socket, with the chat log beside it
+    ShowHeldBeforeSend sendingSocket_;
     Connection connection_;
     TextWatch watch_;
     AlertingWatch alertingWatch_;

@@ -48,6 +48,9 @@ struct SessionPorts {
     SecondTicker* reconnectTicker = nullptr;
     // How long the login dialogue of a connection lasts; the system's steady clock without one.
     const MonotonicClock* monotonic = nullptr;
+    // Ticks once the piece after a read's last line end has waited kLineHoldMs for the rest of
+    // its line; without it, every read is shown as it came, cut lines and all.
+    SecondTicker* lineHold = nullptr;
 };
 
 struct SessionWindow {

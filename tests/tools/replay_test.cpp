@@ -101,31 +101,36 @@ INSTANTIATE_TEST_SUITE_P(Replay, ChatTrafficNeverGetsTheCallsignOrThePassword,
                          velkor::test::CaseNames(&TrafficCase::transcript));
 
 TEST(Replay, ReadsStandardInputAndKeepsEveryByte) {
-    // A bare login prompt is answered twice (it both begins and ends the chunk), the password
-    // prompt sets the flag,
-    // and bytes 0x00 to 0xFF survive the round trip as characters U+0000 to U+00FF.
+    // A bare login prompt is answered twice (it both begins and ends the chunk) in the chunk
+    // that brings it, and shown there, since the answer ends it; the password prompt sets the
+    // flag; bytes 0x00 to 0xFF survive the round trip as characters U+0000 to U+00FF, in a
+    // piece without its line end that is shown once the quiet time after it has passed.
     const QByteArray input = R"({"callsign": "Q1TST", "password": "pw", "tb": "typed"}
 {"connect": true}
-{"chunk": "login: "}
+{"chunk": "login: ", "ms": 0}
 
-{"chunk": "Password:"}
-{"chunk": "x\u0000\u00ff<"}
+{"chunk": "Password:", "ms": 1000}
+{"chunk": "x\u0000\u00ff<", "ms": 2000}
 )";
     const ReplayRun run = Replay({}, input);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QList<QByteArray> lines = run.out.trimmed().split('\n');
-    ASSERT_EQ(lines.size(), 4);
-    const QJsonObject login = QJsonDocument::fromJson(lines[0]).object();
+    ASSERT_EQ(lines.size(), 5);
+    const auto line = [&](int i) { return QJsonDocument::fromJson(lines[i]).object(); };
+    const QJsonObject login = line(0);
     EXPECT_EQ(login["sent"].toArray().toVariantList(), (QVariantList{"Q1TST\n", "Q1TST\n"}));
     EXPECT_EQ(login["tb"].toString(), "");
     EXPECT_FALSE(login["logged_in"].toBool());
     EXPECT_EQ(login["sounds"].toInt(), 0);
-    EXPECT_TRUE(QJsonDocument::fromJson(lines[1]).object()["logged_in"].toBool());
-    EXPECT_EQ(QJsonDocument::fromJson(lines[2]).object()["line_html"].toString(),
+    EXPECT_EQ(login["line_html"].toString(),
+              "<FONT face=Arial size=2 color=\"#000000\">login: </font>");
+    EXPECT_TRUE(line(1)["logged_in"].toBool());
+    EXPECT_EQ(line(2)["line_html"].toString(), "") << "a piece without its line end waits";
+    EXPECT_TRUE(line(3)["quiet"].toBool());
+    EXPECT_EQ(line(3)["line_html"].toString(),
               QString::fromUtf8("<FONT face=Arial size=2 color=\"#000000\">x") + QChar(0) +
                   QChar(0xFF) + "&lt;</font>");
-    EXPECT_TRUE(QJsonDocument::fromJson(lines[3]).object()["page"].toString().endsWith(
-        "&lt;</font></font></p>"));
+    EXPECT_TRUE(line(4)["page"].toString().endsWith("&lt;</font></font></p>"));
 }
 
 const QByteArray kGoodLine = "{\"chunk\": \"1835 Q0ABC> hi\\r\\n\"}\n";
