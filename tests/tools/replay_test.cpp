@@ -133,6 +133,42 @@ TEST(Replay, ReadsStandardInputAndKeepsEveryByte) {
     EXPECT_TRUE(line(4)["page"].toString().endsWith("&lt;</font></font></p>"));
 }
 
+// The same traffic, once as the server wrote it and once cut by the network into reads of
+// seven bytes: the same display lines, the same page.
+TEST(Replay, TrafficCutIntoPiecesGivesTheSamePage) {
+    const QString traffic =
+        "1835 Q1XYZ> hello all\r\n1836 Q0ABC> anyone on 23 cm?\r\n"
+        "1453Z DX de SP9XQZ: 1296150.0 OK1ZVW JN79 559\r\n1837 Q7XY> good tropo to Q9ZZ\n"
+        "DX de Q2AA: 144300.0 Q9ZZ JO22 1841Z\r\n1838 Q8AB> last line, no end";
+    const auto transcript = [&](int piece) {
+        QByteArray input = R"({"slots": [["Q9ZZ", false], ["q0abc", true], ["tropo", false]]}
+{"sound": true, "logged_in": true}
+)";
+        for (int at = 0; at < traffic.size(); at += piece) {
+            QJsonObject chunk{{"chunk", traffic.mid(at, piece)}};
+            input += QJsonDocument(chunk).toJson(QJsonDocument::Compact) + "\n";
+        }
+        return input;
+    };
+    const auto shown = [](const ReplayRun& run) {
+        QString lines;
+        QString page;
+        for (const QByteArray& line : run.out.trimmed().split('\n')) {
+            const QJsonObject record = QJsonDocument::fromJson(line).object();
+            lines += record["line_html"].toString();
+            page = record["page"].toString();
+        }
+        return std::make_pair(lines, page);
+    };
+    const ReplayRun whole = Replay({}, transcript(static_cast<int>(traffic.size())));
+    const ReplayRun cut = Replay({}, transcript(7));
+    ASSERT_EQ(whole.status, 0) << whole.err.toStdString();
+    ASSERT_EQ(cut.status, 0) << cut.err.toStdString();
+    EXPECT_GT(cut.out.count('\n'), whole.out.count('\n'));
+    EXPECT_EQ(shown(cut), shown(whole));
+    EXPECT_TRUE(shown(whole).first.contains("&gt; last line, no end</font>"));
+}
+
 const QByteArray kGoodLine = "{\"chunk\": \"1835 Q0ABC> hi\\r\\n\"}\n";
 struct BadInputCase {
     const char* name;
