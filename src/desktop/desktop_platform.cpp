@@ -27,6 +27,8 @@ std::unique_ptr<DesktopWindowPlatform> DesktopPlatform::Platform(const DesktopCh
         made->sound_ = MakeSoundPlayer();
         sound = made->sound_.get();
     }
+    // The same sound, for BEHAVIOUR WaitForSound=OFF.
+    SoundPlayer* soundWithoutWaiting = &made->soundWithoutWaiting_.emplace(*sound);
     MessageBox& messages = choices.messages != nullptr ? *choices.messages : messages_;
     std::optional<ChatLog> chatLog;
     if (choices.chatLog) {
@@ -58,7 +60,8 @@ std::unique_ptr<DesktopWindowPlatform> DesktopPlatform::Platform(const DesktopCh
                        &clock_,
                        reconnectTicker,
                        nullptr,
-                       lineHold};
+                       lineHold,
+                       soundWithoutWaiting};
     made->window_.emplace(WindowPlatform{ports, choices.connectButtonsDelay, notifier,
                                          choices.askForServer, choices.page});
     return made;

@@ -15,6 +15,7 @@
 #include "platform/qt/qt_second_ticker.h"
 #include "platform/qt/qt_sleeper.h"
 #include "platform/qt/system_clock.h"
+#include "platform/sound/background_sound_player.h"
 #include "ui/window/window_platform.h"
 
 #include <chrono>
@@ -59,6 +60,7 @@ private:
     friend class DesktopPlatform;
     std::unique_ptr<CredentialStore> credentials_;
     std::unique_ptr<SoundPlayer> sound_;
+    std::optional<BackgroundSoundPlayer> soundWithoutWaiting_;
     std::optional<ChatLogFile> chatLog_;
     std::unique_ptr<DesktopNotifier> notifier_;
     std::optional<QtSecondTicker> reconnectTicker_;

@@ -31,6 +31,17 @@ bool ReconnectIsOn(SettingsStore& settings) {
            keys::kFlagOff;
 }
 
+// The sound that holds the window while it plays, unless the setting says OFF and there is
+// one that does not; read once, at start-up.
+SoundPlayer& WarningSound(SettingsStore& settings, const SessionPorts& ports) {
+    if (ports.soundWithoutWaiting != nullptr &&
+        UpperCase(settings.ReadIni(keys::kBehaviour, keys::kWaitForSound).Bytes()) ==
+            keys::kFlagOff) {
+        return *ports.soundWithoutWaiting;
+    }
+    return ports.sound;
+}
+
 } // namespace
 
 Session::Session(const SessionPorts& ports, const SessionWindow& window)
@@ -43,7 +54,7 @@ Session::Session(const SessionPorts& ports, const SessionWindow& window)
           [this] { return login_.InLoginDialogue(); }),
       sendingSocket_(socket_, chunks_), connection_(sendingSocket_, window.view, page_, settings_,
                                                     ports.messages, ports.sleeper, *this),
-      watch_(window.controls, connection_, ports.sound, ports.programFolder),
+      watch_(window.controls, connection_, WarningSound(settings_, ports), ports.programFolder),
       alertingWatch_(watch_, window.alert),
       login_(connection_, ports.monotonic != nullptr ? *ports.monotonic : steadyClock_),
       tappedPage_(page_, window.lineTap),
