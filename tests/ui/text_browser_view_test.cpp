@@ -297,5 +297,36 @@ TEST_F(TextBrowserViewTest, AppendKeepsTheUsersScrollPositionAndScrollToGoesToTh
     EXPECT_EQ(browser.horizontalScrollBar()->value(), 0);
 }
 
+// Scrolled up to read, the reader keeps the same line at the top of the view while the oldest
+// text is cut away above it and new lines come below.
+TEST_F(TextBrowserViewTest, ACutKeepsTheLineAtTheTopOfAViewScrolledUp) {
+    browser.show();
+    LoadPage("<html><body><p>start</p></body></html>");
+    int next = 0;
+    for (; next < 140; ++next) {
+        ASSERT_EQ(page.AppendLine(ChatLine(next)), std::nullopt);
+    }
+    view.FlushNow();
+    QScrollBar* bar = browser.verticalScrollBar();
+    bar->setValue(bar->maximum() - 3 * bar->singleStep());
+    const auto topLine = [&] {
+        return browser.cursorForPosition(QPoint(0, 0)).block().text().toStdString();
+    };
+    const std::string reading = topLine();
+    ASSERT_NE(reading.find("> line 1"), std::string::npos) << reading;
+    const int lengthBefore = browser.document()->characterCount();
+    for (int cuts = 0; cuts < 2; ++next) {
+        const std::size_t before = page.Text().size();
+        ASSERT_EQ(page.AppendLine(ChatLine(next)), std::nullopt);
+        cuts += page.Text().size() < before;
+        view.FlushNow();
+        ASSERT_EQ(topLine(), reading) << "after line " << next;
+    }
+    EXPECT_LT(browser.document()->characterCount(), lengthBefore) << "the page was cut";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(topLine(), reading);
+    EXPECT_LT(bar->value(), bar->maximum());
+}
+
 } // namespace
 } // namespace velkor

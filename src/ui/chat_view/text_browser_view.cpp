@@ -3,12 +3,15 @@
 #include "display/page_file.h"
 #include "platform/qt/qt_text.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace velkor {
 namespace {
@@ -33,7 +36,8 @@ bool EndsWhereBlanksFold(QChar c) {
            c == QChar::ParagraphSeparator;
 }
 
-// Keeps what the user sees while the document changes under the view.
+// Keeps the scroll values while the document changes under the view, unless told a new
+// vertical one.
 class ScrollKeeper {
 public:
     explicit ScrollKeeper(QTextBrowser& browser)
@@ -46,11 +50,18 @@ public:
     ScrollKeeper(const ScrollKeeper&) = delete;
     ScrollKeeper& operator=(const ScrollKeeper&) = delete;
 
+    void SetVertical(int y) { y_ = y; }
+
 private:
     QTextBrowser& browser_;
     int x_;
     int y_;
 };
+
+int BlockTop(const QTextDocument& document, int position) {
+    const QTextBlock block = document.findBlock(position);
+    return static_cast<int>(document.documentLayout()->blockBoundingRect(block).top());
+}
 
 // Takes out one character. Unlike deleteChar, it does not lay out the block to find where the
 // character ends, which costs as much as the block is long.
@@ -177,6 +188,7 @@ void TextBrowserView::FlushNow() {
     ApplyReset();
     QTextCursor cursor(browser_.document());
     cursor.beginEditBlock();
+    const std::optional<TopLine> top = TopOfView();
     DropFront(cursor);
     // Appended pieces take their own trailing line breaks; a last piece rendered again must too.
     const bool lastRerendered = pendingAppends_.empty() && !rendered_.empty() &&
@@ -198,6 +210,11 @@ void TextBrowserView::FlushNow() {
         TakeTrailingLineBreak();
     }
     cursor.endEditBlock();
+    if (top) {
+        if (const std::optional<int> y = TopOfViewNow(*top)) {
+            keep.SetVertical(*y);
+        }
+    }
     pendingReset_ = Reset::None;
     pendingDocument_.clear();
     pendingFirstKept_ = 0;
@@ -233,6 +250,35 @@ void TextBrowserView::DropFront(QTextCursor& cursor) {
         cursor.setPosition(length, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     }
+}
+
+std::optional<TextBrowserView::TopLine> TextBrowserView::TopOfView() const {
+    const QScrollBar* bar = browser_.verticalScrollBar();
+    if (bar->value() >= bar->maximum() || pendingReset_ != Reset::None) {
+        return std::nullopt; // at the end, the alignment keeps the end in view
+    }
+    const QTextDocument& document = *browser_.document();
+    const int position = browser_.cursorForPosition(QPoint(0, 0)).block().position();
+    int start = 0;
+    for (const Rendered& piece : rendered_) {
+        if (position < start + piece.length) {
+            return TopLine{piece.id, position - start, bar->value() - BlockTop(document, position)};
+        }
+        start += piece.length;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> TextBrowserView::TopOfViewNow(const TopLine& top) const {
+    int start = 0;
+    for (const Rendered& piece : rendered_) {
+        if (piece.id == top.pieceId) {
+            const int position = start + std::min(top.offset, std::max(piece.length - 1, 0));
+            return BlockTop(*browser_.document(), position) + top.pixels;
+        }
+        start += piece.length;
+    }
+    return std::nullopt; // the line went with the cut
 }
 
 void TextBrowserView::DropLeadingBlockBreak() {

@@ -51,7 +51,20 @@ private:
         bool startsWithBlock = false; // begins with the block break of a line break taken
     };
     enum class Reset { None, Empty, Document };
+    // The line at the top of a view scrolled away from the end: where it stands in the piece
+    // that holds it, and how far the view's top is below the line's top.
+    struct TopLine {
+        std::uint64_t pieceId = 0;
+        int offset = 0; // characters into the piece
+        int pixels = 0;
+    };
 
+    // Scrolled away from the end, the line at the top of the view stays there through a cut of
+    // the oldest text and the pieces shown again, so the page never slides under the reader (or
+    // under the pointer of an open context menu). Nothing at the end of the page.
+    std::optional<TopLine> TopOfView() const;
+    // Where the view must scroll to keep that line at its top; nothing when it went.
+    std::optional<int> TopOfViewNow(const TopLine& top) const;
     void ScheduleFlush();
     void ForgetPending();
     void ApplyReset();
