@@ -58,6 +58,25 @@ void RenderWhole(QTextBrowser& browser, const std::string& html) {
     }
 }
 
+// A block that only continues a long line of the block before it.
+bool Continues(const QTextBlock& block) {
+    return block.blockFormat().boolProperty(TextBrowserView::kContinuationProperty);
+}
+
+// The document's text as toPlainText gives it, without the breaks before continued blocks.
+QString ShownText(const QTextDocument& document) {
+    QString text;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin() && !Continues(block)) {
+            text += QLatin1Char('\n');
+        }
+        text += block.text();
+    }
+    text.replace(QChar(0x2028), QLatin1Char('\n'));
+    text.replace(QChar::Nbsp, QLatin1Char(' '));
+    return text;
+}
+
 // What a reader sees: the text, line breaks of either kind as one, in runs of one look.
 std::vector<std::string> Looks(const QTextDocument& document) {
     std::vector<std::string> runs;
@@ -77,7 +96,7 @@ std::vector<std::string> Looks(const QTextDocument& document) {
             }
             runs.back() += text.toStdString();
         }
-        if (block.next().isValid()) {
+        if (block.next().isValid() && !Continues(block.next())) {
             if (runs.empty()) {
                 runs.push_back("");
             }
@@ -236,7 +255,7 @@ TEST_F(TextBrowserViewTest, CutsShowWhatAWholeRenderShowsWithoutRenderingTheWhol
             view.FlushNow();
             QTextBrowser whole;
             RenderWhole(whole, page.Text());
-            ASSERT_EQ(browser.toPlainText(), whole.toPlainText()) << "after chunk " << i;
+            ASSERT_EQ(ShownText(*browser.document()), whole.toPlainText()) << "after chunk " << i;
             ASSERT_EQ(Looks(*browser.document()), Looks(*whole.document())) << "after chunk " << i;
             ++checked;
         }

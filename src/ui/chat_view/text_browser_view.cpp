@@ -20,6 +20,9 @@ constexpr int kFrameMs = 16;
 // How long one frame may spend rendering appended pieces; what is left waits for the next
 // frame, so that a burst never holds the window for longer than a frame or two.
 constexpr qint64 kRenderBudgetMs = 10;
+constexpr std::size_t kRenderBudgetCharacters = 48 * 1024; // of the pieces' HTML
+// How long a block grows before a line that runs on continues in a block of its own.
+constexpr int kLongestOpenBlock = 8 * 1024;
 constexpr QChar kLineSeparator(0x2028); // what "<br>" becomes inside a block
 // Stands before a piece whose leading blank a whole render would keep: the view drops the
 // blanks at the start of inserted HTML, so the piece is given a first character to keep them
@@ -198,8 +201,13 @@ void TextBrowserView::FlushNow() {
     }
     QElapsedTimer rendering;
     rendering.start();
+    // The layout that the edits cost comes at the end of the edit block, after this loop, and
+    // grows with the characters rendered: the characters are counted as well as the time.
+    std::size_t characters = 0;
     while (!pendingAppends_.empty() &&
-           (rendering.elapsed() < kRenderBudgetMs || !renderInSlices_)) {
+           ((rendering.elapsed() < kRenderBudgetMs && characters < kRenderBudgetCharacters) ||
+            !renderInSlices_)) {
+        characters += pendingAppends_.front().html.size();
         AppendPiece(pendingAppends_.front());
         pendingAppends_.pop_front();
     }
@@ -291,6 +299,7 @@ void TextBrowserView::DropLeadingBlockBreak() {
         if (piece.startsWithBlock) {
             RemoveCharacterAt(browser_.document(), 0);
             piece.startsWithBlock = false;
+            piece.continuation = false;
             --piece.length;
         }
         return;
@@ -313,6 +322,10 @@ void TextBrowserView::Rerender(const PagePiece& piece) {
     const bool blockBreak = position > 0 && it->startsWithBlock;
     it->startsWithBlock = blockBreak;
     it->length = Render(position, piece, blockBreak);
+    it->continuation = it->continuation && blockBreak;
+    if (it->continuation && it->length > 0) {
+        MarkContinuation(position + 1);
+    }
     const auto next = std::next(it);
     if (next != rendered_.end() && next->startsWithBlock && it->length > 0 &&
         browser_.document()->characterAt(position + it->length - 1) == kLineSeparator) {
@@ -322,14 +335,27 @@ void TextBrowserView::Rerender(const PagePiece& piece) {
     }
 }
 
+void TextBrowserView::MarkContinuation(int position) {
+    QTextCursor cursor(browser_.document());
+    cursor.setPosition(position);
+    QTextBlockFormat continues;
+    continues.setProperty(kContinuationProperty, true);
+    cursor.mergeBlockFormat(continues);
+}
+
 void TextBrowserView::AppendPiece(const PagePiece& piece) {
     const int end = browser_.document()->characterCount() - 1;
-    const bool blockBreak = lineBreakPending_ && !piece.html.empty();
+    const bool continuation = !piece.html.empty() && !lineBreakPending_ &&
+                              browser_.document()->lastBlock().length() > kLongestOpenBlock;
+    const bool blockBreak = (lineBreakPending_ && !piece.html.empty()) || continuation;
     const int length = Render(end, piece, blockBreak);
     if (blockBreak) {
         lineBreakPending_ = false;
     }
-    rendered_.push_back(Rendered{piece.id, length, blockBreak});
+    if (continuation && length > 0) {
+        MarkContinuation(end + 1);
+    }
+    rendered_.push_back(Rendered{piece.id, length, blockBreak, continuation});
     if (length > 0) {
         TakeTrailingLineBreak();
     }
@@ -345,6 +371,10 @@ int TextBrowserView::Render(int position, const PagePiece& piece, bool blockBrea
     cursor.setPosition(position);
     if (blockBreakFirst) {
         cursor.insertBlock();
+        // A new block takes the format of the one before it: it continues nothing until marked.
+        QTextBlockFormat format = cursor.blockFormat();
+        format.clearProperty(kContinuationProperty);
+        cursor.setBlockFormat(format);
     }
     const int start = cursor.position();
     const bool keepLeadingBlank = start > 0 && !cursor.atBlockStart() &&

@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QTextFormat>
 #include <QTimer>
 #include <cstdint>
 #include <deque>
@@ -25,6 +26,11 @@ namespace velkor {
 
 class TextBrowserView final : public QObject, public PageView {
 public:
+    // Set on a block that continues the display line of the block before it: a block is laid
+    // out again whole at every piece added to it, so a line that runs on without a line break
+    // goes on in a block of its own once its block is long (which looks like wrapping).
+    static constexpr int kContinuationProperty = QTextFormat::UserProperty + 1;
+
     // The browser stays where its owner placed it; the view only fills it.
     explicit TextBrowserView(QTextBrowser& browser);
 
@@ -49,6 +55,7 @@ private:
         std::uint64_t id = 0;
         int length = 0;               // characters of the document, block breaks included
         bool startsWithBlock = false; // begins with the block break of a line break taken
+        bool continuation = false;    // ... or of a line too long for one block
     };
     enum class Reset { None, Empty, Document };
     // The line at the top of a view scrolled away from the end: where it stands in the piece
@@ -72,6 +79,7 @@ private:
     void DropLeadingBlockBreak();
     void Rerender(const PagePiece& piece);
     void AppendPiece(const PagePiece& piece);
+    void MarkContinuation(int position); // of the block at position
     // Renders the piece at position; returns the characters it added to the document.
     int Render(int position, const PagePiece& piece, bool blockBreakFirst);
     void TakeTrailingLineBreak();
