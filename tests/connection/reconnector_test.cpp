@@ -2,6 +2,7 @@
 // of ticks before each attempt, the stop at a login that fails, and the user's own clicks.
 #include "connection/reconnect_backoff.h"
 #include "connection/reconnector.h"
+#include "stand_ins/manual_ticker.h"
 
 #include <functional>
 #include <gmock/gmock.h>
@@ -15,29 +16,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class TickByHand final : public SecondTicker {
-public:
-    void Start(std::function<void()> tick) override {
-        tick_ = std::move(tick);
-        running = true;
-        ++starts;
-    }
-    void Stop() override { running = false; }
-    // One second passes; nothing happens while stopped.
-    void Tick() {
-        if (running) {
-            // A copy: the tick may start the ticker again.
-            const auto tick = tick_;
-            tick();
-        }
-    }
-
-    bool running = false;
-    int starts = 0;
-
-private:
-    std::function<void()> tick_;
-};
+using TickByHand = stand_ins::ManualTicker; // one second passes at each Tick
 
 class RecordingLinkActions final : public LinkActions {
 public:
@@ -131,7 +110,7 @@ TEST_F(ReconnectorTest, LoggingInAgainStartsTheNextLossFromFiveSeconds) {
     ASSERT_EQ(TicksToNextAttempt(), 10);
     LogIn();
     EXPECT_EQ(reconnector.Phase(), LinkPhase::OnChat);
-    EXPECT_FALSE(ticker.running);
+    EXPECT_FALSE(ticker.Running());
     reconnector.Ended(Windows1252Text("Remote computer has disconnected"));
     EXPECT_EQ(TicksToNextAttempt(), 5);
     EXPECT_EQ(actions.lost.size(), 2u);
@@ -149,7 +128,7 @@ TEST_F(ReconnectorTest, ALinkThatEndsDuringTheLoginOfAnAttemptStopsAtOnce) {
         EXPECT_EQ(actions.statuses.back(),
                   "Reconnecting stopped: the link ended during the login (" + end + ")");
         EXPECT_EQ(reconnector.Phase(), LinkPhase::Idle);
-        EXPECT_FALSE(ticker.running);
+        EXPECT_FALSE(ticker.Running());
         const int attempts = actions.attempts;
         for (int i = 0; i < 200; ++i) {
             ticker.Tick();
@@ -184,7 +163,7 @@ TEST_F(ReconnectorTest, ConnectOrDisconnectClicksEndTheCountdown) {
         } else {
             reconnector.ConnectClicked();
         }
-        EXPECT_FALSE(ticker.running);
+        EXPECT_FALSE(ticker.Running());
         EXPECT_EQ(reconnector.Phase(), LinkPhase::Idle);
         const int attempts = actions.attempts;
         for (int i = 0; i < 100; ++i) {
@@ -205,7 +184,7 @@ TEST_F(ReconnectorTest, AnAttemptWithoutCallsignOrPasswordStops) {
     ASSERT_EQ(TicksToNextAttempt(), 5);
     EXPECT_EQ(actions.statuses.back(),
               "Reconnecting stopped: enter your callsign and password, then click Connect");
-    EXPECT_FALSE(ticker.running);
+    EXPECT_FALSE(ticker.Running());
     EXPECT_EQ(reconnector.Phase(), LinkPhase::Idle);
 }
 

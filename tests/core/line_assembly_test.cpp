@@ -2,17 +2,12 @@
 // and the whole line is formatted, watched, marked and appended exactly as if it had come in
 // one read; the login still sees every read at once; a piece that waits through the quiet time
 // is shown as it is; DX spots come only from lines whose start was received.
-#include "core/chat/alerting_watch.h"
-#include "core/chat/build_prefixes.h"
 #include "core/chat/chunk_handler.h"
 #include "core/chat/format_chunk.h"
-#include "core/chat/text_watch.h"
 #include "core/spots/spots_in_read.h"
-#include "stand_ins/fixed_login_status.h"
 #include "stand_ins/manual_ticker.h"
-#include "stand_ins/recording_ports.h"
-#include "stand_ins/watch_values.h"
 #include "support/case_names.h"
+#include "support/real_watch.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -21,16 +16,6 @@
 
 namespace velkor {
 namespace {
-
-using Hits = std::vector<std::pair<std::string, std::string>>;
-
-class RecordingAlert final : public WatchAlert {
-public:
-    void WatchHit(const std::string& sender, const std::string& line) override {
-        hits.emplace_back(sender, line);
-    }
-    Hits hits;
-};
 
 class NextRead final : public ReceivedData {
 public:
@@ -69,15 +54,8 @@ public:
 
 // The chunk handler with the real watch: PA3XKV in slot 0 (prompt box ticked), "tropo" in
 // slot 1, Q9ZZ in slot 2.
-struct Receiver {
-    Receiver() {
-        BuildPrefixes("", "", "", state);
-        login.loggedIn = true;
-        controls.watchSlots[0] = {Windows1252Text("PA3XKV"), true};
-        controls.watchSlots[1] = {Windows1252Text("tropo"), false};
-        controls.watchSlots[2] = {Windows1252Text("Q9ZZ"), false};
-        controls.sound = true;
-    }
+struct Receiver : test::RealWatch {
+    Receiver() { controls.watchSlots[2] = {Windows1252Text("Q9ZZ"), false}; }
 
     // One read; the sounds it played and the watch alerts it raised are kept per read.
     void Read(const std::string& read) {
@@ -89,13 +67,6 @@ struct Receiver {
         hitsPerRead.push_back(alert.hits.size() - hits);
     }
 
-    ProgramState state;
-    stand_ins::FixedLoginStatus login;
-    stand_ins::WatchValues controls;
-    stand_ins::CountingSoundPlayer sound;
-    TextWatch watch{controls, login, sound, "/program"};
-    RecordingAlert alert;
-    AlertingWatch alerting{watch, &alert};
     NextRead data;
     PageLines page;
     RawReads prompts;

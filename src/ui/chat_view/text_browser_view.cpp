@@ -20,7 +20,7 @@ constexpr int kFrameMs = 16;
 // How long one frame may spend rendering appended pieces; what is left waits for the next
 // frame, so that a burst never holds the window for longer than a frame or two.
 constexpr qint64 kRenderBudgetMs = 10;
-constexpr std::size_t kRenderBudgetCharacters = 48 * 1024; // of the pieces' HTML
+constexpr std::size_t kRenderBudgetCharacters = std::size_t{48} * 1024; // of the pieces' HTML
 // How long a block grows before a line that runs on continues in a block of its own.
 constexpr int kLongestOpenBlock = 8 * 1024;
 constexpr QChar kLineSeparator(0x2028); // what "<br>" becomes inside a block
