@@ -28,7 +28,7 @@ void ReplaySession::DisconnectClicked() {
 
 void ReplaySession::Begin() {
     standIns_.socket.sent.clear();
-    lastLine_.last.clear();
+    lastLine_.since.clear();
     soundsBefore_ = standIns_.sound.played.size();
 }
 
@@ -53,7 +53,7 @@ std::optional<ChunkOutcome> ReplaySession::Outcome() {
         }
         return std::nullopt;
     }
-    return ChunkOutcome{lastLine_.last, std::exchange(standIns_.socket.sent, {}),
+    return ChunkOutcome{lastLine_.since, std::exchange(standIns_.socket.sent, {}),
                         session_.LoggedIn(), standIns_.sound.played.size() - soundsBefore_,
                         standIns_.controls.tb};
 }
