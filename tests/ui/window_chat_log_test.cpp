@@ -119,13 +119,17 @@ TEST_F(WindowChatLogTest, TheLostLinkLineHasTheClocksTimeWithOrWithoutTheLog) {
 // the lost link on a line of its own, as the log does; what follows starts a line of its own.
 TEST_F(WindowChatLogTest, TheLostLinkLineStandsOnALineOfItsOwn) {
     stand_ins::ManualTicker quietTime;
+    WriteSettings("[LOGIN]\r\nCallsign=N0CALL\r\n");
+    credentials.stored = "hunter2";
     Start(std::chrono::milliseconds(1), [&](WindowPlatform& platform) {
         platform.ports.chatLog.emplace(ChatLog{log, clock});
         platform.ports.clock = &clock;
         platform.ports.lineHold = &quietTime;
     });
     socket.events()->OnConnect();
-    Receive("1835 Q0ABC> hello\r\n1836 G4XQJ Nigel> hi Nig");
+    Receive("login: ");
+    Receive("Password: ");
+    Receive("\r\n1835 Q0ABC> hello\r\n1836 G4XQJ Nigel> hi Nig");
     EXPECT_EQ(page.Body().find("hi Nig"), std::string::npos) << "waits for its line end";
     socket.events()->OnClose();
 

@@ -64,6 +64,8 @@ private:
     void ComandoClick(int index);
     void SendFromInputLine();
     void OpenChatServerDialog();
+    // The chat server was changed while connected: connect to it now, or later.
+    void OfferToConnectNow();
     void ShowChatContextMenu(const QPoint& position);
     // The chat view's actions on a callsign.
     void AddressCallsign(const QString& call);
