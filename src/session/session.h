@@ -3,8 +3,9 @@
 // (or the replay tool, a test, a benchmark) drives it through the operations below: the
 // start-up reads, the buttons, the alignment timer; the settings controls write through
 // Settings(). The road of one chunk of traffic: socket -> LoggingSocket (the chat log) ->
-// Connection::OnDataArrival -> ChunkHandler (the watch formats and marks it) -> ChatPage ->
-// PageView; then AutoLogin answers prompts through the connection.
+// Connection::OnDataArrival -> ChunkHandler (whole lines, put together across reads; the watch
+// formats and marks them) -> ChatPage -> PageView; then AutoLogin answers prompts through the
+// connection, looking at each read as it came.
 #pragma once
 
 #include "connection/connection.h"
