@@ -4,8 +4,7 @@
 
 namespace velkor {
 
-BackgroundSoundPlayer::BackgroundSoundPlayer(SoundPlayer& player)
-    : player_(player), worker_([this] { Run(); }) {}
+BackgroundSoundPlayer::BackgroundSoundPlayer(SoundPlayer& player) : player_(player) {}
 
 BackgroundSoundPlayer::~BackgroundSoundPlayer() {
     {
@@ -13,7 +12,9 @@ BackgroundSoundPlayer::~BackgroundSoundPlayer() {
         ending_ = true;
     }
     wake_.notify_one();
-    worker_.join();
+    if (worker_.joinable()) {
+        worker_.join();
+    }
 }
 
 void BackgroundSoundPlayer::PlaySync(const std::filesystem::path& wavFile) {
@@ -24,6 +25,9 @@ void BackgroundSoundPlayer::PlaySync(const std::filesystem::path& wavFile) {
         }
         playing_ = true;
         next_ = wavFile;
+        if (!worker_.joinable()) {
+            worker_ = std::thread([this] { Run(); }); // at the first sound, not before
+        }
     }
     wake_.notify_one();
 }

@@ -35,7 +35,7 @@ private:
     std::optional<std::filesystem::path> next_;
     bool playing_ = false;
     bool ending_ = false;
-    std::thread worker_; // last: it starts once everything above is there
+    std::thread worker_; // started by the first sound
 };
 
 } // namespace velkor
