@@ -33,6 +33,7 @@ class StatusSpeaker;
 class WindowConnectionView;
 class WindowLink;
 class WindowPageView;
+class WindowStation;
 class WindowWatchControls;
 struct StartupSettings;
 
@@ -103,6 +104,8 @@ private:
     SpotTableModel* spots_ = nullptr;
     SpotsFeed* spotsFeed_ = nullptr;
     SpotsWindow* spotsWindow_ = nullptr;
+    // The radio and the antenna rotator (the "Station" dialog).
+    WindowStation* station_ = nullptr;
 };
 
 } // namespace velkor
