@@ -3,8 +3,9 @@
 // (or the replay tool, a test, a benchmark) drives it through the operations below: the
 // start-up reads, the buttons, the alignment timer; the settings controls write through
 // Settings(). The road of one chunk of traffic: socket -> LoggingSocket (the chat log) ->
-// Connection::OnDataArrival -> ChunkHandler (the watch formats and marks it) -> ChatPage ->
-// PageView; then AutoLogin answers prompts through the connection.
+// Connection::OnDataArrival -> ChunkHandler (whole lines, put together across reads; the watch
+// formats and marks them) -> ChatPage -> PageView; then AutoLogin answers prompts through the
+// connection, looking at each read as it came.
 #pragma once
 
 #include "connection/connection.h"
@@ -66,15 +67,16 @@ public:
     SettingsStore& Settings() { return settings_; }
 
 private:
-    // Whether the last shown read ended with a line end; tells the window's listener on.
-    class ReadEndTap final : public ReadListener {
+    // The chunk handler's reads, and whether the last one that brought anything ended with
+    // a line end.
+    class ReadEndTap final : public ReceivedData {
     public:
-        explicit ReadEndTap(ReadListener* next) : next_(next) {}
-        void ReadShown(const std::string& read) override;
+        explicit ReadEndTap(ReceivedData& data) : data_(data) {}
+        std::optional<std::string> GetData() override;
         bool AtLineEnd() const { return atLineEnd_; }
 
     private:
-        ReadListener* next_;
+        ReceivedData& data_;
         bool atLineEnd_ = true;
     };
 
@@ -87,6 +89,28 @@ private:
     private:
         LineSink& page_;
         LineSink* tap_;
+    };
+
+    // The connection's socket: a line sent answers what was received before it (a prompt,
+    // usually), so the piece of a line that waits for its end is shown first.
+    class ShowHeldBeforeSend final : public Socket {
+    public:
+        ShowHeldBeforeSend(Socket& socket, ChunkHandler& chunks)
+            : socket_(socket), chunks_(chunks) {}
+        void SetEvents(SocketEvents* events) override { socket_.SetEvents(events); }
+        std::optional<Failure> Connect(const std::string& host, std::int32_t port) override {
+            return socket_.Connect(host, port);
+        }
+        std::optional<Failure> SendData(const std::string& bytes) override {
+            chunks_.ReleaseHeld();
+            return socket_.SendData(bytes);
+        }
+        void Close() override { socket_.Close(); }
+        std::optional<std::string> GetData() override { return socket_.GetData(); }
+
+    private:
+        Socket& socket_;
+        ChunkHandler& chunks_;
     };
 
     // ConnectionEvents: a new connection goes to the automatic login, data to the chunk handler.
@@ -110,6 +134,8 @@ private:
     ChatPage page_;
     IniSettings settings_;
     LoggingSocket socket_; // the platform's socket, with the chat log beside it
+    ShowHeldBeforeSend sendingSocket_;
+    ReadEndTap readEnds_; // the received stream, as the chunk handler reads it
     Connection connection_;
     TextWatch watch_;
     AddressedWatch addressedWatch_; // lines that begin with "(own callsign)"
@@ -128,7 +154,6 @@ private:
     void AskForUsersOnceLoggedIn();
     bool usersAtLogin_;
     bool usersDue_ = false;
-    ReadEndTap readEnds_; // the window's listener of the shown reads, behind it
 };
 
 } // namespace velkor

@@ -47,6 +47,9 @@ inline constexpr char kReconnect[] = "Reconnect";
 // lines that begin with the own callsign in brackets alerted as watch hits.
 inline constexpr char kUsersAtLogin[] = "UsersAtLogin";
 inline constexpr char kAddressedToMe[] = "AddressedToMe";
+// Set by hand only, read at start-up: the warning sound holds the window while it plays,
+// unless "OFF".
+inline constexpr char kWaitForSound[] = "WaitForSound";
 
 // SERVER, set by hand only.
 inline constexpr char kHost[] = "Host";

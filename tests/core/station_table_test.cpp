@@ -1,4 +1,6 @@
 #include "core/stations/station_table.h"
+#include "session/session.h"
+#include "stand_ins/session_stand_ins.h"
 #include "support/case_names.h"
 
 #include <algorithm>
@@ -41,10 +43,6 @@ const StationCase kReadsTheStationsFromTheLines[] = {
       "  HA5ZQJ  Zoli  -\r\n  F6ZKX\r\n4 users\r\n"},
      {"F6ZKX|||here|on", "G4XQJ|Nigel|IO91|here|on", "HA5ZQJ|Zoli||here|on",
       "OZ1XQV|Bent|JO55|away|on"}},
-    {"the list cut over reads, in the middle of a callsign and of a line end",
-     {"Users in the 1", "44 chat:\r\n  G4X", "QJ  Nigel  IO91\r", "\n  OZ1XQV Bent JO55 (aw",
-      "ay)\r\n2 users\r\n"},
-     {"G4XQJ|Nigel|IO91|here|on", "OZ1XQV|Bent|JO55|away|on"}},
     {"a name of two words; the old one-line form of the list",
      {"Users in the 144 MHz chat: PA3XKV DL7ZQM\r\n  PA3XKV  Henk van Dijk  JO22\r\n2 users\r\n"},
      {"DL7ZQM|||here|on", "PA3XKV|Henk van Dijk|JO22|here|on"}},
@@ -77,15 +75,15 @@ const StationCase kReadsTheStationsFromTheLines[] = {
     {"a complete list is who is on: the others shown are logged out",
      {"1835 PA3XKV Henk> cq\r\n", "Users in the 144 chat:\r\n  G4XQJ Nigel IO91\r\n1 user\r\n"},
      {"G4XQJ|Nigel|IO91|here|on", "PA3XKV|Henk||here|out"}},
+    {"a line of 1 MB is none of the forms (and breaks the list off); the next line counts",
+     {"Users in the 144 chat:\r\n  G4XQJ " + std::string(1 << 20, 'x') +
+      "\r\nF6ZKX (Ren\xE9, JN18) has logged in\r\n"},
+     {"F6ZKX|Ren\xE9|JN18|here|on"}},
     {"markup in a name stays text; a long name is cut",
      {"Users in the 144 chat:\r\n  G4XQJ <b>Nigel</b> IO91\r\n"
       "  F6ZKX 0123456789012345678901234567890123456789xyz\r\n2 users\r\n"},
      {"F6ZKX|0123456789012345678901234567890123456789||here|on",
       "G4XQJ|<b>Nigel</b>|IO91|here|on"}},
-    {"a line of 1 MB is skipped to its end, the next line counts",
-     {"Users in the 144 chat:\r\n  G4XQJ " + std::string(1 << 20, 'x'), std::string(1000, 'y'),
-      "\r\n  F6ZKX Ren\xE9 JN18\r\n2 users\r\n"},
-     {"F6ZKX|Ren\xE9|JN18|here|on"}},
 };
 
 class ReadsTheStationsFromTheLines : public ::testing::TestWithParam<StationCase> {};
@@ -101,6 +99,27 @@ TEST_P(ReadsTheStationsFromTheLines, Case) {
 INSTANTIATE_TEST_SUITE_P(StationTable, ReadsTheStationsFromTheLines,
                          ::testing::ValuesIn(kReadsTheStationsFromTheLines),
                          test::CaseNames([](const StationCase& c) { return c.name; }));
+
+// The lines as the session shows them: a list that the network cut anywhere, in a callsign
+// and between CR and LF, reaches the table line by line, put together across the reads.
+TEST(StationTable, ReadsTheLinesOfCutReadsAsTheSessionPutsThemTogether) {
+    struct TableListener final : ReadListener {
+        void ReadShown(const std::string& lines) override { table.ReadShown(lines, kStart); }
+        StationTable table;
+    } listener;
+    stand_ins::SessionStandIns standIns;
+    SessionWindow window = standIns.Window();
+    window.reads = &listener;
+    Session session(standIns.Ports(), window);
+    standIns.socket.events()->OnConnect();
+    for (const char* read : {"Users in the 1", "44 chat:\r\n  G4X", "QJ  Nigel  IO91\r",
+                             "\n  OZ1XQV Bent JO55 (aw", "ay)\r\n2 users\r\n"}) {
+        standIns.socket.pendingData = read;
+        standIns.socket.events()->OnDataArrival();
+    }
+    EXPECT_EQ(Rows(listener.table),
+              (std::vector<std::string>{"G4XQJ|Nigel|IO91|here|on", "OZ1XQV|Bent|JO55|away|on"}));
+}
 
 TEST(StationTable, ReadsTheSampleTranscript) {
     std::ifstream file(VELKOR_SOURCE_DIR "/tests/data/stations/show_user_and_notices.txt",

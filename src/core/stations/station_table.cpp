@@ -1,5 +1,7 @@
 #include "core/stations/station_table.h"
 
+#include "core/chat/read_lines.h"
+
 #include <algorithm>
 #include <type_traits>
 #include <utility>
@@ -7,27 +9,9 @@
 
 namespace velkor {
 
-void StationTable::ReadShown(std::string_view read, StationTime now) {
-    while (!read.empty()) {
-        const std::size_t end = read.find('\n');
-        const std::string_view piece = read.substr(0, end);
-        if (!skippingLine_) {
-            if (partialLine_.size() + piece.size() > kLongestLine) {
-                partialLine_.clear();
-                skippingLine_ = true;
-            } else {
-                partialLine_.append(piece);
-            }
-        }
-        if (end == std::string_view::npos) {
-            return;
-        }
-        if (!skippingLine_) {
-            ReadLine(partialLine_, now);
-        }
-        partialLine_.clear();
-        skippingLine_ = false;
-        read.remove_prefix(end + 1);
+void StationTable::ReadShown(std::string_view lines, StationTime now) {
+    for (std::string_view line : SplitReadIntoLines(lines)) {
+        ReadLine(line, now);
     }
 }
 
@@ -219,8 +203,6 @@ void StationTable::Clear() {
     loggedIn_.clear();
     listed_.clear();
     inUserList_ = false;
-    partialLine_.clear();
-    skippingLine_ = false;
     changes_ = Changes{};
     changes_.cleared = true;
 }

@@ -1,7 +1,8 @@
 // The stations on the chat as the received lines tell of them: who is logged in, here or
-// away, with name and locator where known, and when each was last heard. Fed with the reads
-// as they are shown; lines cut over several reads are put together again, and only whole
-// lines are read. A station that logs out stays, marked, for kLoggedOutKept, then goes. At
+// away, with name and locator where known, and when each was last heard. Fed with the lines
+// as they are shown, put together across reads (ReadListener); each line is read by itself,
+// and a long one is none of the forms. A station that logs out stays, marked, for
+// kLoggedOutKept, then goes. At
 // most kMaxStations: a new one beyond them pushes out the one with the oldest news.
 // Stations live in slots that keep their place while they exist, so that a table over them
 // changes row by row; a slot that is empty shows no station.
@@ -37,11 +38,9 @@ class StationTable {
 public:
     static constexpr std::size_t kMaxStations = 2000;
     static constexpr std::chrono::minutes kLoggedOutKept{10};
-    // The longest line put together from several reads; a longer one is skipped to its end.
-    static constexpr std::size_t kLongestLine = 4096;
-
-    // A read as received, Windows-1252, at the time it was shown.
-    void ReadShown(std::string_view read, StationTime now);
+    // Whole lines as shown (the last may lack its line end), Windows-1252, at the time they
+    // were shown.
+    void ReadShown(std::string_view lines, StationTime now);
     void Apply(const StationLine& line, StationTime now);
     // Stations logged out for kLoggedOutKept or longer go.
     void ExpireLoggedOut(StationTime now);
@@ -80,8 +79,6 @@ private:
     Changes changes_;
     std::vector<std::string> loggedIn_;
 
-    std::string partialLine_;   // the start of a line whose end has not come yet
-    bool skippingLine_ = false; // inside a line longer than kLongestLine
     bool inUserList_ = false;
     std::unordered_set<std::string> listed_; // the callsigns of the list being received
     bool listOverflowed_ = false;
