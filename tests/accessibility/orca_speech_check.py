@@ -52,7 +52,7 @@ def time_factor():
         pass
     if not factor > 0:
         factor = 1.0
-    if len(sys.argv) > 4:
+    if __name__ == "__main__" and len(sys.argv) > 4:
         factor *= float(sys.argv[4])
     return factor
 
@@ -142,6 +142,8 @@ class Speech:
         self.offset = 0
         self.pending = b""
         self.said = []  # every utterance so far
+        self.times = []  # when each was read from the file (time.monotonic())
+        self.key_times = []  # when each key release was read as handled
         self.keys_done = 0  # key releases that Orca has finished handling
         self.mark = 0  # index of the first utterance not yet looked at
 
@@ -159,9 +161,11 @@ class Speech:
             text = line.decode("utf-8", "replace")
             if text.startswith(self.KEY_DONE):
                 self.keys_done += 1
+                self.key_times.append(time.monotonic())
             match = self.LINE.search(text)
             if match:
                 self.said.append(match.group(1))
+                self.times.append(time.monotonic())
 
     def keys_handled(self):
         self.read()
@@ -395,8 +399,11 @@ def check_no_password(debug_path, orca_output):
                     os.path.basename(path), line.strip()[:200]))
 
 
-def main():
-    client_path, set_password, chat_sim = sys.argv[1:4]
+def with_orca(client_path, set_password, chat_sim, body, sim_args=None, behaviour=""):
+    """Starts openbox, speech-dispatcher, velkor-chat-sim (with sim_args, or else the traffic
+    above at four writes a second), Orca and the client, runs body(speech, keys, client,
+    sim_log), stops everything and checks that no password reached Orca's files. behaviour
+    holds extra lines of the settings file's BEHAVIOUR section ("SpeakLines=ALL\r\n")."""
     for tool in ("orca", "speech-dispatcher", "openbox", "xdotool", "xprop"):
         if shutil.which(tool) is None:
             raise Skip("%s is not installed (scripts/setup.sh installs it)" % tool)
@@ -452,9 +459,10 @@ def main():
         traffic = os.path.join(work, "traffic.txt")
         with open(traffic, "w", newline="") as lines:
             lines.write("".join(line + "\r\n" for line in TRAFFIC))
+        if sim_args is None:
+            sim_args = ["--rate", "4", "--transcript", traffic]
         sim = processes.start("velkor-chat-sim",
-                              [chat_sim, "--port", "0", "--verbose", "--rate", "4",
-                               "--transcript", traffic],
+                              [chat_sim, "--port", "0", "--verbose"] + sim_args,
                               stdout=subprocess.PIPE, stderr=open(sim_log, "w"), text=True)
         listening = re.search(r"listening on 127\.0\.0\.1:(\d+)", sim.stdout.readline())
         if not listening:
@@ -471,8 +479,8 @@ def main():
             shutil.copy(page, program)
         with open(os.path.join(program, "VelkorClient.ini"), "w", newline="") as ini:
             ini.write("[LOGIN]\r\nCallsign=%s\r\n[WATCH_TEXTS]\r\nText1=%s\r\n"
-                      "[SERVER]\r\nHost=127.0.0.1\r\nPort=%s\r\n"
-                      % (CALLSIGN, WATCHED, listening.group(1)))
+                      "[SERVER]\r\nHost=127.0.0.1\r\nPort=%s\r\n[BEHAVIOUR]\r\n%s"
+                      % (CALLSIGN, WATCHED, listening.group(1), behaviour))
 
         # Orca's own settings folder; its customisation file makes the debug file line by
         # line, so that what it says can be read while it runs.
@@ -497,7 +505,7 @@ def main():
                                  stderr=subprocess.STDOUT)
         keys = Keys(env, client, speech)
         try:
-            scenarios(speech, keys, client, sim_log)
+            body(speech, keys, client, sim_log)
         except Failure:
             if client.poll() is not None:
                 raise Failure("the client ended (exit code %d): %s"
@@ -505,14 +513,20 @@ def main():
             raise
         processes.stop_all()  # Orca writes its last lines as it ends
         check_no_password(debug_path, outputs["orca"])
-        print("orca check: %d utterances, all scenarios as expected, no password in Orca's "
-              "debug file (%d bytes)" % (len(speech.said), os.path.getsize(debug_path)))
+        return speech, os.path.getsize(debug_path)
     finally:
         processes.stop_all()
         if os.environ.get("VELKOR_KEEP_ORCA_FILES"):
             print("orca check: files kept in " + work)
         else:
             shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    client_path, set_password, chat_sim = sys.argv[1:4]
+    speech, size = with_orca(client_path, set_password, chat_sim, scenarios)
+    print("orca check: %d utterances, all scenarios as expected, no password in Orca's "
+          "debug file (%d bytes)" % (len(speech.said), size))
 
 
 def end_on_signal(number, _frame):

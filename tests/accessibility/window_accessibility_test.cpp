@@ -87,6 +87,24 @@ protected:
         QAccessible::installUpdateHandler(nullptr);
     }
 
+    // The speech queue's times shortened (a character 5 ms, the traffic's pause 300 ms), so
+    // that what waits for its turn comes soon.
+    WPrincipal& Start() {
+        return WindowTest::Start(std::chrono::milliseconds(1), [](WindowPlatform& platform) {
+            platform.speech = {std::chrono::milliseconds(5), std::chrono::milliseconds(300)};
+        });
+    }
+
+    // What the notification object of this name has said since the events were cleared.
+    QStringList Said(const char* notice) {
+        QStringList names;
+        for (const Heard& heard : HeardOn(window->findChild<QWidget*>(QString::fromLatin1(notice)),
+                                          {QAccessible::ObjectShow})) {
+            names << heard.name;
+        }
+        return names;
+    }
+
     void ShowExposed() {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -155,9 +173,10 @@ TEST_F(WindowAccessibilityTest, TheStatusBarTellsEachStatusAndAlwaysTheConnectio
     }
 }
 
-// Spoken away from the focus through a notification object: at once, then at most once a
-// second with the last state winning; a send's progress says nothing.
-TEST_F(WindowAccessibilityTest, StatusChangesAreAnnouncedOnceASecondTheLastWinning) {
+// Spoken away from the focus through a notification object: at once, then each in its turn
+// with the newest state winning; a send's progress says nothing, and a state said already is
+// not said again.
+TEST_F(WindowAccessibilityTest, StatusChangesAreAnnouncedInTurnTheNewestWinning) {
     WriteSettings("[SERVER]\r\nHost=chat.example.org\r\n[LOGIN]\r\nCallsign=Q0ABC\r\n");
     Start();
     ShowExposed();
@@ -167,13 +186,7 @@ TEST_F(WindowAccessibilityTest, StatusChangesAreAnnouncedOnceASecondTheLastWinni
               QAccessible::Notification);
     EXPECT_EQ(announcement->focusPolicy(), Qt::NoFocus);
     QWidget* focused = QApplication::focusWidget();
-    const auto said = [&] {
-        QStringList names;
-        for (const Heard& heard : HeardOn(announcement, {QAccessible::ObjectShow})) {
-            names << heard.name;
-        }
-        return names;
-    };
+    const auto said = [&] { return Said("StatusAnnouncement"); };
 
     HeardEvents().clear();
     window->ConnectionControls().SetStatus(Windows1252Text("Conection in progress"));
@@ -184,14 +197,44 @@ TEST_F(WindowAccessibilityTest, StatusChangesAreAnnouncedOnceASecondTheLastWinni
     window->ConnectionControls().SetStatus(Windows1252Text("Sending..."));
     window->ConnectionControls().SetStatus(Windows1252Text(""));
     EXPECT_EQ(said().size(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return said().size() == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return said().size() == 2; }, ScaledMs(3000)));
     EXPECT_EQ(said()[1], QStringLiteral("Connected to chat.example.org as Q0ABC"));
-    QTest::qWait(1200);
-    EXPECT_EQ(said().size(), 2); // nothing more waited
+    window->ConnectionControls().SetStatus(Windows1252Text("Connected"));
+    QTest::qWait(600);
+    EXPECT_EQ(said().size(), 2); // nothing more waited, and "Connected" is said once
     EXPECT_EQ(QApplication::focusWidget(), focused);
 }
 
-TEST_F(WindowAccessibilityTest, AWatchHitIsAnnouncedOnceASecondWithTheRestCounted) {
+// A reconnect's countdown is said when it starts, its steps within 10 s are not, and what
+// waited of it is never said once the link is back.
+TEST_F(WindowAccessibilityTest, TheCountdownIsSaidAtItsStartAndNeverAfterTheLinkIsBack) {
+    WriteSettings("[SERVER]\r\nHost=chat.example.org\r\n[LOGIN]\r\nCallsign=Q0ABC\r\n");
+    Start();
+    ShowExposed();
+    window->ConnectionControls().SetStatus(Windows1252Text("Remote computer has disconnected"));
+    QTest::qWait(600);
+    HeardEvents().clear();
+    for (int seconds = 20; seconds > 14; --seconds) {
+        window->ConnectionControls().SetStatus(
+            Windows1252Text("Reconnecting in " + std::to_string(seconds) + " s"));
+        QTest::qWait(30);
+    }
+    QTest::qWait(600);
+    EXPECT_EQ(Said("StatusAnnouncement"), QStringList({"Disconnected: Reconnecting in 20 s"}));
+    // The next step comes within 10 s; the new states replace it: the connect, and the
+    // connection once the connect is said.
+    HeardEvents().clear();
+    window->ConnectionControls().SetStatus(Windows1252Text("Reconnecting in 10 s"));
+    window->ConnectionControls().SetStatus(Windows1252Text("Conection in progress"));
+    window->ConnectionControls().SetStatus(Windows1252Text("Connected"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Said("StatusAnnouncement").size() == 2; }, ScaledMs(3000)));
+    QTest::qWait(600);
+    EXPECT_EQ(Said("StatusAnnouncement"), QStringList({"Connecting to chat.example.org as Q0ABC",
+                                                       "Connected to chat.example.org as Q0ABC"}));
+}
+
+TEST_F(WindowAccessibilityTest, AWatchHitIsAnnouncedAndTheHitsMeanwhileSummarised) {
     WriteSettings("[WATCH_TEXTS]\r\nText1=tropo\r\n");
     Start();
     ShowExposed();
@@ -204,13 +247,14 @@ TEST_F(WindowAccessibilityTest, AWatchHitIsAnnouncedOnceASecondWithTheRestCounte
     EXPECT_EQ(announcement->focusPolicy(), Qt::NoFocus);
 
     Receive("Password:\r\n"); // the body watch starts after a password prompt
+    QTest::qWait(1100);       // the start of the connection is over
     HeardEvents().clear();
     Receive("1835 Q0ABC> tropo opening to the south\r\n");
     auto shown = HeardOn(announcement, {QAccessible::ObjectShow});
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].name, QStringLiteral("Watch hit from Q0ABC: tropo opening to the south"));
 
-    // Within the second: counted, and the latest told once the second is over.
+    // While the first is said and in the pause after it: counted, and said as one.
     Receive("1836 Q0DEF> tropo here too\r\n");
     Receive("1837 Q0GHI> more tropo\r\n");
     EXPECT_EQ(HeardOn(announcement, {QAccessible::ObjectShow}).size(), 1u);
@@ -218,9 +262,34 @@ TEST_F(WindowAccessibilityTest, AWatchHitIsAnnouncedOnceASecondWithTheRestCounte
         [&] { return HeardOn(announcement, {QAccessible::ObjectShow}).size() == 2; },
         ScaledMs(3000)));
     shown = HeardOn(announcement, {QAccessible::ObjectShow});
-    EXPECT_EQ(shown[1].name, QStringLiteral("Watch hit from Q0GHI: more tropo (and 1 more)"));
+    EXPECT_EQ(shown[1].name, QStringLiteral("2 watch hits: last from Q0GHI: more tropo"));
     QTest::qWait(50);
     EXPECT_EQ(HeardOn(announcement, {QAccessible::ObjectShow}).size(), 2u);
+}
+
+// The burst that follows a connection is told once, as a count, whatever SpeakLines says; a
+// short start is told as usual.
+TEST_F(WindowAccessibilityTest, TheBurstAfterAConnectionIsToldOnceAsACount) {
+    for (const char* speak : {"HITS", "ALL"}) {
+        SCOPED_TRACE(speak);
+        WriteSettings(std::string("[WATCH_TEXTS]\r\nText1=tropo\r\n[BEHAVIOUR]\r\nSpeakLines=") +
+                      speak + "\r\n");
+        Start();
+        ShowExposed();
+        HeardEvents().clear();
+        socket.events()->OnConnect();
+        Receive("Password:\r\n");
+        for (int n = 0; n < 30; ++n) {
+            Receive("1835 Q0ABC> " + std::string(n % 10 == 0 ? "tropo " : "line ") +
+                    std::to_string(n) + "\r\n");
+        }
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !Said("LineAnnouncement").isEmpty(); }, ScaledMs(3000)));
+        QTest::qWait(600);
+        EXPECT_EQ(Said("LineAnnouncement"), QStringList({"31 lines, 3 watch hits"}));
+        EXPECT_EQ(Said("WatchHitAnnouncement"), QStringList());
+        window.reset();
+    }
 }
 
 TEST_F(WindowAccessibilityTest, ThePasswordBoxNeverTellsTheTypedCharacters) {

@@ -89,8 +89,9 @@ SpotsWindow::SpotsWindow(QWidget& owner, SpotTableModel& spots, SettingsStore& s
     layout->addLayout(bands_);
     layout->addWidget(table_, 1);
 
-    notice_ = new SpokenNotice(*this, QStringLiteral("SpotAnnouncement"),
-                               [this] { return std::exchange(announcement_, QString()); });
+    notice_ = new SpokenNotice(
+        *this, QStringLiteral("SpotAnnouncement"),
+        [this] { return std::exchange(announcement_, QString()); }, SpeechTopic::Lines);
     MarkAnnouncement(*notice_->Notice());
 
     const QString stored = ToQString(settings_.ReadIni(keys::kLogin, keys::kLocator));

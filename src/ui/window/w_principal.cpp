@@ -1,5 +1,6 @@
 #include "ui/window/w_principal.h"
 
+#include "connection/status_texts.h"
 #include "core/chat/chat_words.h"
 #include "core/chat/speak_lines.h"
 #include "core/text/upper_case.h"
@@ -80,6 +81,7 @@ const char* const kChatServerLink = "velkor:chat-server";
 WPrincipal::WPrincipal(const WindowPlatform& platform)
     : platform_(platform), link_(std::make_unique<WindowLink>(*this, QString::fromLatin1(kTitle))) {
     InitUiResources();
+    SpeechChannel::Of(*this).SetTiming(platform_.speech);
     lineSpeaker_ = new ReceivedLineSpeaker(*this);
     spots_ = new SpotTableModel(this);
     spotsFeed_ = new SpotsFeed(*spots_, this);
@@ -89,6 +91,9 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
         controls_, *TimerAlineacion, [this](const std::string& text) {
             if (statusSpeaker_ != nullptr) {
                 statusSpeaker_->StatusShown(text);
+            }
+            if (text == status_text::kConnected) {
+                lineSpeaker_->Connected();
             }
         });
     watchControls_ = std::make_unique<WindowWatchControls>(controls_);
@@ -131,8 +136,10 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     watchAlerts_.Add(*alerter_);
     link_->SetAlerter(alerter_);
     switch (startup.speakLines) {
-    case SpeakLines::Hits:
+    case SpeakLines::Hits: // the line speaker only counts the burst after a connection
         watchAlerts_.Add(*announcer);
+        watchAlerts_.Add(*lineSpeaker_);
+        lineSpeaker_->SetHitAnnouncer(announcer);
         break;
     case SpeakLines::All: // the hits are said with their lines
         watchAlerts_.Add(*lineSpeaker_);
@@ -189,7 +196,7 @@ void WPrincipal::CreateControls() {
             // Each entry that the arrow keys show is announced at once (no quiet time).
             pickerAnnouncement_ = new SpokenNotice(
                 *this, QStringLiteral("PickerAnnouncement"),
-                [&picker] { return picker.currentText(); }, std::chrono::milliseconds(0));
+                [&picker] { return picker.currentText(); }, SpeechTopic::Reply);
             new PickerKeyFilter( // owned by the picker
                 picker, [this](int index) { ComandoClick(index); }, &QAccessible::isActive,
                 [this] { pickerAnnouncement_->Poke(); });
