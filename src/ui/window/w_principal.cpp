@@ -6,6 +6,7 @@
 #include "core/text/upper_case.h"
 #include "platform/qt/qt_text.h"
 #include "session/session.h"
+#include "settings/pending_password.h"
 #include "settings/settings_edit_handlers.h"
 #include "settings/settings_keys.h"
 #include "settings/startup_settings.h"
@@ -103,6 +104,7 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     sessionWindow.link = link_.get();
     sessionWindow.reads = spotsFeed_;
     session_ = std::make_unique<Session>(platform_.ports, sessionWindow);
+    password_ = std::make_unique<PendingPassword>(session_->Settings());
     spotsWindow_ = new SpotsWindow(*this, *spots_, session_->Settings());
     new LocatorTips(*controls_.WebBrowser1,
                     [this] { return spotsWindow_->OwnLocator(); }); // the view's
@@ -223,7 +225,10 @@ void WPrincipal::CreateControls() {
 void WPrincipal::WireEvents() {
     const SettingsEditHandlers edits(session_->Settings()); // each handler keeps a copy
 
-    connect(controls_.BConectar, &QPushButton::clicked, this, [this] { session_->Connect(); });
+    connect(controls_.BConectar, &QPushButton::clicked, this, [this] {
+        password_->Commit(); // the password typed last is the one stored
+        session_->Connect();
+    });
     connect(controls_.BDDesconectar, &QPushButton::clicked, this,
             [this] { session_->Disconnect(); });
     connect(controls_.BEnviar, &QPushButton::clicked, this, &WPrincipal::SendFromInputLine);
@@ -231,11 +236,15 @@ void WPrincipal::WireEvents() {
     // The edit handlers hear every change, the program's own fillings included.
     connect(controls_.TBIndicativo, &QLineEdit::textChanged, this,
             [edits](const QString& text) { edits.OnCallsignChanged(ToWindows1252Text(text)); });
+    // The password is stored once the box is left or Enter pressed in it (settings/
+    // pending_password.h); a store that failed is said then too, so that the message box
+    // takes no key meant for the box.
     connect(controls_.TBPassword, &QLineEdit::textChanged, this,
-            [edits](const QString& text) { edits.OnPasswordChanged(ToWindows1252Text(text)); });
-    // Said once the box is left, so that the message box takes no key meant for the box.
-    connect(controls_.TBPassword, &QLineEdit::editingFinished, this,
-            [this] { session_->ReportUnkeptPassword(); });
+            [this](const QString& text) { password_->Edited(ToWindows1252Text(text)); });
+    connect(controls_.TBPassword, &QLineEdit::editingFinished, this, [this] {
+        password_->Commit();
+        session_->ReportUnkeptPassword();
+    });
     for (int n = 0; n < kWatchSlotCount; ++n) {
         connect(controls_.TBWatch1[static_cast<std::size_t>(n)], &QLineEdit::textChanged, this,
                 [edits, n](const QString& text) {
@@ -394,7 +403,8 @@ StartupSettings WPrincipal::Load() {
     const StartupSettings startup = ReadStartupSettings(session_->Settings());
     controls_.TBIndicativo->setText(ToQString(startup.callsign));
     controls_.TBPassword->setText(ToQString(session_->ReadIni(keys::kLogin, keys::kPassword)));
-    session_->ReportUnkeptPassword(); // the write-back of the text just set
+    password_->Commit(); // the write-back of the text just set
+    session_->ReportUnkeptPassword();
     session_->LoadWatchSettings();
     session_->BuildPrefixes();
     controls_.CBIrAFin->setChecked(startup.automaticAlignment);
@@ -439,6 +449,7 @@ void WPrincipal::closeEvent(QCloseEvent* event) {
     if (spotsWindow_->isVisible()) {
         spotsWindow_->hide(); // keeps its place and column widths
     }
+    password_->Commit(); // typed and never left: kept all the same
     session_->Close();
     event->accept();
 }
