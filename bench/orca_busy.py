@@ -115,7 +115,10 @@ def report(mode, seconds, speech, first, log, key_delays):
         starts.append(begin)
         longest_wait = max(longest_wait, begin - at)
         end = begin + duration(text)
-    spoken = sum(duration(text) for _, text in said)
+    # Speech inside the measured time only (what the last one says after it is left out).
+    until = said[0][0] + seconds if said else 0.0
+    spoken = sum(max(0.0, min(begin + duration(text), until) - begin)
+                 for begin, (_, text) in zip(starts, said))
     behind = max(0.0, end - (said[-1][0] if said else 0.0) - (duration(said[-1][1]) if said
                                                                 else 0.0))
     tells_hit = re.compile(r"[Ww]atch hit") if mode == "HITS" else re.compile(WATCHED)
@@ -129,8 +132,9 @@ def report(mode, seconds, speech, first, log, key_delays):
                 break
     print("SpeakLines=%s, %d s of --rate 3 --merge 3 (%d lines sent, %d with %s)" % (
         mode, seconds, len(log.sent), sum(WATCHED in l for _, l in log.sent), WATCHED))
-    print("  utterances: %d; speech: %.0f s, %.0f s per minute" % (
-        len(said), spoken, spoken * 60 / seconds))
+    queued = sum(duration(text) for _, text in said)
+    print("  utterances: %d; speech given to Orca: %.0f s; of it spoken within the time: "
+          "%.0f s, %.0f s per minute" % (len(said), queued, spoken, spoken * 60 / seconds))
     print("  queue: longest wait %.1f s; still to say at the end %.1f s" % (longest_wait, behind))
     if hit_delays:
         print("  hit to announcement: median %.1f s, max %.1f s (%d hits)" % (

@@ -5,6 +5,8 @@
 // password box never tells its typed characters.
 #include "ui/chat_view/chat_view_accessible.h"
 #include "ui/input/find_bar.h"
+#include "ui/spots/spot_filter_proxy.h"
+#include "ui/spots/spots_window.h"
 #include "ui/window_fixture.h"
 
 #include <QAccessible>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextTable>
@@ -134,6 +137,10 @@ TEST_F(WindowAccessibilityTest, TheWindowIsAFrame) {
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->role(), QAccessible::Window); // a frame on AT-SPI
     EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Velkor's Telnet client - V 1.6"));
+    // The name follows the title.
+    window->setWindowTitle(QStringLiteral("Velkor's Telnet client - V 1.6 \u2014 Q0ABC @ h"));
+    EXPECT_EQ(iface->text(QAccessible::Name),
+              QStringLiteral("Velkor's Telnet client - V 1.6 \u2014 Q0ABC @ h"));
 }
 
 // The status line shows the connection's texts; the status bar's name tells each, and its
@@ -167,8 +174,8 @@ TEST_F(WindowAccessibilityTest, TheStatusBarTellsEachStatusAndAlwaysTheConnectio
         EXPECT_EQ(status->text(), QString::fromLatin1(c.shown)); // shown as the connection says
         const auto told = HeardOn(status, {QAccessible::NameChanged});
         ASSERT_EQ(told.size(), 1u) << c.shown;
-        EXPECT_EQ(told[0].name,
-                  *c.shown == 0 ? QStringLiteral("Status") : QStringLiteral("Status: ") + c.shown);
+        // The name, which "read the status bar" says, holds the state as well.
+        EXPECT_EQ(told[0].name, QStringLiteral("Status: ") + QString::fromLatin1(c.value));
         EXPECT_EQ(iface->text(QAccessible::Value), QString::fromLatin1(c.value)) << c.shown;
     }
 }
@@ -247,7 +254,7 @@ TEST_F(WindowAccessibilityTest, AWatchHitIsAnnouncedAndTheHitsMeanwhileSummarise
     EXPECT_EQ(announcement->focusPolicy(), Qt::NoFocus);
 
     Receive("Password:\r\n"); // the body watch starts after a password prompt
-    QTest::qWait(1100);       // the start of the connection is over
+    QTest::qWait(1500);       // the start of the connection is over
     HeardEvents().clear();
     Receive("1835 Q0ABC> tropo opening to the south\r\n");
     auto shown = HeardOn(announcement, {QAccessible::ObjectShow});
@@ -649,7 +656,7 @@ TEST_F(WindowAccessibilityTest, TheSettingSaysWhichReceivedLinesAreSpoken) {
         ShowExposed();
         socket.events()->OnConnect();
         Receive("Password:\r\n"); // the body watch starts after a password prompt
-        QTest::qWait(1100);       // the prompt's own announcement is over
+        QTest::qWait(1500);       // the prompt's own announcement is over
         HeardEvents().clear();
         const auto said = [&](const char* notice) {
             QStringList names;
@@ -661,7 +668,7 @@ TEST_F(WindowAccessibilityTest, TheSettingSaysWhichReceivedLinesAreSpoken) {
             return names;
         };
         Receive("1835 Q0ABC> hello there\r\n");
-        QTest::qWait(1100);
+        QTest::qWait(1500);
         Receive("1836 Q0DEF> tropo here\r\n");
         QTest::qWait(100);
         EXPECT_EQ(said("LineAnnouncement"), c.lines);
@@ -680,7 +687,7 @@ TEST_F(WindowAccessibilityTest, ABurstOfReceivedLinesIsSummarised) {
     auto* notice = window->findChild<QWidget*>(QStringLiteral("LineAnnouncement"));
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
-    QTest::qWait(1100);
+    QTest::qWait(1500);
     HeardEvents().clear();
     for (int n = 0; n < 30; ++n) {
         Receive("1835 Q0ABC> line " + std::to_string(n) + "\r\n");
@@ -708,7 +715,7 @@ TEST_F(WindowAccessibilityTest, EachLineOfOneReadIsToldWithItsOwnHit) {
     Receive("Password:\r\n"); // the body watch starts after a password prompt
     auto* notice = window->findChild<QWidget*>(QStringLiteral("LineAnnouncement"));
     ASSERT_NE(notice, nullptr);
-    QTest::qWait(1100);
+    QTest::qWait(1500);
     HeardEvents().clear();
     Receive("1835 Q0ABC> hello there\r\n1836 Q0DEF> tropo here\r\n1837 Q1XYZ> bye\r\n");
     const auto said = [&] {
@@ -722,6 +729,67 @@ TEST_F(WindowAccessibilityTest, EachLineOfOneReadIsToldWithItsOwnHit) {
     EXPECT_EQ(said()[0], QStringLiteral("1835 Q0ABC> hello there\n"
                                         "Watch hit: 1836 Q0DEF> tropo here\n"
                                         "1837 Q1XYZ> bye"));
+}
+
+} // namespace
+} // namespace velkor::test
+
+namespace velkor::test {
+namespace {
+
+// The spots window is a frame named by its title with a status bar that tells the count, said
+// after a change of the filter; Tab leaves the table, and Ctrl+S sorts by the focused column.
+TEST_F(WindowAccessibilityTest, TheSpotsWindowIsAFrameWithItsCountInTheStatusBar) {
+    Start();
+    ShowExposed();
+    socket.events()->OnConnect();
+    Receive("1453Z DX de SP9XQZ: 1296150.0 OK1ZVW JN79 559 both\r\n"
+            "1454Z DX de DL7ZQM: 144310.0 PA3XKV JO22 cw\r\n"
+            "1455Z DX de G4XQJ: 432042.0 OZ1XQV JO65 eme\r\n");
+    auto* spots = window->findChild<SpotsWindow*>(QStringLiteral("SpotsWindow"));
+    ASSERT_NE(spots, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spots->Shown().rowCount() == 3; }, kShortWaitMs));
+    spots->Toggle(); // as F2 does
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(spots));
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(spots);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), QStringLiteral("DX spots: 3 shown of 3"));
+    auto* status = spots->findChild<QLabel*>(QStringLiteral("SpotsStatus"));
+    ASSERT_NE(status, nullptr);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(status);
+    EXPECT_EQ(bar->role(), QAccessible::StatusBar);
+    EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("Status: 3 shown of 3"));
+
+    HeardEvents().clear();
+    auto* filter = spots->findChild<QLineEdit*>(QStringLiteral("SpotFilter"));
+    filter->setText(QStringLiteral("P"));
+    filter->setText(QStringLiteral("PA3")); // as typed: the count is said once it settles
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !Said("SpotCountAnnouncement").isEmpty(); }, ScaledMs(3000)));
+    EXPECT_EQ(Said("SpotCountAnnouncement"), QStringList({"1 shown of 3"})); // once, typed out
+    EXPECT_EQ(frame->text(QAccessible::Name), QStringLiteral("DX spots: 1 shown of 3"));
+    filter->clear();
+
+    auto* table = spots->findChild<QTableView*>(QStringLiteral("SpotTable"));
+    ASSERT_NE(table, nullptr);
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 2)); // the frequency
+    HeardEvents().clear();
+    // Keys pass the accessibility bridge first, which may hand them on late on a busy machine.
+    const auto topFrequency = [&] {
+        return table->model()->index(0, 2).data().toString().toDouble();
+    };
+    QTest::keyClick(table, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return topFrequency() == 144310.0; }, kShortWaitMs));
+    QTest::keyClick(table, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return topFrequency() == 1296150.0; }, kShortWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Said("SpotCountAnnouncement").size() == 2; }, ScaledMs(3000)));
+    EXPECT_TRUE(Said("SpotCountAnnouncement")[1].endsWith(QStringLiteral(", descending")))
+        << Said("SpotCountAnnouncement")[1].toStdString();
+    QTest::keyClick(table, Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != table; }, kShortWaitMs))
+        << "Tab leaves the table";
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The reads that come right after a connection is made (the login, the server's greeting and
 // whatever it holds back for a newcomer) arrive as one burst. They are counted, and when the
 // burst is over they are told in one sentence ("612 lines, 3 watch hits") instead of hit by
-// hit or line by line; a short start (a few lines) is told as usual.
+// hit or line by line; a short start (a few lines) is told as usual. Without a read for kQuiet
+// (or at kLongest) the burst is over.
 #pragma once
 
 #include <chrono>
@@ -14,7 +15,7 @@ namespace velkor {
 class LoginBurst {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;
-    static constexpr std::chrono::milliseconds kQuiet{500};    // a gap that ends the burst
+    static constexpr std::chrono::milliseconds kQuiet{1000};   // a gap that ends the burst
     static constexpr std::chrono::milliseconds kLongest{5000}; // the burst ends by then
     static constexpr std::size_t kSummarisedFrom = 20;         // lines
 

@@ -19,7 +19,8 @@ enum class SpeechTopic { Reply, Status, Hits, Lines };
 inline constexpr std::size_t kSpeechTopicCount = 4;
 
 struct SpeechTiming {
-    std::chrono::milliseconds perCharacter{120}; // espeak-ng at its default rate, callsigns spelled
+    std::chrono::milliseconds perCharacter{
+        150}; // espeak-ng at its default rate: calls spelled, numbers said in words
     std::chrono::milliseconds trafficPause{2000};
 };
 

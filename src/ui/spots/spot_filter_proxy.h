@@ -20,6 +20,10 @@ public:
     void SetBandShown(const QString& band, bool shown);
     void SetFilterText(const QString& text);
 
+signals:
+    // A band box or the filter text changed what is shown.
+    void FilterChanged();
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 

@@ -8,6 +8,7 @@
 #include "ui/accessibility/spoken_notice.h"
 #include "ui/spots/spot_filter_proxy.h"
 #include "ui/spots/spot_table_model.h"
+#include "ui/spots/spots_window_access.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -88,6 +89,7 @@ SpotsWindow::SpotsWindow(QWidget& owner, SpotTableModel& spots, SettingsStore& s
     layout->addLayout(top);
     layout->addLayout(bands_);
     layout->addWidget(table_, 1);
+    new SpotsWindowAccess(*this, *layout, *table_, *proxy_, spots_); // owned by the window
 
     notice_ = new SpokenNotice(
         *this, QStringLiteral("SpotAnnouncement"),
