@@ -15,6 +15,7 @@
 #include "ui/accessibility/spoken_notice.h"
 #include "ui/accessibility/status_speaker.h"
 #include "ui/accessibility/watch_hit_announcer.h"
+#include "ui/chat_view/chat_menu_keys.h"
 #include "ui/chat_view/chat_view_palette.h"
 #include "ui/chat_view/chat_word_at.h"
 #include "ui/chat_view/link_focus_events.h"
@@ -192,6 +193,7 @@ void WPrincipal::CreateControls() {
             auto& view = static_cast<QTextBrowser&>(control);
             findBar_ = new FindBar(view);
             new TableCellKeys(view);   // owned by the view
+            new ChatMenuKeys(view);    // owned by the view
             new LinkFocusEvents(view); // owned by the view
         } else if (spec.name == "Comando") {
             auto& picker = static_cast<QComboBox&>(control);
@@ -341,6 +343,7 @@ void WPrincipal::ShowChatContextMenu(const QPoint& position) {
         showLoc->setObjectName(QStringLiteral("ShowLocCallAction"));
         connect(showLoc, &QAction::triggered, this, [this, call] { ShowLocator(call); });
     }
+    PrepareChatMenu(*menu, LocatorTipText(word, spotsWindow_->OwnLocator()));
     menu->exec(controls_.WebBrowser1->viewport()->mapToGlobal(position));
 }
 
