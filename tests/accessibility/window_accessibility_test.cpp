@@ -794,3 +794,45 @@ TEST_F(WindowAccessibilityTest, TheSpotsWindowIsAFrameWithItsCountInTheStatusBar
 
 } // namespace
 } // namespace velkor::test
+
+namespace velkor::test {
+namespace {
+
+// Find says its count after each step and once typing pauses; Escape with a match shown puts
+// the chat view's caret at it, with the focus, so that the line can be read.
+TEST_F(WindowAccessibilityTest, FindSaysTheCountAndEscapeLeavesTheCaretAtTheMatch) {
+    Start();
+    ShowExposed();
+    auto* view = Control<QTextBrowser>("WebBrowser1");
+    view->setHtml("<p>1835 Q0ABC&gt; one</p><p>1836 Q0DEF&gt; two</p><p>1837 Q0ABC&gt; three</p>");
+    auto* findBar = window->findChild<FindBar*>();
+    ASSERT_NE(findBar, nullptr);
+    HeardEvents().clear();
+    findBar->Open();
+    QTest::keyClicks(&findBar->Field(), "q0a");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !Said("FindAnnouncement").isEmpty(); }, ScaledMs(3000)));
+    QTest::qWait(100);
+    EXPECT_EQ(Said("FindAnnouncement"), QStringList({"1 of 2"})); // once the typing paused
+    QTest::keyClick(&findBar->Field(), Qt::Key_F3);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Said("FindAnnouncement").size() == 2; }, kShortWaitMs));
+    EXPECT_EQ(Said("FindAnnouncement").value(1), QStringLiteral("2 of 2"));
+    const int match = findBar->CurrentMatch().selectionStart();
+
+    QTest::keyClick(&findBar->Field(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !findBar->IsOpen(); }, kShortWaitMs));
+    EXPECT_EQ(window->focusWidget(), view);
+    EXPECT_EQ(view->textCursor().position(), match);
+    EXPECT_TRUE(view->document()->findBlock(match).text().contains("three"));
+
+    findBar->Open();
+    findBar->Field().setText("zz");
+    QTest::keyClick(&findBar->Field(), Qt::Key_Return);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Said("FindAnnouncement").size() == 3; }, kShortWaitMs));
+    EXPECT_EQ(Said("FindAnnouncement").value(2), QStringLiteral("Not found"));
+}
+
+} // namespace
+} // namespace velkor::test
