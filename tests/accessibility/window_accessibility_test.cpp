@@ -7,6 +7,7 @@
 #include "ui/input/find_bar.h"
 #include "ui/spots/spot_filter_proxy.h"
 #include "ui/spots/spots_window.h"
+#include "ui/window/chat_server_dialog.h"
 #include "ui/window_fixture.h"
 
 #include <QAccessible>
@@ -832,6 +833,56 @@ TEST_F(WindowAccessibilityTest, FindSaysTheCountAndEscapeLeavesTheCaretAtTheMatc
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return Said("FindAnnouncement").size() == 3; }, kShortWaitMs));
     EXPECT_EQ(Said("FindAnnouncement").value(2), QStringLiteral("Not found"));
+}
+
+} // namespace
+} // namespace velkor::test
+
+namespace velkor::test {
+namespace {
+
+// The chat-server dialog's error is the description of its field, which takes the focus, and
+// is said once; the dialog's boxes report runs and selections to their last character.
+TEST_F(WindowAccessibilityTest, TheDialogsErrorIsToldWithItsFieldAndOnce) {
+    Start();
+    ShowExposed();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Comma, Qt::ControlModifier);
+    ChatServerDialog* dialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            dialog = window->findChild<ChatServerDialog*>();
+            return dialog != nullptr && dialog->isVisible();
+        },
+        kShortWaitMs));
+    auto* host = dialog->findChild<QLineEdit*>("ChatServerHost");
+    auto* port = dialog->findChild<QLineEdit*>("ChatServerPort");
+    host->setText("127.0.0.1");
+    port->setText("99999");
+    HeardEvents().clear();
+    dialog->accept();
+    const QString error = dialog->findChild<QLabel*>("ChatServerError")->text();
+    EXPECT_TRUE(error.contains("Invalid port")) << error.toStdString();
+    EXPECT_EQ(port->accessibleDescription(), error);
+    EXPECT_EQ(host->accessibleDescription(), QString());
+    EXPECT_EQ(dialog->focusWidget(), port);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Said("ChatServerErrorAnnouncement").isEmpty(); },
+                                kShortWaitMs));
+    QTest::qWait(100);
+    EXPECT_EQ(Said("ChatServerErrorAnnouncement"), QStringList({error}));
+
+    // Selected to the end, the whole text is the selection and one run covers it.
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(host)->textInterface();
+    ASSERT_NE(text, nullptr);
+    host->selectAll();
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(text->text(start, end), QStringLiteral("127.0.0.1"));
+    text->attributes(8, &start, &end);
+    EXPECT_EQ(end, 9);
+    dialog->reject();
 }
 
 } // namespace

@@ -114,6 +114,14 @@ void MarkAnnouncement(QWidget& notice) {
     Mark(notice, Kind::Notification);
 }
 
+void MarkLineEdits(QWidget& dialog) {
+    for (QLineEdit* box : dialog.findChildren<QLineEdit*>()) {
+        if (box->echoMode() == QLineEdit::Normal) {
+            Mark(*box, Kind::LineEdit);
+        }
+    }
+}
+
 void MarkFrame(QWidget& window, QLabel* status) {
     Mark(window, Kind::Frame);
     if (status != nullptr) {

@@ -1,17 +1,21 @@
 // "Chat server": the host and the port of the chat server, written to section SERVER of the
 // settings file in use on OK, and only then. Values the connect click would refuse keep the
 // dialog open with the status line's error text; so does a write that failed (its message has
-// been shown), so that nothing typed is lost. The values count from the next Connect.
+// been shown), so that nothing typed is lost. The values count from the next Connect. An error
+// is the description of its field, which takes the focus, and a screen reader is told it once.
 #pragma once
 
 #include "settings/settings_store.h"
 
 #include <QDialog>
+#include <QString>
 
 class QLabel;
 class QLineEdit;
 
 namespace velkor {
+
+class SpokenNotice;
 
 class ChatServerDialog final : public QDialog {
     Q_OBJECT
@@ -22,10 +26,15 @@ public:
     void accept() override;
 
 private:
+    // field: the box the error is about; none for a failed write.
+    void ShowError(const QString& text, QLineEdit* field);
+
     SettingsStore& settings_;
     QLineEdit* host_ = nullptr;
     QLineEdit* port_ = nullptr;
     QLabel* error_ = nullptr;
+    SpokenNotice* errorNotice_ = nullptr;
+    QString errorSaid_;
 };
 
 } // namespace velkor
