@@ -69,7 +69,7 @@ class SpeechTime:
 
 
 def figures(mode, seconds):
-    def body(speech, keys, client, sim_log):
+    def body(speech, keys, client, sim_log, _sim):
         speech.wait_for("start-up", r"^Velkor's Telnet client.* frame")
         keys.ensure_focus()
         if not orca.wait_until(lambda: orca.sensitive(client.pid, orca.Atspi.Role.PUSH_BUTTON,

@@ -5,8 +5,11 @@ display that with-accessibility-display.sh gives, while keys typed through XTest
 window. What Orca says is read from its own debug file. Scenarios, in one run of the window:
 the focus at start; Tab through the controls; typing a password (mask characters only); the
 connection to velkor-chat-sim (its state is said); a watch hit; the last chat line read with
-the arrow keys, whole; and the command picker, whose arrows only say an entry. Neither the
-stored nor the typed password may appear anywhere in Orca's debug file.
+the arrow keys, whole; the command picker, whose arrows only say an entry; the title and the
+status bar read with Orca's commands; find's count; the chat view's menu by Shift+F10 with its
+first entry said; the chat-server dialog's error; and the reconnect's countdown after the
+server dropped the link, said once and never after the link is back. Neither the stored nor
+the typed password may appear anywhere in Orca's debug file.
 
 Orca runs with a settings folder, home and runtime folder of its own, so nothing of the user's
 is read or changed. Everything started here is stopped, whatever the outcome. Exit code 77
@@ -298,7 +301,7 @@ def received(sim_log):
         return [line.split("< ", 1)[1].rstrip("\n") for line in log if "] < " in line]
 
 
-def scenarios(speech, keys, client, sim_log):
+def scenarios(speech, keys, client, sim_log, sim):
     # Start-up: the window, then the input line that has the focus.
     speech.wait_for("start-up", r"^Velkor's Telnet client.* frame")
     speech.wait_for("start-up focus", r"^Enter the text to send text")
@@ -387,6 +390,86 @@ def scenarios(speech, keys, client, sim_log):
     if sent != ["/Chat 50"]:
         raise Failure("the picker sent %r after Down, Down and Space, not only '/Chat 50'" % sent)
 
+    read_title_and_status_bar(speech, keys)
+    find_and_its_count(speech, keys)
+    chat_menu_by_keyboard(speech, keys)
+    dialog_error(speech, keys)
+    countdown(speech, keys, sim)
+
+
+def read_title_and_status_bar(speech, keys):
+    """Orca's "read the title" (Insert+KP_Enter) says the title as it is now; pressed twice,
+    "read the status bar" says the connection's state."""
+    keys.ensure_focus()
+    speech.skip_to_end()
+    keys.press("Insert+KP_Enter")
+    speech.wait_for("reading the title", r"Velkor's Telnet client - V 1\.6 — %s @ 127\.0\.0\.1"
+                    % CALLSIGN)
+    speech.skip_to_end()
+    subprocess.run(["xdotool", "key", "--delay", "100", "Insert+KP_Enter", "Insert+KP_Enter"],
+                   env=keys.env, check=True)
+    speech.wait_for("reading the status bar",
+                    r"^Status: .*Connected to 127\.0\.0\.1 as %s.*statusbar" % CALLSIGN)
+
+
+def find_and_its_count(speech, keys):
+    """Ctrl+F, typing: the count is said once typing pauses; Escape leaves the chat view's
+    caret at the match, whose line Orca then reads."""
+    keys.ensure_focus()
+    speech.skip_to_end()
+    keys.press("ctrl+f")
+    keys.type("Bob")
+    speech.wait_for("find's count", r"^notification 1 of 1\.?$")
+    keys.press("Escape")
+    speech.wait_for("Escape at the match", r"Chat read only document|Bob")
+
+
+def chat_menu_by_keyboard(speech, keys):
+    """Shift+F10 in the chat view opens its menu with an entry said at once."""
+    keys.ensure_focus()
+    speech.skip_to_end()
+    keys.press("shift+F10")
+    speech.wait_for("the menu's first entry with Shift+F10", r"^Select All")
+    keys.press("Escape")
+
+
+def dialog_error(speech, keys):
+    """The chat-server dialog with port 99999 and OK: its error is said."""
+    keys.ensure_focus()
+    speech.skip_to_end()
+    # The dialog takes the focus between the key's press and its release, so the release is
+    # not waited for.
+    subprocess.run(["xdotool", "key", "ctrl+comma"], env=keys.env, check=True)
+    speech.wait_for("the chat-server dialog", r"Chat server")
+    time.sleep(0.5 * FACTOR)
+    keys.press("Tab")
+    speech.wait_for("Tab to the port", r"Port")
+    keys.press("ctrl+a")
+    keys.type("99999")
+    speech.skip_to_end()
+    keys.press("Return")
+    speech.wait_for("the dialog's error", r"Invalid port")
+    keys.press("Escape")
+
+
+def countdown(speech, keys, sim):
+    """The link dropped by the server: the reconnect's countdown (5 s) is said at its start
+    only, not at each second, and nothing of it once the link is back."""
+    speech.skip_to_end()
+    lost_from = speech.mark
+    sim.send_signal(signal.SIGUSR1)
+    speech.wait_for("the countdown", r"Reconnecting in \d+ s")
+    speech.wait_for("the link back", r"Connected to 127\.0\.0\.1 as %s" % CALLSIGN, 3 * WAIT)
+    back = speech.mark
+    time.sleep(2 * FACTOR)
+    speech.read()
+    steps = [said for said in speech.said[lost_from:back] if "Reconnecting in" in said]
+    stale = [said for said in speech.said[back:] if "Reconnecting in" in said]
+    print("orca check: the countdown was said %d time(s): %r" % (len(steps), steps))
+    if len(steps) > 1 or stale:
+        raise Failure("the countdown was said %r before and %r after the link was back"
+                      % (steps, stale))
+
 
 def check_no_password(debug_path, orca_output):
     for path in (debug_path, orca_output):
@@ -402,7 +485,7 @@ def check_no_password(debug_path, orca_output):
 def with_orca(client_path, set_password, chat_sim, body, sim_args=None, behaviour=""):
     """Starts openbox, speech-dispatcher, velkor-chat-sim (with sim_args, or else the traffic
     above at four writes a second), Orca and the client, runs body(speech, keys, client,
-    sim_log), stops everything and checks that no password reached Orca's files. behaviour
+    sim_log, sim), stops everything and checks that no password reached Orca's files. behaviour
     holds extra lines of the settings file's BEHAVIOUR section ("SpeakLines=ALL\r\n")."""
     for tool in ("orca", "speech-dispatcher", "openbox", "xdotool", "xprop"):
         if shutil.which(tool) is None:
@@ -505,7 +588,7 @@ def with_orca(client_path, set_password, chat_sim, body, sim_args=None, behaviou
                                  stderr=subprocess.STDOUT)
         keys = Keys(env, client, speech)
         try:
-            body(speech, keys, client, sim_log)
+            body(speech, keys, client, sim_log, sim)
         except Failure:
             if client.poll() is not None:
                 raise Failure("the client ended (exit code %d): %s"

@@ -20,14 +20,14 @@ TEST(SpeechQueue, OneThingAtATimeTheTrafficWithAPauseAfterIt) {
     queue.Said(Topic::Hits, 30, t0); // 3 s of speech
     EXPECT_FALSE(queue.Next(t0));    // unmarked once taken
 
-    // While it is said: the status waits for its end, the next hits for the pause after it
-    // (as long as the speech, at least the pause).
+    // While it is said: the status waits for half of it (the screen reader queues it), the
+    // next hits for its end and the pause after it (as long as the speech, at least the pause).
     queue.Mark(Topic::Hits);
     queue.Mark(Topic::Status);
-    EXPECT_EQ(queue.NextAt(), t0 + 3s);
-    EXPECT_FALSE(queue.Next(t0 + 2900ms));
-    ASSERT_EQ(queue.Next(t0 + 3s), Topic::Status);
-    queue.Said(Topic::Status, 10, t0 + 3s); // 1 s; no pause after a status
+    EXPECT_EQ(queue.NextAt(), t0 + 1500ms);
+    EXPECT_FALSE(queue.Next(t0 + 1400ms));
+    ASSERT_EQ(queue.Next(t0 + 1500ms), Topic::Status);
+    queue.Said(Topic::Status, 10, t0 + 1500ms); // 1 s; no pause after a status
     EXPECT_EQ(queue.NextAt(), t0 + 6s);
     EXPECT_FALSE(queue.Next(t0 + 5900ms));
     EXPECT_EQ(queue.Next(t0 + 6s), Topic::Hits);

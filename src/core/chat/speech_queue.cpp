@@ -9,7 +9,9 @@ SpeechQueue::TimePoint SpeechQueue::FreeAt(SpeechTopic topic) const {
     case SpeechTopic::Reply:
         return {}; // asked for: said at once
     case SpeechTopic::Status:
-        return spokenUntil_;
+        // The screen reader queues it behind what it says; waiting half of that keeps a
+        // state from waiting long, and still lets a newer state replace it meanwhile.
+        return statusFrom_;
     case SpeechTopic::Hits:
     case SpeechTopic::Lines:
         break;
@@ -33,7 +35,9 @@ void SpeechQueue::Said(SpeechTopic topic, std::size_t characters, TimePoint now)
         return;
     }
     const auto speaking = timing_.perCharacter * static_cast<long long>(characters);
-    spokenUntil_ = now + speaking;
+    spokenUntil_ =
+        std::max(spokenUntil_, now + std::chrono::duration_cast<TimePoint::duration>(speaking));
+    statusFrom_ = now + speaking / 2;
     if (topic == SpeechTopic::Hits || topic == SpeechTopic::Lines) {
         trafficFrom_ =
             spokenUntil_ + std::max<std::chrono::milliseconds>(speaking, timing_.trafficPause);

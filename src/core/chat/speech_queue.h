@@ -2,8 +2,9 @@
 // thing to say, and what it says is taken only when its turn comes, so a topic says its newest
 // state and whatever went stale meanwhile is never said. One thing is said at a time: the next
 // waits until the one before has had time to be spoken (its length at a screen reader's usual
-// rate), and the traffic's topics wait as long again after it (at least a pause), so that
-// speech never runs behind the traffic and keys and questions still get a word in.
+// rate; the connection's state half of that), and the traffic's topics wait as long again after
+// it (at least a pause), so that speech never runs behind the traffic and keys and questions
+// still get a word in.
 #pragma once
 
 #include <array>
@@ -49,6 +50,7 @@ private:
     std::array<bool, kSpeechTopicCount> marked_{};
     TimePoint spokenUntil_{}; // when the last thing said is over
     TimePoint trafficFrom_{}; // when the traffic's topics may speak again
+    TimePoint statusFrom_{};  // when the connection's state may be said
 };
 
 } // namespace velkor

@@ -29,11 +29,14 @@ void StatusSpeaker::StatusShown(const std::string& status) {
     summary_ = Summarise(summary_, status, target.host, target.callsign);
     const QString said = ToQString(SummaryText(summary_));
     status_.setProperty(kConnectionStateProperty, said);
-    // The newest state replaces what waited; a countdown's step between the spoken ones, or
-    // a state said already, leaves nothing waiting.
+    // The newest state replaces what waited; a countdown's step between the spoken ones
+    // replaces a step still waiting for its turn, and leaves nothing waiting else; a state
+    // said already leaves nothing waiting either.
     if (speech_.ShouldSay(status, said.toStdString(), std::chrono::steady_clock::now())) {
         waiting_ = said;
         notice_->Poke();
+    } else if (!waiting_.isEmpty() && IsCountdownStatus(status)) {
+        waiting_ = said;
     } else if (waiting_ != said) {
         waiting_.clear();
         notice_->Drop();
