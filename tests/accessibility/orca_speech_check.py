@@ -430,7 +430,9 @@ def chat_menu_by_keyboard(speech, keys):
     speech.skip_to_end()
     keys.press("shift+F10")
     speech.wait_for("the menu's first entry with Shift+F10", r"^Select All")
-    keys.press("Escape")
+    # The menu grabs the keyboard; its Escape's release may reach the window after the grab.
+    subprocess.run(["xdotool", "key", "Escape"], env=keys.env, check=True)
+    time.sleep(0.5 * FACTOR)
 
 
 def dialog_error(speech, keys):
