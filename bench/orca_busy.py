@@ -14,6 +14,7 @@ and for SECONDS the figures are taken:
 Usage: run inside scripts/with-test-services.sh and tests/accessibility/
 with-accessibility-display.sh (bench/orca_busy.sh does both):
   orca_busy.py CLIENT SET_PASSWORD CHAT_SIM [HITS|ALL] [SECONDS]
+VELKOR_BENCH_FOCUS=chat puts the focus into the chat view before the keys are pressed.
 """
 import os
 import re
@@ -29,6 +30,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import orca_speech_check as orca  # noqa: E402
 
 WATCHED = "PA3XKV"
+# Where the keys go: "input" (the input line, the default) or "chat" (the chat view, whose
+# text grows under the caret): VELKOR_BENCH_FOCUS.
+FOCUS = os.environ.get("VELKOR_BENCH_FOCUS", "input")
 
 
 class SimLog:
@@ -77,6 +81,10 @@ def figures(mode, seconds):
             raise orca.Failure("the Connect button never becomes enabled")
         keys.press("alt+c")
         speech.wait_for("connecting", r"Connected to 127\.0\.0\.1")
+        if FOCUS == "chat":  # four Tabs from the input line reach the chat view
+            for _ in range(4):
+                keys.press("Tab")
+            speech.wait_for("Tab to the chat view", r"^Chat read only document")
         log = SimLog(sim_log)
         start = time.monotonic()
         first = len(speech.said)
@@ -105,7 +113,8 @@ def figures(mode, seconds):
 
 def report(mode, seconds, speech, first, log, key_delays):
     duration = SpeechTime()
-    key_echo = re.compile(r"^(right|left|blank|Right|Left|Blank)?\s*$")
+    # What the pressed keys make Orca say: the key, or the character the caret moved to.
+    key_echo = re.compile(r"^(right|left|blank|.)?\s*$", re.IGNORECASE)
     said = [(speech.times[i], speech.said[i]) for i in range(first, len(speech.said))
             if not key_echo.match(speech.said[i].strip())]
     # Spoken one after the other as queued: when each starts and ends.
@@ -130,8 +139,9 @@ def report(mode, seconds, speech, first, log, key_delays):
             if at >= sent_at and tells_hit.search(text):
                 hit_delays.append(starts[index] - sent_at)
                 break
-    print("SpeakLines=%s, %d s of --rate 3 --merge 3 (%d lines sent, %d with %s)" % (
-        mode, seconds, len(log.sent), sum(WATCHED in l for _, l in log.sent), WATCHED))
+    print("SpeakLines=%s, focus in the %s, %d s of --rate 3 --merge 3 (%d lines sent, %d with %s)"
+          % (mode, "chat view" if FOCUS == "chat" else "input line", seconds, len(log.sent),
+             sum(WATCHED in l for _, l in log.sent), WATCHED))
     queued = sum(duration(text) for _, text in said)
     print("  utterances: %d; speech given to Orca: %.0f s; of it spoken within the time: "
           "%.0f s, %.0f s per minute" % (len(said), queued, spoken, spoken * 60 / seconds))
