@@ -82,6 +82,7 @@ def figures(mode, seconds):
         keys.press("alt+c")
         speech.wait_for("connecting", r"Connected to 127\.0\.0\.1")
         if FOCUS == "chat":  # four Tabs from the input line reach the chat view
+            time.sleep(6)  # after the burst of the login
             for _ in range(4):
                 keys.press("Tab")
             speech.wait_for("Tab to the chat view", r"^Chat read only document")
