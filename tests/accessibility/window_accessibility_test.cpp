@@ -278,8 +278,9 @@ TEST_F(WindowAccessibilityTest, AWatchHitIsAnnouncedAndTheHitsMeanwhileSummarise
 // The burst that follows a connection is told once, as a count, whatever SpeakLines says; a
 // short start is told as usual.
 TEST_F(WindowAccessibilityTest, TheBurstAfterAConnectionIsToldOnceAsACount) {
-    for (const char* speak : {"HITS", "ALL"}) {
+    for (const char* speak : {"HITS", "ALL", "OFF"}) {
         SCOPED_TRACE(speak);
+        const bool off = std::string(speak) == "OFF";
         WriteSettings(std::string("[WATCH_TEXTS]\r\nText1=tropo\r\n[BEHAVIOUR]\r\nSpeakLines=") +
                       speak + "\r\n");
         Start();
@@ -291,10 +292,13 @@ TEST_F(WindowAccessibilityTest, TheBurstAfterAConnectionIsToldOnceAsACount) {
             Receive("1835 Q0ABC> " + std::string(n % 10 == 0 ? "tropo " : "line ") +
                     std::to_string(n) + "\r\n");
         }
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return !Said("LineAnnouncement").isEmpty(); }, ScaledMs(3000)));
+        // With SpeakLines=OFF nothing is said, the burst's count neither.
+        EXPECT_EQ(QTest::qWaitFor([&] { return !Said("LineAnnouncement").isEmpty(); },
+                                  off ? 2500 : ScaledMs(3000)),
+                  !off);
         QTest::qWait(600);
-        EXPECT_EQ(Said("LineAnnouncement"), QStringList({"31 lines, 3 watch hits"}));
+        EXPECT_EQ(Said("LineAnnouncement"),
+                  off ? QStringList() : QStringList({"31 lines, 3 watch hits"}));
         EXPECT_EQ(Said("WatchHitAnnouncement"), QStringList());
         window.reset();
     }

@@ -46,7 +46,8 @@ void ReceivedLineSpeaker::Connected() {
 void ReceivedLineSpeaker::EndBurst() {
     const auto now = std::chrono::steady_clock::now();
     if (const auto ending = burst_.End(now)) {
-        const bool summarised = !ending->summary.empty();
+        // Told only where lines or hits are spoken at all (not with SpeakLines=OFF).
+        const bool summarised = !ending->summary.empty() && (speaking_ || hits_ != nullptr);
         if (hits_ != nullptr) {
             hits_->Release(!summarised);
         }
