@@ -743,7 +743,8 @@ namespace velkor::test {
 namespace {
 
 // The spots window is a frame named by its title with a status bar that tells the count, said
-// after a change of the filter; Tab leaves the table, and Ctrl+S sorts by the focused column.
+// after a change of the filter; Tab leaves the table, Ctrl+S sorts by the focused column, and
+// new spots wait while the table is read.
 TEST_F(WindowAccessibilityTest, TheSpotsWindowIsAFrameWithItsCountInTheStatusBar) {
     Start();
     ShowExposed();
@@ -792,9 +793,17 @@ TEST_F(WindowAccessibilityTest, TheSpotsWindowIsAFrameWithItsCountInTheStatusBar
         QTest::qWaitFor([&] { return Said("SpotCountAnnouncement").size() == 2; }, ScaledMs(3000)));
     EXPECT_TRUE(Said("SpotCountAnnouncement")[1].endsWith(QStringLiteral(", descending")))
         << Said("SpotCountAnnouncement")[1].toStdString();
+    // While the table is read by keys, new spots wait, so that the rows stay put; they come
+    // once the focus leaves the table.
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Right);
+    Receive("1456Z DX de OK1ZVW: 144300.0 SM5QXT JO89 tnx\r\n");
+    QTest::qWait(200);
+    EXPECT_EQ(spots->Shown().rowCount(), 3);
     QTest::keyClick(table, Qt::Key_Tab);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != table; }, kShortWaitMs))
         << "Tab leaves the table";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return spots->Shown().rowCount() == 4; }, kShortWaitMs));
 }
 
 } // namespace

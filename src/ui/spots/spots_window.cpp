@@ -231,6 +231,17 @@ void SpotsWindow::AddBandBoxes() {
             static_cast<int>(std::distance(bandBoxes_.begin(), bandBoxes_.find(index)));
         bands_->insertWidget(1 + position, box);
     }
+    KeepTabOrder();
+}
+
+void SpotsWindow::KeepTabOrder() {
+    // Tab goes as the eye does: the fields, the band boxes in the band plan's order, the table.
+    QWidget* previous = filter_;
+    for (QCheckBox* box : bandBoxes_) {
+        setTabOrder(previous, box);
+        previous = box;
+    }
+    setTabOrder(previous, table_);
 }
 
 void SpotsWindow::UpdateTitle() {

@@ -3,7 +3,9 @@
 #include "ui/accessibility/accessible_roles.h"
 #include "ui/accessibility/spoken_notice.h"
 #include "ui/spots/spot_filter_proxy.h"
+#include "ui/spots/spots_window.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QShortcut>
@@ -13,9 +15,10 @@
 
 namespace velkor {
 
-SpotsWindowAccess::SpotsWindowAccess(QWidget& window, QVBoxLayout& layout, QTableView& table,
+SpotsWindowAccess::SpotsWindowAccess(SpotsWindow& window, QVBoxLayout& layout, QTableView& table,
                                      SpotFilterProxy& shown, QAbstractItemModel& all)
-    : QObject(&window), table_(table), shown_(shown), all_(all), status_(new QLabel(&window)),
+    : QObject(&window), window_(window), table_(table), shown_(shown), all_(all),
+      status_(new QLabel(&window)),
       notice_(new SpokenNotice(
           window, QStringLiteral("SpotCountAnnouncement"),
           [this] { return std::exchange(said_, QString()); }, SpeechTopic::Reply)) {
@@ -44,6 +47,31 @@ SpotsWindowAccess::SpotsWindowAccess(QWidget& window, QVBoxLayout& layout, QTabl
     sort->setContext(Qt::WidgetShortcut);
     connect(sort, &QShortcut::activated, this, &SpotsWindowAccess::SortByFocusedColumn);
     UpdateCount();
+
+    readingIdle_.setSingleShot(true);
+    readingIdle_.setInterval(5000);
+    connect(&readingIdle_, &QTimer::timeout, this, [this] { Reading(false); });
+    table_.installEventFilter(this);
+}
+
+bool SpotsWindowAccess::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &table_) {
+        if (event->type() == QEvent::KeyPress) {
+            Reading(true);
+            readingIdle_.start();
+        } else if (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide) {
+            readingIdle_.stop();
+            Reading(false);
+        }
+    }
+    return false;
+}
+
+void SpotsWindowAccess::Reading(bool reading) {
+    if (reading != reading_) {
+        reading_ = reading;
+        emit window_.ReadingTable(reading);
+    }
 }
 
 QString SpotsWindowAccess::Count() const {

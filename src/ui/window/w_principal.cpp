@@ -107,6 +107,7 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     session_ = std::make_unique<Session>(platform_.ports, sessionWindow);
     password_ = std::make_unique<PendingPassword>(session_->Settings());
     spotsWindow_ = new SpotsWindow(*this, *spots_, session_->Settings());
+    connect(spotsWindow_, &SpotsWindow::ReadingTable, spotsFeed_, &SpotsFeed::Hold);
     new LocatorTips(*controls_.WebBrowser1,
                     [this] { return spotsWindow_->OwnLocator(); }); // the view's
     auto* announcer = new WatchHitAnnouncer(*this);                 // owned by the window
