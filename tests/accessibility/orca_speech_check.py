@@ -8,7 +8,8 @@ connection to velkor-chat-sim (its state is said); a watch hit; the last chat li
 the arrow keys, whole; the command picker, whose arrows only say an entry; the title and the
 status bar read with Orca's commands; find's count; the chat view's menu by Shift+F10 with its
 first entry said; the chat-server dialog's error; and the reconnect's countdown after the
-server dropped the link, said once and never after the link is back. Neither the stored nor
+server dropped the link, said once and never after the link is back. A second run, with
+busy traffic, reads the DX spots table cell by cell while spots arrive. Neither the stored nor
 the typed password may appear anywhere in Orca's debug file.
 
 Orca runs with a settings folder, home and runtime folder of its own, so nothing of the user's
@@ -473,6 +474,43 @@ def countdown(speech, keys, sim):
                       % (steps, stale))
 
 
+def spots_table_kept_in_place(speech, keys, client, _sim_log, _sim):
+    """With spots arriving three times a second, the DX spots window's table read cell by cell:
+    each Right says one cell (with its column), never the whole row again, since the rows stay
+    where they are while the table is read."""
+    speech.wait_for("start-up", r"^Velkor's Telnet client.* frame")
+    keys.ensure_focus()
+    if not wait_until(lambda: sensitive(client.pid, Atspi.Role.PUSH_BUTTON, "Connect"), WAIT):
+        raise Failure("the Connect button never becomes enabled")
+    keys.press("alt+c")
+    speech.wait_for("connecting", r"Connected to 127\.0\.0\.1")
+    time.sleep(3 * FACTOR)  # spots arrive
+    subprocess.run(["xdotool", "key", "F2"], env=keys.env, check=True)
+    speech.wait_for("the spots window", r"^DX spots: \d+ shown of \d+")
+    keys.ensure_focus()
+    for _ in range(10):
+        speech.skip_to_end()
+        keys.press("Tab")
+        time.sleep(0.3 * FACTOR)
+        speech.read()
+        if any("table with" in said for said in speech.said[speech.mark:]):
+            break
+    else:
+        raise Failure("Tab never reached the spots table: %r" % speech.said[-20:])
+    speech.wait_for("the spots table", r"table with \d+ rows")
+    keys.press("Right")  # onto a cell: its row is read whole
+    time.sleep(0.5 * FACTOR)
+    for step in range(4):
+        speech.skip_to_end()
+        keys.press("Right")
+        time.sleep(0.8 * FACTOR)  # new spots come meanwhile
+        speech.read()
+        heard = [said for said in speech.said[speech.mark:]
+                 if not said.startswith("notification") and said.strip() != "right"]
+        if len(heard) > 2 or not any("column header" in said for said in heard):
+            raise Failure("Right %d in the spots table said %r, not one cell" % (step + 1, heard))
+
+
 def check_no_password(debug_path, orca_output):
     for path in (debug_path, orca_output):
         with open(path, "rb") as written:
@@ -612,6 +650,10 @@ def main():
     speech, size = with_orca(client_path, set_password, chat_sim, scenarios)
     print("orca check: %d utterances, all scenarios as expected, no password in Orca's "
           "debug file (%d bytes)" % (len(speech.said), size))
+    speech, size = with_orca(client_path, set_password, chat_sim, spots_table_kept_in_place,
+                             sim_args=["--rate", "3", "--merge", "3", "--loop"])
+    print("orca check: the spots table read cell by cell while spots arrive (%d utterances)"
+          % len(speech.said))
 
 
 def end_on_signal(number, _frame):
