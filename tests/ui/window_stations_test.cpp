@@ -70,7 +70,10 @@ TEST_F(WindowStationsTest, F4AndTheMenuEntryOpenTheWindowWhichKeepsItsPlace) {
 
 TEST_F(WindowStationsTest, TheOwnLocatorOfTheSpotsWindowGivesTheDistancesAndALogInIsTold) {
     WriteSettings("[LOGIN]\r\nCallsign=Q1TST\r\nLocator=JO22\r\n");
-    Start();
+    // Nothing said before waits for its time to be spoken.
+    Start(std::chrono::milliseconds(1), [](WindowPlatform& platform) {
+        platform.speech = {std::chrono::milliseconds(0), std::chrono::milliseconds(0)};
+    });
     ShowActive();
     socket.events()->OnConnect();
     Receive("login: ");
@@ -109,7 +112,7 @@ TEST_F(WindowStationsTest, TheOwnLocatorOfTheSpotsWindowGivesTheDistancesAndALog
     Receive("LZ1QXK (Ivo, KN22) has logged in\r\n");
     auto* notice = stations->findChild<QWidget*>("StationAnnouncement");
     ASSERT_NE(notice, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !notice->accessibleName().isEmpty(); }, kShortWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notice->accessibleName().isEmpty(); }, kWaitMs));
     EXPECT_EQ(notice->accessibleName(), "LZ1QXK logged in");
     EXPECT_EQ(stations->windowTitle(), "Stations: 2 shown of 2");
 }

@@ -41,6 +41,9 @@ public:
 signals:
     // The own locator as the field now holds it, trimmed.
     void OwnLocatorChanged(const QString& locator);
+    // The table is read cell by cell (keys in it, the last less than a few seconds ago): new
+    // spots are best held back meanwhile.
+    void ReadingTable(bool reading);
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -50,6 +53,7 @@ private:
     void SavePlace();
     void NewSpots(int count, const QString& newest);
     void AddBandBoxes();
+    void KeepTabOrder();
     void UpdateTitle();
 
     SpotTableModel& spots_;

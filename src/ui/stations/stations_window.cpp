@@ -104,9 +104,13 @@ StationsWindow::StationsWindow(QWidget& owner, StationTableModel& stations, Sett
     layout->addLayout(top);
     layout->addWidget(table_, 1);
 
-    notice_ = new SpokenNotice(*this, QStringLiteral("StationAnnouncement"), [this] {
-        return loggedIn_.isEmpty() ? QString() : LoggedInAnnouncement(std::exchange(loggedIn_, {}));
-    });
+    notice_ = new SpokenNotice(
+        *this, QStringLiteral("StationAnnouncement"),
+        [this] {
+            return loggedIn_.isEmpty() ? QString()
+                                       : LoggedInAnnouncement(std::exchange(loggedIn_, {}));
+        },
+        SpeechTopic::Lines);
     MarkAnnouncement(*notice_->Notice());
 
     connect(filter_, &QLineEdit::textChanged, proxy_, &StationFilterProxy::SetFilterText);
