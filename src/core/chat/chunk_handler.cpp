@@ -2,6 +2,7 @@
 
 #include "core/chat/format_read.h"
 #include "core/text/error_text.h"
+#include "core/text/link_addresses.h"
 
 #include <exception>
 #include <new>
@@ -29,7 +30,7 @@ void ChunkHandler::OnDataArrival() {
             chunk.clear(); // a failed read leaves the chunk empty, and handling goes on
         }
         const std::string rawChunk = chunk;
-        const std::string lineHtml = FormatRead(chunk, state_, watch_);
+        const std::string lineHtml = LinkAddresses(FormatRead(chunk, state_, watch_));
         failure = page_.AppendLine(lineHtml);
         if (!failure) {
             if (reads_ != nullptr) {

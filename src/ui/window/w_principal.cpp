@@ -18,6 +18,7 @@
 #include "ui/chat_view/link_focus_events.h"
 #include "ui/chat_view/locator_tips.h"
 #include "ui/chat_view/table_cell_keys.h"
+#include "ui/chat_view/web_links.h"
 #include "ui/input/command_picker.h"
 #include "ui/input/default_button_keys.h"
 #include "ui/input/find_bar.h"
@@ -101,6 +102,7 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     spotsWindow_ = new SpotsWindow(*this, *spots_, session_->Settings());
     new LocatorTips(*controls_.WebBrowser1,
                     [this] { return spotsWindow_->OwnLocator(); }); // the view's
+    webLinks_ = new WebLinks(*controls_.WebBrowser1);               // the view's
     auto* announcer = new WatchHitAnnouncer(*this);                 // owned by the window
     statusSpeaker_ = new StatusSpeaker(*this, *controls_.LEstado, [this] {
         return StatusSpeaker::Target{session_->ReadIni(keys::kServer, keys::kHost).Bytes(),
@@ -280,6 +282,8 @@ void WPrincipal::WireEvents() {
     connect(controls_.WebBrowser1, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (url.toString() == QLatin1String(kChatServerLink)) {
             OpenChatServerDialog();
+        } else {
+            webLinks_->Open(url); // web addresses only
         }
     });
 }

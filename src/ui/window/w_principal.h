@@ -34,6 +34,7 @@ class WindowConnectionView;
 class WindowLink;
 class WindowPageView;
 class WindowWatchControls;
+class WebLinks;
 struct StartupSettings;
 
 class WPrincipal final : public QWidget {
@@ -101,6 +102,7 @@ private:
     SpotTableModel* spots_ = nullptr;
     SpotsFeed* spotsFeed_ = nullptr;
     SpotsWindow* spotsWindow_ = nullptr;
+    WebLinks* webLinks_ = nullptr; // http(s) links of the chat: tooltip and opening
 };
 
 } // namespace velkor
