@@ -13,6 +13,8 @@ inline constexpr char kFormat[] = "FORMAT";
 inline constexpr char kBehaviour[] = "BEHAVIOUR";
 inline constexpr char kServer[] = "SERVER";
 inline constexpr char kSpots[] = "SPOTS";
+inline constexpr char kView[] = "VIEW";
+inline constexpr char kWindow[] = "WINDOW";
 
 // LOGIN. The password is routed to the credential store, never kept in the file.
 inline constexpr char kCallsign[] = "Callsign";
@@ -50,6 +52,15 @@ inline constexpr char kTop[] = "Top";
 inline constexpr char kWidth[] = "Width";
 inline constexpr char kHeight[] = "Height";
 inline constexpr char kColumnWidths[] = "ColumnWidths";
+
+// VIEW: the chat's zoom in steps from the FORMAT size (0 none, negative smaller), and how many
+// characters the page keeps before its oldest text is cut (see display/page_characters.h).
+inline constexpr char kZoom[] = "Zoom";
+inline constexpr char kPageCharacters[] = "PageCharacters";
+
+// WINDOW: the main window's place and size (Left, Top, Width, Height as in SPOTS) and whether
+// it was maximised, written when it closes.
+inline constexpr char kMaximized[] = "Maximized";
 
 // Flag values as written.
 inline constexpr char kFlagOn[] = "ON";

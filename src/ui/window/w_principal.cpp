@@ -37,7 +37,9 @@
 #include "ui/window/window_connection_view.h"
 #include "ui/window/window_layout.h"
 #include "ui/window/window_link.h"
+#include "ui/window/window_overflow.h"
 #include "ui/window/window_page_view.h"
+#include "ui/window/window_place.h"
 #include "ui/window/window_watch_controls.h"
 
 #include <QAbstractButton>
@@ -146,6 +148,7 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     // The frame is known only once a window manager has framed the shown window.
     new FrameWatcher(*this, [this] { FrameChanged(); }); // owned by the window
     SetMinimumSize();
+    RestoreWindowPlace(*this, session_->Settings());
     // A first start: the server is asked for once, when the window is up.
     if (platform_.askForServer && startup.host.Empty()) {
         QTimer::singleShot(0, this, &WPrincipal::OpenChatServerDialog);
@@ -213,6 +216,9 @@ void WPrincipal::CreateControls() {
     TimerAlineacion->setInterval(500);
 
     controls_.tb->setFocus();
+    overflow_ = new WindowOverflow(*this, [this](int reservedWidth) {
+        LayOutWindow(*this, reservedWidth);
+    }); // owned by the window
 }
 
 void WPrincipal::WireEvents() {
@@ -406,12 +412,13 @@ StartupSettings WPrincipal::Load() {
 
 void WPrincipal::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    LayOutWindow(*this);
+    overflow_->LayOut();
 }
 
 void WPrincipal::FrameChanged() {
-    LayOutWindow(*this);
+    overflow_->LayOut();
     SetMinimumSize();
+    FitWindowIntoScreen(*this); // with the frame that the window manager gave it
 }
 
 void WPrincipal::SetMinimumSize() {
@@ -436,6 +443,7 @@ void WPrincipal::closeEvent(QCloseEvent* event) {
     if (spotsWindow_->isVisible()) {
         spotsWindow_->hide(); // keeps its place and column widths
     }
+    SaveWindowPlace(*this, session_->Settings());
     session_->Close();
     event->accept();
 }

@@ -34,6 +34,7 @@ class WindowConnectionView;
 class WindowLink;
 class WindowPageView;
 class WindowWatchControls;
+class WindowOverflow;
 class WebLinks;
 struct StartupSettings;
 
@@ -102,6 +103,7 @@ private:
     SpotTableModel* spots_ = nullptr;
     SpotsFeed* spotsFeed_ = nullptr;
     SpotsWindow* spotsWindow_ = nullptr;
+    WindowOverflow* overflow_ = nullptr; // the controls scroll where the window is too low
     WebLinks* webLinks_ = nullptr; // http(s) links of the chat: tooltip and opening
 };
 
