@@ -11,8 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 
 namespace velkor::test {
@@ -103,8 +103,7 @@ TEST_F(WindowFrameTest, UnderAWindowManagerTheLayoutFollowsOnceTheFrameIsThere) 
 void RunUnderWindowManager(const QString& screenSize, const QString& filter,
                            const QMap<QString, QString>& extra = {}) {
     QProcess xvfb;
-    xvfb.start("Xvfb",
-               {"-displayfd", "1", "-screen", "0", screenSize + "x24", "-nolisten", "tcp"});
+    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", screenSize + "x24", "-nolisten", "tcp"});
     ASSERT_TRUE(xvfb.waitForStarted()) << "Xvfb is missing";
     ASSERT_TRUE(QTest::qWaitFor([&] { return xvfb.canReadLine(); }, kWaitMs));
     const QString display = ":" + QString::fromLatin1(xvfb.readLine()).trimmed();
@@ -173,10 +172,10 @@ TEST_F(WindowFrameTest, AtTwiceTheScaleEveryControlIsOnTheScreen) {
     EXPECT_TRUE(screen.contains(window->frameGeometry()))
         << window->frameGeometry().width() << "x" << window->frameGeometry().height() << "+"
         << window->frameGeometry().x() << "+" << window->frameGeometry().y();
-    ExpectLaidOutForTheOuterSize(
-        *window, Control<QScrollBar>("WindowScrollBar")->isVisible()
-                     ? Control("WindowScrollBar")->width() + Outer().width() - window->width()
-                     : 0);
+    ExpectLaidOutForTheOuterSize(*window, Control<QScrollBar>("WindowScrollBar")->isVisible()
+                                              ? Control("WindowScrollBar")->width() +
+                                                    Outer().width() - window->width()
+                                              : 0);
     // Each control is on the screen, once the focus is on it or, for those that take none,
     // as the window stands.
     for (const ControlSpec& row : kControlTable) {

@@ -3,6 +3,7 @@
 #include "core/chat/chat_words.h"
 #include "core/chat/speak_lines.h"
 #include "core/text/upper_case.h"
+#include "display/view_settings.h"
 #include "platform/qt/qt_text.h"
 #include "session/session.h"
 #include "settings/settings_edit_handlers.h"
@@ -15,6 +16,7 @@
 #include "ui/accessibility/watch_hit_announcer.h"
 #include "ui/chat_view/chat_view_palette.h"
 #include "ui/chat_view/chat_word_at.h"
+#include "ui/chat_view/chat_zoom.h"
 #include "ui/chat_view/link_focus_events.h"
 #include "ui/chat_view/locator_tips.h"
 #include "ui/chat_view/table_cell_keys.h"
@@ -105,7 +107,8 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     new LocatorTips(*controls_.WebBrowser1,
                     [this] { return spotsWindow_->OwnLocator(); }); // the view's
     webLinks_ = new WebLinks(*controls_.WebBrowser1);               // the view's
-    auto* announcer = new WatchHitAnnouncer(*this);                 // owned by the window
+    ApplyViewSettings();
+    auto* announcer = new WatchHitAnnouncer(*this); // owned by the window
     statusSpeaker_ = new StatusSpeaker(*this, *controls_.LEstado, [this] {
         return StatusSpeaker::Target{session_->ReadIni(keys::kServer, keys::kHost).Bytes(),
                                      connectionView_->Callsign().Bytes()};
@@ -408,6 +411,16 @@ StartupSettings WPrincipal::Load() {
     controls_.Comando->setCurrentIndex(-1);
     Timer1->start();
     return startup;
+}
+
+void WPrincipal::ApplyViewSettings() {
+    session_->SetPageCharacters(
+        ParsePageCharacters(session_->ReadIni(keys::kView, keys::kPageCharacters).Bytes()));
+    zoom_ = new ChatZoom(*controls_.WebBrowser1, session_->Settings()); // the view's
+    zoom_->AddShortcuts(*this);
+    if (auto* table = spotsWindow_->findChild<QWidget*>(QStringLiteral("SpotTable"))) {
+        zoom_->Follow(*table);
+    }
 }
 
 void WPrincipal::resizeEvent(QResizeEvent* event) {

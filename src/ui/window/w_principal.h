@@ -36,6 +36,7 @@ class WindowPageView;
 class WindowWatchControls;
 class WindowOverflow;
 class WebLinks;
+class ChatZoom;
 struct StartupSettings;
 
 class WPrincipal final : public QWidget {
@@ -62,6 +63,8 @@ private:
     StartupSettings Load();
     void FrameChanged(); // lays out again and sets the minimum size once the frame is known
     void SetMinimumSize();
+    // Section VIEW: the chat's zoom (which the tables follow) and the page's length.
+    void ApplyViewSettings();
     void Timer1Tick();
     void ComandoClick(int index);
     void SendFromInputLine();
@@ -104,6 +107,7 @@ private:
     SpotsFeed* spotsFeed_ = nullptr;
     SpotsWindow* spotsWindow_ = nullptr;
     WindowOverflow* overflow_ = nullptr; // the controls scroll where the window is too low
+    ChatZoom* zoom_ = nullptr;
     WebLinks* webLinks_ = nullptr; // http(s) links of the chat: tooltip and opening
 };
 

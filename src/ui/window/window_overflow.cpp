@@ -11,8 +11,8 @@
 namespace velkor {
 namespace {
 
-constexpr int kBottomMargin = 4;  // below the lowest control
-constexpr int kWheelStep = 40;    // pixels per notch of the wheel
+constexpr int kBottomMargin = 4; // below the lowest control
+constexpr int kWheelStep = 40;   // pixels per notch of the wheel
 
 QString Name(std::string_view name) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
