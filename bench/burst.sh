@@ -6,8 +6,10 @@
 #   1: 20,000 chat lines and DX spots (about 1.5 MB), as fast as the client takes them
 #   2: the same, every line its own write
 #   3: one line of 1 MiB, then 1,000 ordinary lines
-# Usage: [SPOTS=open] bash bench/burst.sh [build folder]   (SPOTS=open: the DX spots window
-# is shown during each burst of the window's designs; closed by default)
+# Usage: [SPOTS=open] [PAGE_CHARACTERS=N] bash bench/burst.sh [build folder]   (SPOTS=open: the
+# DX spots window is shown during each burst of the window's designs; closed by default.
+# PAGE_CHARACTERS: how long the chat page grows before its oldest text is cut, 30,000 by
+# default, up to 2,000,000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build}
