@@ -1,9 +1,9 @@
 #include "ui/chat_view/chat_zoom.h"
 
-#include "display/view_settings.h"
 #include "platform/qt/qt_text.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
+#include "settings/view_settings.h"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -52,7 +52,7 @@ void ChatZoom::Apply(QWidget& widget, const QFont& base) const {
     widget.setFont(scaled);
 }
 
-void ChatZoom::SetPercent(int percent) {
+void ChatZoom::SetPercent(int percent, bool store) {
     const int held = ParseZoom(std::to_string(std::max(percent, 0)));
     if (held == percent_) {
         return;
@@ -64,7 +64,9 @@ void ChatZoom::SetPercent(int percent) {
             Apply(*follower.widget, follower.base);
         }
     }
-    settings_.WriteIni(keys::kView, keys::kZoom, Windows1252Text(std::to_string(percent_)));
+    if (store) {
+        settings_.WriteIni(keys::kView, keys::kZoom, Windows1252Text(std::to_string(percent_)));
+    }
     emit Changed(percent_);
 }
 

@@ -1,5 +1,5 @@
 // The zoom of the chat: Ctrl+Plus, Ctrl+Minus and Ctrl+0 in the window, Ctrl+wheel over the
-// chat view, in steps of display/view_settings.h. It scales the view's font, so the page is
+// chat view, in steps of settings/view_settings.h. It scales the view's font, so the page is
 // not reloaded and FORMAT's sizes keep their proportions; the tables that follow it (the DX
 // spots) scale with it. Each change is written at once to VIEW Zoom.
 #pragma once
@@ -27,8 +27,9 @@ public:
     void Follow(QWidget& widget);
 
     int Percent() const { return percent_; }
-    // Applies and stores percent (held within the steps' range).
-    void SetPercent(int percent);
+    // Applies percent (held within the steps' range) and, unless store is false (it has been
+    // written already), stores it.
+    void SetPercent(int percent, bool store = true);
     void In();
     void Out();
     void Reset();

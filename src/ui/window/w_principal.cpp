@@ -3,12 +3,12 @@
 #include "core/chat/chat_words.h"
 #include "core/chat/speak_lines.h"
 #include "core/text/upper_case.h"
-#include "display/view_settings.h"
 #include "platform/qt/qt_text.h"
 #include "session/session.h"
 #include "settings/settings_edit_handlers.h"
 #include "settings/settings_keys.h"
 #include "settings/startup_settings.h"
+#include "settings/view_settings.h"
 #include "ui/accessibility/accessible_roles.h"
 #include "ui/accessibility/received_line_speaker.h"
 #include "ui/accessibility/spoken_notice.h"
@@ -34,6 +34,7 @@
 #include "ui/window/chat_server_dialog.h"
 #include "ui/window/frame_watcher.h"
 #include "ui/window/minimum_size.h"
+#include "ui/window/preferences_dialog.h"
 #include "ui/window/tab_order.h"
 #include "ui/window/twips.h"
 #include "ui/window/window_connection_view.h"
@@ -315,6 +316,7 @@ void WPrincipal::ShowChatContextMenu(const QPoint& position) {
     chatServer->setObjectName(QStringLiteral("ChatServerAction"));
     chatServer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     connect(chatServer, &QAction::triggered, this, &WPrincipal::OpenChatServerDialog);
+    AddPreferencesEntry(*menu);
     QAction* spotsEntry = menu->addAction(QStringLiteral("DX spots\u2026"));
     spotsEntry->setObjectName(QStringLiteral("SpotsWindowAction"));
     spotsEntry->setShortcut(QKeySequence(Qt::Key_F2));
@@ -413,11 +415,40 @@ StartupSettings WPrincipal::Load() {
     return startup;
 }
 
+void WPrincipal::AddPreferencesEntry(QMenu& menu) {
+    QAction* entry = menu.addAction(QStringLiteral("Preferences\u2026"));
+    entry->setObjectName(QStringLiteral("PreferencesAction"));
+    entry->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(entry, &QAction::triggered, this, &WPrincipal::OpenPreferences);
+}
+
+void WPrincipal::OpenPreferences() {
+    if (auto* open = findChild<PreferencesDialog*>(); open != nullptr) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dialog = new PreferencesDialog(
+        this, session_->Settings(), [this](const PreferenceRow& row, const std::string& value) {
+            if (row.key == keys::kZoom) {
+                zoom_->SetPercent(ParseZoom(value), false);
+            } else if (row.key == keys::kPageCharacters) {
+                session_->SetPageCharacters(ParsePageCharacters(value));
+            }
+        });
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(zoom_, &ChatZoom::Changed, dialog,
+            [dialog](int percent) { dialog->ShowValue(keys::kZoom, std::to_string(percent)); });
+    dialog->show(); // not modal: the chat goes on beside it, its zoom keys included
+}
+
 void WPrincipal::ApplyViewSettings() {
     session_->SetPageCharacters(
         ParsePageCharacters(session_->ReadIni(keys::kView, keys::kPageCharacters).Bytes()));
     zoom_ = new ChatZoom(*controls_.WebBrowser1, session_->Settings()); // the view's
     zoom_->AddShortcuts(*this);
+    auto* preferences = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);
+    connect(preferences, &QShortcut::activated, this, &WPrincipal::OpenPreferences);
     if (auto* table = spotsWindow_->findChild<QWidget*>(QStringLiteral("SpotTable"))) {
         zoom_->Follow(*table);
     }

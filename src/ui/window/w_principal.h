@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+class QMenu;
 class QPoint;
 class QTimer;
 
@@ -69,6 +70,9 @@ private:
     void ComandoClick(int index);
     void SendFromInputLine();
     void OpenChatServerDialog();
+    // The Preferences dialog (Ctrl+Shift+P, the chat's context menu).
+    void OpenPreferences();
+    void AddPreferencesEntry(QMenu& menu);
     void ShowChatContextMenu(const QPoint& position);
     // The chat view's actions on a callsign.
     void AddressCallsign(const QString& call);

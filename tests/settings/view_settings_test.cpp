@@ -1,6 +1,6 @@
 // Section VIEW's values: the zoom in steps within its range, the page's length within its range,
 // and the defaults for what is no number.
-#include "display/view_settings.h"
+#include "settings/view_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "display/view_settings.h"
+#include "settings/view_settings.h"
 
 #include <algorithm>
 #include <optional>
