@@ -77,7 +77,7 @@ const std::array<PreferenceRow, 6>& PreferenceRows() {
         {keys::kBehaviour,
          keys::kSpeakLines,
          PreferenceKind::Choice,
-         "Screen reader &speaks",
+         "S&creen reader speaks",
          "Which received lines a screen reader is told of.",
          PreferenceTakes::AtNextStart,
          {{{"HITS", "the watch hits"}, {"ALL", "every line"}, {"OFF", "no line"}}},
