@@ -9,7 +9,8 @@
 # Usage: [SPOTS=open] [PAGE_CHARACTERS=N] bash bench/burst.sh [build folder]   (SPOTS=open: the
 # DX spots window is shown during each burst of the window's designs; closed by default.
 # PAGE_CHARACTERS: how long the chat page grows before its oldest text is cut, 30,000 by
-# default, up to 2,000,000)
+# default, up to 2,000,000; DESIGNS="pieces count" leaves out the old whole-page design, which
+# does not keep up with the longest page)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build}
@@ -63,7 +64,7 @@ bursts=("20,000 lines, large writes|20000|400|$work/lines.txt"
 for burst in "${bursts[@]}"; do
     IFS='|' read -r name lines merge transcript <<<"$burst"
     declare -A shown=()
-    for design in pieces whole count; do
+    for design in ${DESIGNS:-pieces whole count}; do
         : >"$work/results"
         for _ in $(seq "$runs"); do
             run_one "$lines" "$merge" "$transcript" "$design" >>"$work/results"
@@ -75,6 +76,8 @@ for burst in "${bursts[@]}"; do
         shown[$design]=$s
         printf '%-34s %-7s %9s %7s %8s %9s\n' "$name" "$design" "$s" "$c" "$m" "$t"
     done
-    awk -v p="${shown[pieces]}" -v w="${shown[whole]}" -v c="${shown[count]}" \
-        'BEGIN { printf "%-34s whole/pieces %.1fx, pieces/count %.1fx\n", "", w / p, p / c }'
+    if [ -n "${shown[whole]:-}" ] && [ -n "${shown[pieces]:-}" ] && [ -n "${shown[count]:-}" ]; then
+        awk -v p="${shown[pieces]}" -v w="${shown[whole]}" -v c="${shown[count]}" \
+            'BEGIN { printf "%-34s whole/pieces %.1fx, pieces/count %.1fx\n", "", w / p, p / c }'
+    fi
 done

@@ -64,7 +64,8 @@ private:
     StartupSettings Load();
     void FrameChanged(); // lays out again and sets the minimum size once the frame is known
     void SetMinimumSize();
-    // Section VIEW: the chat's zoom (which the tables follow) and the page's length.
+    // Section VIEW: the chat's zoom (which the tables follow) and the page's length; and the
+    // Preferences' key.
     void ApplyViewSettings();
     void Timer1Tick();
     void ComandoClick(int index);
