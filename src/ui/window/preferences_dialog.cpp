@@ -32,7 +32,6 @@ PreferencesDialog::PreferencesDialog(QWidget* parent, SettingsStore& settings, A
     setAccessibleName(QStringLiteral("Preferences"));
 
     auto* form = new QFormLayout;
-    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     for (const PreferenceRow& row : PreferenceRows()) {
         const std::string stored =
             settings_.ReadIni(std::string(row.section), std::string(row.key)).Bytes();
@@ -46,10 +45,9 @@ PreferencesDialog::PreferencesDialog(QWidget* parent, SettingsStore& settings, A
         auto* note = new QLabel(sentence, this);
         note->setWordWrap(true);
         note->setObjectName(QStringLiteral("PreferenceNote") + Text(row.key));
-        auto* both = new QVBoxLayout;
-        both->addWidget(editor);
-        both->addWidget(note);
-        form->addRow(label, both);
+        note->setContentsMargins(0, 0, 0, 6);
+        form->addRow(label, editor);
+        form->addRow(note); // the whole width: a wrapped text of its own row gets its height
         editors_.emplace(std::string(row.key), editor);
     }
     auto* where = new QLabel(QStringLiteral("Every change is written to the settings file at "
@@ -62,7 +60,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent, SettingsStore& settings, A
     layout->addLayout(form);
     layout->addWidget(where);
     layout->addWidget(buttons);
-    setMinimumWidth(420);
+    setMinimumWidth(480);
 }
 
 QWidget* PreferencesDialog::MakeEditor(const PreferenceRow& row, const std::string& shown) {
