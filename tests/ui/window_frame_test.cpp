@@ -58,6 +58,16 @@ std::vector<std::string> Overlapping(const QWidget& window) {
 class WindowFrameTest : public WindowTest {
 protected:
     QSize Outer() const { return window->frameGeometry().size(); }
+    // Starts and shows the window; the window manager frames it after it is shown, and the
+    // client area keeps its size.
+    void StartFramed() {
+        Start();
+        window->show();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return Outer().height() > window->height() + 10; }, kWaitMs))
+            << "no frame came";
+        QTest::qWait(300); // let the frame's events through
+    }
 };
 
 // Checks that the controls stand where the layout puts them for the window's outer size now.
@@ -85,12 +95,7 @@ TEST_F(WindowFrameTest, UnderAWindowManagerTheLayoutFollowsOnceTheFrameIsThere) 
     if (qgetenv("VELKOR_WINDOW_MANAGER_CHILD") != "1") {
         GTEST_SKIP() << "runs inside WindowManagerTest";
     }
-    Start();
-    window->show();
-    // The window manager frames the window after it is shown; the client area keeps its size.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Outer().height() > window->height() + 10; }, kWaitMs))
-        << "no frame came";
-    QTest::qWait(200); // let the frame's events through
+    StartFramed();
     EXPECT_EQ(window->size(), QSize(716, 514));
     ExpectLaidOutForTheOuterSize(*window);
     const PixelSize minimum = MinimumOuterSize();
@@ -162,11 +167,7 @@ TEST_F(WindowFrameTest, AtTwiceTheScaleEveryControlIsOnTheScreen) {
     if (qgetenv("VELKOR_WINDOW_MANAGER_CHILD") != "1") {
         GTEST_SKIP() << "runs inside WindowManagerTest";
     }
-    Start();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Outer().height() > window->height() + 10; }, kWaitMs))
-        << "no frame came";
-    QTest::qWait(300); // let the frame's events through
+    StartFramed();
     const QRect screen = window->screen()->availableGeometry();
     ASSERT_EQ(screen.size(), QSize(640, 400)) << "the scale factor did not apply";
     EXPECT_TRUE(screen.contains(window->frameGeometry()))

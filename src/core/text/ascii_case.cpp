@@ -18,6 +18,11 @@ bool EqualsAsciiLower(std::string_view text, std::string_view lower) {
                       [](char x, char y) { return AsciiLower(x) == y; });
 }
 
+bool StartsWithAsciiLower(std::string_view text, std::string_view lowerStart) {
+    return text.size() >= lowerStart.size() &&
+           EqualsAsciiLower(text.substr(0, lowerStart.size()), lowerStart);
+}
+
 bool EndsWithAsciiLower(std::string_view text, std::string_view lowerEnd) {
     return text.size() >= lowerEnd.size() &&
            EqualsAsciiLower(text.substr(text.size() - lowerEnd.size()), lowerEnd);

@@ -13,6 +13,9 @@ std::string AsciiLowerCase(std::string_view text);
 // Whether text, in any ASCII letter case, is lower (given in lower case).
 bool EqualsAsciiLower(std::string_view text, std::string_view lower);
 
+// Whether text, in any ASCII letter case, begins with lowerStart (given in lower case).
+bool StartsWithAsciiLower(std::string_view text, std::string_view lowerStart);
+
 // Whether text, in any ASCII letter case, ends with lowerEnd (given in lower case).
 bool EndsWithAsciiLower(std::string_view text, std::string_view lowerEnd);
 

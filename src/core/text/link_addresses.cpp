@@ -1,5 +1,6 @@
 #include "core/text/link_addresses.h"
 
+#include "core/text/ascii_case.h"
 #include "core/text/ascii_chars.h"
 
 namespace velkor {
@@ -49,22 +50,10 @@ bool BeginsEscape(std::string_view text, std::size_t i) {
     return i + 2 < text.size() && IsHexDigit(text[i + 1]) && IsHexDigit(text[i + 2]);
 }
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (AsciiLower(text[i]) != prefix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The length of the scheme and "://" at the start of text, or 0.
 std::size_t SchemeLength(std::string_view text) {
     for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")}) {
-        if (StartsWithIgnoringCase(text, scheme)) {
+        if (StartsWithAsciiLower(text, scheme)) {
             return scheme.size();
         }
     }
