@@ -78,14 +78,15 @@ void RestoreWindowPlace(QWidget& window, SettingsStore& settings) {
     }
     if (screen != nullptr) {
         const QRect available = screen->availableGeometry();
-        if (stored && ScreenOf(outer) == nullptr) {
-            outer.moveCenter(available.center()); // that screen is gone
-            PlaceOuter(window, FitInside(outer, available));
-        } else if (stored) {
-            PlaceOuter(window, FitInside(outer, available));
-        } else if (!available.contains(QRect(available.topLeft(), outer.size()))) {
-            // A first start: the system places the window, unless it is larger than the screen.
+        // A place on no screen (that screen is gone) is centred on the primary one. On a first
+        // start the system places the window, unless it is larger than the screen.
+        const bool offScreen = stored && ScreenOf(outer) == nullptr;
+        const bool tooLarge =
+            !stored && !available.contains(QRect(available.topLeft(), outer.size()));
+        if (offScreen || tooLarge) {
             outer.moveCenter(available.center());
+        }
+        if (stored || tooLarge) {
             PlaceOuter(window, FitInside(outer, available));
         }
     }
