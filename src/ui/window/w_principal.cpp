@@ -304,9 +304,35 @@ void WPrincipal::OpenChatServerDialog() {
         open->activateWindow();
         return;
     }
-    auto* dialog = new ChatServerDialog(this, session_->Settings());
+    auto* dialog = new ChatServerDialog(this, session_->Settings(), link_->Up());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (dialog->ServerChanged() && link_->Up()) {
+            OfferToConnectNow();
+        }
+    });
     dialog->open();
+}
+
+void WPrincipal::OfferToConnectNow() {
+    auto* question = new QMessageBox(
+        QMessageBox::Question, QStringLiteral("Chat server"),
+        QStringLiteral("You are still connected to the server before. Connect to the new one now?"),
+        QMessageBox::NoButton, this);
+    question->setObjectName(QStringLiteral("ConnectNowQuestion"));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* now =
+        question->addButton(QStringLiteral("Connect to it now"), QMessageBox::AcceptRole);
+    question->setDefaultButton(
+        question->addButton(QStringLiteral("Later"), QMessageBox::RejectRole));
+    connect(question, &QMessageBox::buttonClicked, this, [this, now](QAbstractButton* button) {
+        if (button == now) {
+            // As the two clicks would: the link closes, and the new server is connected.
+            session_->Disconnect();
+            session_->Connect();
+        }
+    });
+    question->open();
 }
 
 void WPrincipal::ShowChatContextMenu(const QPoint& position) {
@@ -501,11 +527,13 @@ void WPrincipal::ComandoClick(int index) {
 }
 
 void WPrincipal::SendFromInputLine() {
-    const QString line = controls_.tb->text();
+    // A line typed where the server asked for the password is sent, and kept nowhere.
+    const bool hidden = controls_.tb->echoMode() != QLineEdit::Normal;
+    const QString line = hidden ? QString() : controls_.tb->text();
     session_->SendInputLine();
     // controls_.tb is emptied only when the send succeeded; a failed line stays there, out of the
     // history.
-    if (controls_.tb->text().isEmpty()) {
+    if (!hidden && controls_.tb->text().isEmpty()) {
         inputHistory_->Sent(line);
         OfferOwnLocator(ToWindows1252(line));
     }

@@ -74,6 +74,8 @@ private:
     // The Preferences dialog (Ctrl+Shift+P, the chat's context menu).
     void OpenPreferences();
     void AddPreferencesEntry(QMenu& menu);
+    // The chat server was changed while connected: connect to it now, or later.
+    void OfferToConnectNow();
     void ShowChatContextMenu(const QPoint& position);
     // The chat view's actions on a callsign.
     void AddressCallsign(const QString& call);

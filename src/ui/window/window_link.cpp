@@ -9,17 +9,26 @@
 namespace velkor {
 
 QString ConnectedTitle(const QString& title, const QString& callsign, const QString& host) {
-    return title + QStringLiteral(" \u2014 ") + callsign.trimmed() + QStringLiteral(" @ ") + host;
+    const QString call = callsign.trimmed();
+    return title + QStringLiteral(" \u2014 ") +
+           (call.isEmpty() ? host : call + QStringLiteral(" @ ") + host);
 }
 
 WindowLink::WindowLink(QWidget& window, QString title)
     : window_(window), title_(std::move(title)) {}
 
-void WindowLink::LinkUp(const Windows1252Text& callsign, const Windows1252Text& host) {
-    window_.setWindowTitle(ConnectedTitle(title_, ToQString(callsign), ToQString(host)));
+void WindowLink::LinkUp(const Windows1252Text& host) {
+    up_ = true;
+    host_ = ToQString(host);
+    window_.setWindowTitle(ConnectedTitle(title_, QString(), host_));
+}
+
+void WindowLink::LinkLoggedIn(const Windows1252Text& callsign) {
+    window_.setWindowTitle(ConnectedTitle(title_, ToQString(callsign), host_));
 }
 
 void WindowLink::LinkDown() {
+    up_ = false;
     window_.setWindowTitle(title_);
 }
 
