@@ -39,3 +39,28 @@ apt_install_missing() { # WHO PACKAGE...
     "${apt_get[@]}" install -y --no-install-recommends "${missing[@]}"
     phase_end
 }
+
+#   apt_add_debian_sources WHO SOURCE_PACKAGE
+# makes sure apt knows Debian's source packages (for apt-get source): when it has no source of
+# SOURCE_PACKAGE, adds a deb-src entry beside the Debian entry, with the same suites and
+# components, and refreshes the lists. Needs root for that.
+apt_add_debian_sources() { # WHO SOURCE_PACKAGE
+    local who=$1 package=$2
+    local sources_entry=/etc/apt/sources.list.d/debian-src.sources
+    if apt-cache showsrc "$package" 2>/dev/null | grep -q .; then
+        return 0
+    fi
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "$who: adding $sources_entry needs root" >&2
+        return 1
+    fi
+    phase_start sources-list "adding Debian's source entries and refreshing the lists (about 1 min)"
+    sed -n '/^Types: deb$/,/^$/p' /etc/apt/sources.list.d/debian.sources |
+        sed 's/^Types: deb$/Types: deb-src/' >"$sources_entry"
+    grep -q deb-src "$sources_entry" || {
+        echo "$who: found no Debian entry to copy" >&2
+        return 1
+    }
+    apt-get -o DPkg::Lock::Timeout=600 update
+    phase_end
+}

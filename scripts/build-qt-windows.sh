@@ -86,22 +86,7 @@ packages=(cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev qt6
 apt_install_missing build-qt-windows "${packages[@]}"
 
 # Debian's sources: a deb-src entry beside the Debian entry, with the same suites and components.
-sources_entry=/etc/apt/sources.list.d/debian-src.sources
-if ! apt-cache showsrc qt6-base >/dev/null 2>&1 || ! apt-cache showsrc qt6-base | grep -q .; then
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "build-qt-windows: adding $sources_entry needs root" >&2
-        exit 1
-    fi
-    phase_start sources-list "adding Debian's source entries and refreshing the lists (about 1 min)"
-    sed -n '/^Types: deb$/,/^$/p' /etc/apt/sources.list.d/debian.sources |
-        sed 's/^Types: deb$/Types: deb-src/' >"$sources_entry"
-    grep -q deb-src "$sources_entry" || {
-        echo "build-qt-windows: found no Debian entry to copy" >&2
-        exit 1
-    }
-    apt-get -o DPkg::Lock::Timeout=600 update
-    phase_end
-fi
+apt_add_debian_sources build-qt-windows qt6-base
 
 prefix=$(cache_folder)
 key=$(basename "$prefix")

@@ -69,13 +69,31 @@ if [ "$full" = false ]; then
 fi
 
 # The whole client: its test binaries find Qt's DLLs and plugins beside them, and the tests
-# carry QT_QPA_PLATFORM=offscreen (tests/CMakeLists.txt).
+# carry QT_QPA_PLATFORM=offscreen (tests/CMakeLists.txt). hamlib for Windows is built (or
+# reused) by build-windows.sh; a Linux rigctld with hamlib's dummy radio stands ready for the
+# platform test that tunes it from Wine through hamlib's network model, and is asked afterwards
+# with Linux's rigctl what it was set to.
 client_dir=$(WINDOWS_BUILD_DIR=${WINDOWS_BUILD_DIR:-build-windows} scripts/build-windows.sh | tail -1)
+apt_install_missing test-windows libhamlib-utils
+rigctld_port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+rigctld -m 1 -T 127.0.0.1 -t "$rigctld_port" &
+rigctld_pid=$!
+trap 'kill $rigctld_pid 2>/dev/null || true; wineserver --kill 2>/dev/null || true' EXIT
+export VELKOR_TEST_RIGCTLD=127.0.0.1:$rigctld_port
 phase_start windows-tests "the client's platform and ui tests under Wine (2-4 min)"
 ctest --test-dir "$client_dir" --output-on-failure -j "$(nproc)" "${retry[@]}" \
     --output-junit "$client_dir/test-report.xml" "$@" || status=$?
 scripts/print-skipped.sh "$client_dir/test-report.xml" || true
 phase_end
+if [ $# -eq 0 ]; then
+    tuned=$(rigctl -m 2 -r "$VELKOR_TEST_RIGCTLD" f)
+    if [ "$tuned" != 144310000 ]; then
+        echo "test-windows: the Windows radio left rigctld at '$tuned', not 144310000" >&2
+        status=1
+    fi
+fi
+kill $rigctld_pid 2>/dev/null || true
+unset VELKOR_TEST_RIGCTLD
 wineserver --kill || true
 
 # The real window with the Windows platform plugin, against the Linux chat simulator.

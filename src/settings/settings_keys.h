@@ -16,6 +16,9 @@ inline constexpr char kSpots[] = "SPOTS";
 inline constexpr char kView[] = "VIEW";
 inline constexpr char kWindow[] = "WINDOW";
 
+// The radio and the antenna rotator (the "Station" dialog), written as they are changed.
+inline constexpr char kStation[] = "STATION";
+
 // LOGIN. The password is routed to the credential store, never kept in the file.
 inline constexpr char kCallsign[] = "Callsign";
 inline constexpr char kPassword[] = "Password";
@@ -53,14 +56,23 @@ inline constexpr char kWidth[] = "Width";
 inline constexpr char kHeight[] = "Height";
 inline constexpr char kColumnWidths[] = "ColumnWidths";
 
-// VIEW: the chat's zoom in steps from the FORMAT size (0 none, negative smaller), and how many
-// characters the page keeps before its oldest text is cut (see display/page_characters.h).
+// VIEW: the chat's zoom, in per cent of the size that FORMAT gives, and how many characters
+// the page keeps before its oldest text is cut (settings/view_settings.h).
 inline constexpr char kZoom[] = "Zoom";
 inline constexpr char kPageCharacters[] = "PageCharacters";
 
 // WINDOW: the main window's place and size (Left, Top, Width, Height as in SPOTS) and whether
 // it was maximised, written when it closes.
 inline constexpr char kMaximized[] = "Maximized";
+
+// STATION: hamlib model numbers (0 or empty: none), ports ("/dev/ttyUSB0", "host:port") and
+// serial speeds in baud (empty: the model's own).
+inline constexpr char kRadioModel[] = "RadioModel";
+inline constexpr char kRadioPort[] = "RadioPort";
+inline constexpr char kRadioSpeed[] = "RadioSpeed";
+inline constexpr char kRotatorModel[] = "RotatorModel";
+inline constexpr char kRotatorPort[] = "RotatorPort";
+inline constexpr char kRotatorSpeed[] = "RotatorSpeed";
 
 // Flag values as written.
 inline constexpr char kFlagOn[] = "ON";

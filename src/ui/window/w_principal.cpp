@@ -30,6 +30,7 @@
 #include "ui/spots/spot_table_model.h"
 #include "ui/spots/spots_feed.h"
 #include "ui/spots/spots_window.h"
+#include "ui/station/window_station.h"
 #include "ui/window/background_alerter.h"
 #include "ui/window/chat_server_dialog.h"
 #include "ui/window/frame_watcher.h"
@@ -105,6 +106,7 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     sessionWindow.reads = spotsFeed_;
     session_ = std::make_unique<Session>(platform_.ports, sessionWindow);
     spotsWindow_ = new SpotsWindow(*this, *spots_, session_->Settings());
+    station_ = new WindowStation(*this, session_->Settings(), *spotsWindow_, *spots_, *link_);
     new LocatorTips(*controls_.WebBrowser1,
                     [this] { return spotsWindow_->OwnLocator(); }); // the view's
     webLinks_ = new WebLinks(*controls_.WebBrowser1);               // the view's
@@ -349,6 +351,7 @@ void WPrincipal::ShowChatContextMenu(const QPoint& position) {
     spotsEntry->setCheckable(true);
     spotsEntry->setChecked(spotsWindow_->isVisible());
     connect(spotsEntry, &QAction::triggered, spotsWindow_, &SpotsWindow::Toggle);
+    station_->AddChatActions(*menu, *controls_.WebBrowser1, position);
 
     const QString word = ChatWordAt(*controls_.WebBrowser1, position);
     if (IsChatCallsign(ToWindows1252(word))) {
@@ -520,7 +523,7 @@ void WPrincipal::closeEvent(QCloseEvent* event) {
 
 void WPrincipal::ComandoClick(int index) {
     const CommandPick pick = PickCommand(ToWindows1252Text(controls_.Comando->itemText(index)));
-    connectionView_->SetInputText(pick.inputText);
+    connectionView_->SetInputText(station_->FillDxTemplate(pick.inputText));
     if (pick.sendNow) {
         session_->SendInputLine();
     }

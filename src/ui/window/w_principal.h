@@ -34,6 +34,7 @@ class StatusSpeaker;
 class WindowConnectionView;
 class WindowLink;
 class WindowPageView;
+class WindowStation;
 class WindowWatchControls;
 class WindowOverflow;
 class WebLinks;
@@ -116,6 +117,8 @@ private:
     WindowOverflow* overflow_ = nullptr; // the controls scroll where the window is too low
     ChatZoom* zoom_ = nullptr;
     WebLinks* webLinks_ = nullptr; // http(s) links of the chat: tooltip and opening
+    // The radio and the antenna rotator (the "Station" dialog).
+    WindowStation* station_ = nullptr;
 };
 
 } // namespace velkor

@@ -20,16 +20,30 @@ WindowLink::WindowLink(QWidget& window, QString title)
 void WindowLink::LinkUp(const Windows1252Text& host) {
     up_ = true;
     host_ = ToQString(host);
-    window_.setWindowTitle(ConnectedTitle(title_, QString(), host_));
+    callsign_.clear();
+    ShowTitle();
 }
 
 void WindowLink::LinkLoggedIn(const Windows1252Text& callsign) {
-    window_.setWindowTitle(ConnectedTitle(title_, ToQString(callsign), host_));
+    callsign_ = ToQString(callsign);
+    ShowTitle();
 }
 
 void WindowLink::LinkDown() {
     up_ = false;
-    window_.setWindowTitle(title_);
+    callsign_.clear();
+    ShowTitle();
+}
+
+void WindowLink::SetSuffix(const QString& suffix) {
+    if (suffix != suffix_) {
+        suffix_ = suffix;
+        ShowTitle();
+    }
+}
+
+void WindowLink::ShowTitle() {
+    window_.setWindowTitle((up_ ? ConnectedTitle(title_, callsign_, host_) : title_) + suffix_);
 }
 
 void WindowLink::LinkLost(const Windows1252Text& status) {

@@ -20,6 +20,9 @@ public:
     // Lost links alert through it from now on; none before.
     void SetAlerter(BackgroundAlerter* alerter) { alerter_ = alerter; }
 
+    // Shown after the title and the link: the radio's and the antenna's state, or nothing.
+    void SetSuffix(const QString& suffix);
+
     void LinkUp(const Windows1252Text& host) override;
     void LinkLoggedIn(const Windows1252Text& callsign) override;
     // A connection is up (from its Connect event until it is over).
@@ -28,10 +31,15 @@ public:
     void LinkLost(const Windows1252Text& status) override;
 
 private:
+    // The title, the link while one is up, and the suffix.
+    void ShowTitle();
+
     QWidget& window_;
     QString title_;
     QString host_;
+    QString callsign_; // once logged in, until the link is over
     bool up_ = false;
+    QString suffix_;
     BackgroundAlerter* alerter_ = nullptr;
 };
 
