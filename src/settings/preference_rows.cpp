@@ -32,8 +32,8 @@ std::string TakenSpeakLines(const std::string& stored) {
 
 } // namespace
 
-const std::array<PreferenceRow, 6>& PreferenceRows() {
-    static const std::array<PreferenceRow, 6> rows{{
+const std::array<PreferenceRow, 7>& PreferenceRows() {
+    static const std::array<PreferenceRow, 7> rows{{
         {keys::kView,
          keys::kZoom,
          PreferenceKind::Number,
@@ -73,6 +73,11 @@ const std::array<PreferenceRow, 6>& PreferenceRows() {
          "&Reconnect after a lost link",
          "Connects again by itself, with the automatic login, when a connection that had "
          "logged in is lost.",
+         PreferenceTakes::AtNextStart},
+        {keys::kBehaviour, keys::kWaitForSound, PreferenceKind::FlagOnUnlessOff,
+         "&Hold the window while the warning sound plays",
+         "The hit is heard before its line is shown, as always; untick it to play the sound "
+         "while typing and traffic go on.",
          PreferenceTakes::AtNextStart},
         {keys::kBehaviour,
          keys::kSpeakLines,

@@ -35,15 +35,18 @@ inline constexpr char kLineSeparation[] = "LineSeparation";
 inline constexpr char kFontName[] = "FontName";
 inline constexpr char kFontSize[] = "FontSize";
 
-// BEHAVIOUR.
+// BEHAVIOUR. The keys below AutomaticAlignment are set by hand or in the Preferences dialog
+// (settings/preference_rows.h) and read at start-up.
 inline constexpr char kAutomaticAlignment[] = "AutomaticAlignment";
-// Set by hand only, read at start-up; on unless "OFF".
+// On unless "OFF".
 inline constexpr char kChatLog[] = "ChatLog";
 inline constexpr char kNotifications[] = "Notifications";
-// Set by hand only, read at start-up: HITS (the default), ALL or OFF (core/chat/speak_lines.h).
+// HITS (the default), ALL or OFF (core/chat/speak_lines.h).
 inline constexpr char kSpeakLines[] = "SpeakLines";
 // Connect again after a lost link; on unless "OFF".
 inline constexpr char kReconnect[] = "Reconnect";
+// The warning sound holds the window while it plays, unless "OFF".
+inline constexpr char kWaitForSound[] = "WaitForSound";
 
 // SERVER, set by hand only.
 inline constexpr char kHost[] = "Host";
