@@ -9,7 +9,8 @@
 # Usage: [SPOTS=open] [DESIGNS="pieces"] bash bench/burst.sh [build folder]   (SPOTS=open: the
 # DX spots window is shown during each burst of the window's designs; closed by default;
 # DESIGNS: which of pieces, whole and count to run, all three by default; BENCH_NO_BUILD=1
-# runs the binaries already in the build folder)
+# runs the binaries already in the build folder; BENCH_ARGS="--page-characters 2000000" gives the
+# window's page the longest scrollback instead of 30,000 characters)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build}

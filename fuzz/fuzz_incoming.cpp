@@ -3,9 +3,10 @@
 // client's session (connection, chunk handler, formatter, watch with a counting player, page,
 // automatic login) on the recording stand-ins.
 // Checks after every chunk: the display line is the chunk's lines each formatted on its own,
-// the page holds no "<" but the formatter's own elements, the page stays within its bound, at
-// most one sound, and only the login rules send anything (and the user list, once a
-// connection). Every shown read also goes to a stations table, which stays within its bound.
+// the page holds no "<" but the formatter's own elements and links to http(s) addresses, the page
+// stays within its bound, at most one sound, and only the login rules send anything (and the
+// user list, once a connection). Every shown read also goes to a stations table, which stays
+// within its bound.
 #include "core/chat/addressed_watch.h"
 #include "core/chat/build_prefixes.h"
 #include "core/chat/chunk_pieces.h"
@@ -13,6 +14,7 @@
 #include "core/chat/read_lines.h"
 #include "core/chat/text_watch.h"
 #include "core/stations/station_table.h"
+#include "core/text/link_addresses.h"
 #include "core/text/trim_spaces.h"
 #include "core/text/upper_case.h"
 #include "fuzz_failure.h"
@@ -44,6 +46,27 @@ using fuzz::Fail;
 using fuzz::FailingExit;
 using fuzz::FailingMessages;
 
+// A link at the start of rest: '<a href="', an http(s) target that holds no character that
+// could end the attribute or the element, and '">'.
+bool IsOwnLink(std::string_view rest) {
+    constexpr std::string_view kOpen = "<a href=\"";
+    if (!rest.starts_with(kOpen)) {
+        return false;
+    }
+    const std::size_t close = rest.find('"', kOpen.size());
+    if (close == std::string_view::npos || rest.substr(close, 2) != "\">") {
+        return false;
+    }
+    const std::string_view target = rest.substr(kOpen.size(), close - kOpen.size());
+    for (const char c : target) {
+        if (c <= ' ' || c == '<' || c == '>' || c == '\'' ||
+            static_cast<unsigned char>(c) >= 0x7f) {
+            return false;
+        }
+    }
+    return IsWebAddress(target);
+}
+
 // Every "<" on the page begins an element that the formatter or the page writes.
 void CheckOnlyOwnElements(const std::string& page, const ProgramState& state) {
     static const std::string_view kColours[] = {" color=\"#0000FF\">", " color=\"#800080\">",
@@ -54,7 +77,8 @@ void CheckOnlyOwnElements(const std::string& page, const ProgramState& state) {
          at = text.find('<', at + 1)) {
         const std::string_view rest = text.substr(at);
         bool own = rest.starts_with("</font>") || rest.starts_with("</p>") ||
-                   rest.starts_with("<br>") || rest.starts_with(state.ParagraphPrefix);
+                   rest.starts_with("<br>") || rest.starts_with(state.ParagraphPrefix) ||
+                   rest.starts_with("</a>") || IsOwnLink(rest);
         if (!own && rest.starts_with(state.FontPrefix)) {
             const std::string_view colour = rest.substr(state.FontPrefix.size());
             for (const auto c : kColours) {
@@ -190,7 +214,7 @@ struct Harness {
         std::string html;
         for (std::string_view line : SplitReadIntoLines(chunk)) {
             watch.BeginChunk();
-            html += FormatChunk(std::string(line), state, watch);
+            html += LinkAddresses(FormatChunk(std::string(line), state, watch));
         }
         return html;
     }

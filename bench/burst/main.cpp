@@ -6,6 +6,7 @@
 // and bench/long_line.sh run it.
 //
 //   velkor-burst-bench --port P --marker TEXT --design pieces|whole|count [--spots open|closed]
+//                      [--page-characters N]
 //   velkor-burst-bench --port P --marker TEXT --design typing --wait-for-sound ON|OFF
 //
 // --spots open shows the DX spots window (F2) before the burst; by default it stays closed.
@@ -13,6 +14,7 @@
 // on, a line is typed and sent every 300 ms as a key press would, queued behind what the event
 // loop has to do; it prints how long each took from the press to the socket, once 20 went out.
 // bench/typing.sh runs it.
+// --page-characters sets the window's VIEW PageCharacters (30,000 by default).
 #include "desktop/desktop_platform.h"
 #include "stand_ins/observed_socket.h"
 #include "stand_ins/recording_ports.h"
@@ -131,15 +133,15 @@ struct Loud final : MessageBox, ProgramExit {
     void EndNow() override { std::exit(3); }
 };
 
-int RunWindow(int port, const QString& marker, bool pieces, bool spotsOpen) {
+int RunWindow(int port, const QString& marker, bool pieces, bool spotsOpen, long pageCharacters) {
     QTemporaryDir folder;
     std::ofstream(folder.filePath("VelkorClient.ini").toStdString(), std::ios::binary)
         << "[LOGIN]\r\nCallsign=Q1BEN\r\n"
            "[WATCH_TEXTS]\r\nText1=EME\r\nPrompt1=OFF\r\nText2=DL7ZQM\r\nPrompt2=ON\r\n"
            "Text3=tropo\r\nPrompt3=OFF\r\nSound=OFF\r\n"
            "[BEHAVIOUR]\r\nAutomaticAlignment=ON\r\n"
-           "[SERVER]\r\nHost=127.0.0.1\r\nPort="
-        << port << "\r\n";
+           "[VIEW]\r\nPageCharacters="
+        << pageCharacters << "\r\n[SERVER]\r\nHost=127.0.0.1\r\nPort=" << port << "\r\n";
 
     Measure measure;
     const std::filesystem::path folderPath = folder.path().toStdString();
@@ -325,6 +327,7 @@ int main(int argc, char** argv) {
     QString design = "pieces";
     QString marker;
     bool spotsOpen = false;
+    long pageCharacters = 30'000;
     QString waitForSound = QStringLiteral("ON");
     for (int i = 1; i + 1 < argc; i += 2) {
         const QString flag = QString::fromLocal8Bit(argv[i]);
@@ -337,6 +340,8 @@ int main(int argc, char** argv) {
             marker = value;
         } else if (flag == "--spots") {
             spotsOpen = value == "open";
+        } else if (flag == "--page-characters") {
+            pageCharacters = value.toLong();
         } else if (flag == "--wait-for-sound") {
             waitForSound = value;
         }
@@ -344,7 +349,7 @@ int main(int argc, char** argv) {
     if (port <= 0 || marker.isEmpty()) {
         std::fprintf(stderr, "usage: velkor-burst-bench --port P --marker TEXT "
                              "--design pieces|whole|count|typing [--spots open|closed] "
-                             "[--wait-for-sound ON|OFF]\n");
+                             "[--wait-for-sound ON|OFF] [--page-characters N]\n");
         return 2;
     }
     if (design == "typing") {
@@ -353,5 +358,5 @@ int main(int argc, char** argv) {
     if (design == "count") {
         return RunCounter(port, marker.toLatin1());
     }
-    return RunWindow(port, marker, design == "pieces", spotsOpen);
+    return RunWindow(port, marker, design == "pieces", spotsOpen, pageCharacters);
 }

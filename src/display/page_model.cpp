@@ -8,13 +8,12 @@
 namespace velkor {
 namespace {
 
-constexpr std::size_t kCutAbove = 30'000;         // a longer page is cut before the append
-constexpr std::size_t kFirstKept = 10'000;        // the cut keeps from this character (from 1)
-constexpr std::size_t kOuterEndLength = 11;       // "</font></p>"
-constexpr std::size_t kLongestKept = 30'000;      // a cut never keeps more old text than this,
-constexpr std::size_t kKeptAfterLongCut = 20'000; // ... keeping only its end instead
-constexpr std::size_t kPieceSize = 4'096;         // a longer display line is shown in pieces
-constexpr std::size_t kSplitSearch = 4'096;       // how far past kPieceSize a split is sought
+// For a page cut above n characters (30,000 unless chosen): the cut keeps from character
+// n / 3 (the 10,000th, counted from 1), and never more old text than n, keeping only the last
+// two thirds of n instead.
+constexpr std::size_t kOuterEndLength = 11; // "</font></p>"
+constexpr std::size_t kPieceSize = 4'096;   // a longer display line is shown in pieces
+constexpr std::size_t kSplitSearch = 4'096; // how far past kPieceSize a split is sought
 constexpr std::string_view kOuterEnd = "</font></p>";
 constexpr std::string_view kParagraphEnd = "</p>";
 
@@ -121,11 +120,11 @@ std::string PageModel::Read() const {
 PageChange PageModel::AppendLine(std::string_view lineHtml, std::string_view opening) {
     const std::string closing = scanner_.ClosingTags();
     const std::size_t n = written_.size() + closing.size();
-    if (n > kCutAbove) {
+    if (n > cutAbove_) {
         const std::size_t keepTo = n - DroppedEndTags(written_, closing);
-        std::size_t keepFrom = kFirstKept - 1;
-        if (keepTo - keepFrom > kLongestKept) {
-            keepFrom = keepTo - kKeptAfterLongCut; // the page stays bounded
+        std::size_t keepFrom = cutAbove_ / 3 - 1;
+        if (keepTo - keepFrom > cutAbove_) {
+            keepFrom = keepTo - cutAbove_ / 3 * 2; // the page stays bounded
         }
         return Cut(lineHtml, opening, keepFrom, keepTo);
     }

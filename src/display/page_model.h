@@ -1,5 +1,6 @@
 // The page text and the chat page's rules for it: the append that drops the outer end tags,
-// the cut of the oldest text once the page is longer than 30,000 characters, the clear. It is
+// the cut of the oldest text once the page is longer than 30,000 characters (or the number
+// chosen, display/page_characters.h), the clear. It is
 // the truth for every read; what each change means for a view comes back as a PageChange.
 #pragma once
 
@@ -32,6 +33,9 @@ public:
     // text: what begins a page that starts afresh.
     PageChange AppendLine(std::string_view lineHtml, std::string_view opening);
 
+    // How long the page may grow before an append cuts its oldest text; from the next append on.
+    void SetPageCharacters(std::size_t characters) { cutAbove_ = characters; }
+
     // The text as written, with the open elements closed, as a view hands a page back.
     std::string Read() const;
     const std::string& Written() const { return written_; }
@@ -58,6 +62,7 @@ private:
     std::deque<Piece> pieces_;   // tile written_ up to its end, unless unpieced_
     bool unpieced_ = false;      // the text came from Load: no view shows it as pieces
     std::uint64_t nextId_ = 1;
+    std::size_t cutAbove_ = 30'000;
 };
 
 } // namespace velkor

@@ -59,6 +59,8 @@ public:
 
     // The page text as the view hands it back.
     std::string PageText() const { return page_.Text(); }
+    // How long the page grows before its oldest text is cut, from the next line on.
+    void SetPageCharacters(std::size_t characters) { page_.Model().SetPageCharacters(characters); }
     // A password prompt has come since start, the disconnect click or the server's close.
     bool LoggedIn() const { return connection_.LoggedIn(); }
     // For a chat picked up in its middle (a replayed capture that begins after the login).

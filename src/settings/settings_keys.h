@@ -15,6 +15,9 @@ inline constexpr char kServer[] = "SERVER";
 inline constexpr char kSpots[] = "SPOTS";
 // The stations window's place, size and column widths, with the keys of SPOTS.
 inline constexpr char kStations[] = "STATIONS";
+inline constexpr char kView[] = "VIEW";
+inline constexpr char kWindow[] = "WINDOW";
+
 // The radio and the antenna rotator (the "Station" dialog), written as they are changed.
 inline constexpr char kStation[] = "STATION";
 
@@ -34,12 +37,13 @@ inline constexpr char kLineSeparation[] = "LineSeparation";
 inline constexpr char kFontName[] = "FontName";
 inline constexpr char kFontSize[] = "FontSize";
 
-// BEHAVIOUR.
+// BEHAVIOUR. The keys below AutomaticAlignment are set by hand or in the Preferences dialog
+// (settings/preference_rows.h) and read at start-up.
 inline constexpr char kAutomaticAlignment[] = "AutomaticAlignment";
-// Set by hand only, read at start-up; on unless "OFF".
+// On unless "OFF".
 inline constexpr char kChatLog[] = "ChatLog";
 inline constexpr char kNotifications[] = "Notifications";
-// Set by hand only, read at start-up: HITS (the default), ALL or OFF (core/chat/speak_lines.h).
+// HITS (the default), ALL or OFF (core/chat/speak_lines.h).
 inline constexpr char kSpeakLines[] = "SpeakLines";
 // Connect again after a lost link; on unless "OFF".
 inline constexpr char kReconnect[] = "Reconnect";
@@ -47,8 +51,7 @@ inline constexpr char kReconnect[] = "Reconnect";
 // lines that begin with the own callsign in brackets alerted as watch hits.
 inline constexpr char kUsersAtLogin[] = "UsersAtLogin";
 inline constexpr char kAddressedToMe[] = "AddressedToMe";
-// Set by hand only, read at start-up: the warning sound holds the window while it plays,
-// unless "OFF".
+// The warning sound holds the window while it plays, unless "OFF".
 inline constexpr char kWaitForSound[] = "WaitForSound";
 
 // SERVER, set by hand only.
@@ -61,6 +64,15 @@ inline constexpr char kTop[] = "Top";
 inline constexpr char kWidth[] = "Width";
 inline constexpr char kHeight[] = "Height";
 inline constexpr char kColumnWidths[] = "ColumnWidths";
+
+// VIEW: the chat's zoom, in per cent of the size that FORMAT gives, and how many characters
+// the page keeps before its oldest text is cut (settings/view_settings.h).
+inline constexpr char kZoom[] = "Zoom";
+inline constexpr char kPageCharacters[] = "PageCharacters";
+
+// WINDOW: the main window's place and size (Left, Top, Width, Height as in SPOTS) and whether
+// it was maximised, written when it closes.
+inline constexpr char kMaximized[] = "Maximized";
 
 // STATION: hamlib model numbers (0 or empty: none), ports ("/dev/ttyUSB0", "host:port") and
 // serial speeds in baud (empty: the model's own).

@@ -102,6 +102,17 @@ TEST_F(ChunkHandlerTest, RunsTheStepsInOrderWithTheRawChunkLast) {
     EXPECT_EQ(exit.count, 0);
 }
 
+TEST_F(ChunkHandlerTest, TheDisplayLineLinksItsWebAddresses) {
+    data.chunk = "1835 Q0ABC> see https://example.org/log\r\n";
+    handler.OnDataArrival();
+    const std::string line =
+        "<FONT face=Arial size=2 color=\"#0000FF\">1835 </font> "
+        "<FONT face=Arial size=2 color=\"#008000\">Q0ABC</font>"
+        "<FONT face=Arial size=2 color=\"#000000\">&gt; see "
+        "<a href=\"https://example.org/log\">https://example.org/log</a><br></font>";
+    EXPECT_EQ(log.at(4), "AppendLine " + line);
+}
+
 TEST_F(ChunkHandlerTest, FailedReadGivesAnEmptyChunkAndGoesOn) {
     for (bool throws : {false, true}) {
         log.clear();

@@ -166,6 +166,26 @@ TEST_F(ChatPageTest, ThePageStaysBoundedWhateverTheChunks) {
     EXPECT_EQ(page.Text().substr(kOpening.size(), 5), "yyyyy");
 }
 
+TEST_F(ChatPageTest, ALongerPageChosenIsCutByTheSameRuleAtItsLength) {
+    page.Model().SetPageCharacters(90'000);
+    const std::string page90000 = PageOfLength(90'000);
+    page.Model().Load(page90000);
+    ASSERT_EQ(page.AppendLine(kLine), std::nullopt);
+    EXPECT_EQ(page.Model().Written(), page90000.substr(0, 89'989) + kLine) << "no cut at 90,000";
+    // Above it: a third goes, from the 30,000th character on is kept.
+    const std::string page90001 = PageOfLength(90'001);
+    page.Model().Load(page90001);
+    ASSERT_EQ(page.AppendLine(kLine), std::nullopt);
+    EXPECT_EQ(page.Model().Written(),
+              kOpening + page90001.substr(29'999, 90'001 - 11 - 29'999) + kLine + "</font></p>");
+    // And the page stays within the chosen bound whatever the lines.
+    const std::string big(50'000, 'x');
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_EQ(page.AppendLine(big), std::nullopt);
+        EXPECT_LE(page.Text().size(), kOpening.size() + 90'000 + big.size() + 11);
+    }
+}
+
 TEST_F(ChatPageTest, AppendLinePassesTheViewsFailuresOn) {
     page.LoadPageFile("/opt/velkor");
     EXPECT_EQ(page.AppendLine("x").value().number, 91); // no document while it loads

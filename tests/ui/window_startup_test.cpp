@@ -222,7 +222,7 @@ TEST_F(WindowStartTest, LaysTheControlsOutOnTheOuterSize) {
     EXPECT_EQ(Control("LEstado")->y(), TwipsToPixels(1515 - 780));
 }
 
-TEST_F(WindowStartTest, ClosingClosesTheSocketAndNothingElse) {
+TEST_F(WindowStartTest, ClosingClosesTheSocketAndKeepsOnlyTheWindowsPlace) {
     WriteSettings("[LOGIN]\r\nCallsign=EA4ABC\r\n");
     Start();
     ShowActive();
@@ -232,7 +232,10 @@ TEST_F(WindowStartTest, ClosingClosesTheSocketAndNothingElse) {
     EXPECT_TRUE(socket.sent.empty());
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(exit.count, 0);
-    EXPECT_EQ(SettingsFile(), before);
+    // Beside the shut-down: the window's place, in a section of its own at the end.
+    const std::string after = SettingsFile();
+    ASSERT_EQ(after.substr(0, before.size()), before);
+    EXPECT_TRUE(after.substr(before.size()).starts_with("[WINDOW]\r\n")) << after;
 }
 
 TEST_F(WindowStartTest, ButtonsAndSocketEventsReachTheConnection) {

@@ -2,6 +2,7 @@
 
 #include "core/chat/format_read.h"
 #include "core/text/error_text.h"
+#include "core/text/link_addresses.h"
 
 #include <exception>
 #include <new>
@@ -42,7 +43,7 @@ Windows1252Text UnexpectedErrorText(long number, const Windows1252Text& descript
 }
 
 std::optional<Failure> ChunkHandler::Show(const AssembledText& text) {
-    const std::string lineHtml = FormatRead(text.text, state_, watch_);
+    const std::string lineHtml = LinkAddresses(FormatRead(text.text, state_, watch_));
     if (auto failure = page_.AppendLine(lineHtml)) {
         return failure;
     }

@@ -3,9 +3,6 @@
 namespace velkor {
 namespace {
 
-constexpr float kMinimumLaidOutWidth = 2000.0f;
-constexpr float kMinimumLaidOutHeight = 1500.0f;
-
 // Each step that takes the value of another control takes the value an earlier step placed.
 HorizontalLayout LayOutHorizontally(float w) {
     HorizontalLayout h;

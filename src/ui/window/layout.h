@@ -8,6 +8,10 @@
 
 namespace velkor {
 
+// The halves run only above these outer sizes, in twips.
+inline constexpr float kMinimumLaidOutWidth = 2000.0f;
+inline constexpr float kMinimumLaidOutHeight = 1500.0f;
+
 // Applied only when the outer width is above 2000 twips.
 struct HorizontalLayout {
     float conectarLeft = 0;

@@ -85,18 +85,8 @@ std::string LayoutFault(int outerWidth, int outerHeight) {
 }
 
 PixelSize MinimumOuterSize() {
-    // Heights first, at a width that is surely wide enough; then widths at that height. Every
-    // laid-out place grows with the size, so the first size without a fault is the smallest.
-    constexpr int kWide = 4000;
-    constexpr int kLimit = 4000;
-    PixelSize size;
-    for (size.height = 1; size.height < kLimit && !LayoutFault(kWide, size.height).empty();
-         ++size.height) {
-    }
-    for (size.width = 1; size.width < kLimit && !LayoutFault(size.width, size.height).empty();
-         ++size.width) {
-    }
-    return size;
+    return {static_cast<int>(kMinimumLaidOutWidth) / kTwipsPerPixel,
+            static_cast<int>(kMinimumLaidOutHeight) / kTwipsPerPixel};
 }
 
 } // namespace velkor

@@ -1,7 +1,8 @@
-// The smallest outer size of the window at which the layout still places every control of the
-// window itself (frames with what they hold count as one) without overlap: both layout halves
-// run, every laid-out width and height is at least one pixel, and no two controls share a
-// pixel. Worked out from the layout and the controls' places, in whole pixels.
+// The window's smallest outer size, and where the layout puts the controls for a size. The
+// window goes down to the sizes at which the layout's halves stop running, so that the rules
+// for small sizes apply (a half that does not run leaves its controls where they were); what
+// then lies below the window's edge is scrolled into view (window_overflow.h). LayoutFault
+// tells the sizes at which every control still has a place of its own.
 #pragma once
 
 #include <string>
@@ -35,6 +36,7 @@ struct PixelSize {
     int height = 0;
 };
 
+// The largest whole-pixel outer size at which neither layout half runs: 133 x 100.
 PixelSize MinimumOuterSize();
 
 } // namespace velkor

@@ -10,6 +10,7 @@
 #include "settings/settings_edit_handlers.h"
 #include "settings/settings_keys.h"
 #include "settings/startup_settings.h"
+#include "settings/view_settings.h"
 #include "ui/accessibility/accessible_roles.h"
 #include "ui/accessibility/received_line_speaker.h"
 #include "ui/accessibility/spoken_notice.h"
@@ -18,9 +19,11 @@
 #include "ui/chat_view/chat_menu_keys.h"
 #include "ui/chat_view/chat_view_palette.h"
 #include "ui/chat_view/chat_word_at.h"
+#include "ui/chat_view/chat_zoom.h"
 #include "ui/chat_view/link_focus_events.h"
 #include "ui/chat_view/locator_tips.h"
 #include "ui/chat_view/table_cell_keys.h"
+#include "ui/chat_view/web_links.h"
 #include "ui/input/command_picker.h"
 #include "ui/input/default_button_keys.h"
 #include "ui/input/find_bar.h"
@@ -39,12 +42,15 @@
 #include "ui/window/chat_server_dialog.h"
 #include "ui/window/frame_watcher.h"
 #include "ui/window/minimum_size.h"
+#include "ui/window/preferences_dialog.h"
 #include "ui/window/tab_order.h"
 #include "ui/window/twips.h"
 #include "ui/window/window_connection_view.h"
 #include "ui/window/window_layout.h"
 #include "ui/window/window_link.h"
+#include "ui/window/window_overflow.h"
 #include "ui/window/window_page_view.h"
+#include "ui/window/window_place.h"
 #include "ui/window/window_watch_controls.h"
 
 #include <QAbstractButton>
@@ -121,7 +127,9 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     MakeStationsWindow();
     new LocatorTips(*controls_.WebBrowser1,
                     [this] { return spotsWindow_->OwnLocator(); }); // the view's
-    auto* announcer = new WatchHitAnnouncer(*this);                 // owned by the window
+    webLinks_ = new WebLinks(*controls_.WebBrowser1);               // the view's
+    ApplyViewSettings();
+    auto* announcer = new WatchHitAnnouncer(*this); // owned by the window
     statusSpeaker_ = new StatusSpeaker(*this, *controls_.LEstado, [this] {
         return StatusSpeaker::Target{session_->ReadIni(keys::kServer, keys::kHost).Bytes(),
                                      connectionView_->Callsign().Bytes()};
@@ -166,6 +174,7 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     // The frame is known only once a window manager has framed the shown window.
     new FrameWatcher(*this, [this] { FrameChanged(); }); // owned by the window
     SetMinimumSize();
+    RestoreWindowPlace(*this, session_->Settings());
     // A first start: the server is asked for once, when the window is up.
     if (platform_.askForServer && startup.host.Empty()) {
         QTimer::singleShot(0, this, &WPrincipal::OpenChatServerDialog);
@@ -234,6 +243,9 @@ void WPrincipal::CreateControls() {
     TimerAlineacion->setInterval(500);
 
     controls_.tb->setFocus();
+    overflow_ = new WindowOverflow(*this, [this](int reservedWidth) {
+        LayOutWindow(*this, reservedWidth);
+    }); // owned by the window
 }
 
 void WPrincipal::WireEvents() {
@@ -312,6 +324,8 @@ void WPrincipal::WireEvents() {
     connect(controls_.WebBrowser1, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (url.toString() == QLatin1String(kChatServerLink)) {
             OpenChatServerDialog();
+        } else {
+            webLinks_->Open(url); // web addresses only
         }
     });
 }
@@ -360,6 +374,7 @@ void WPrincipal::ShowChatContextMenu(const QPoint& position) {
     chatServer->setObjectName(QStringLiteral("ChatServerAction"));
     chatServer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     connect(chatServer, &QAction::triggered, this, &WPrincipal::OpenChatServerDialog);
+    AddPreferencesEntry(*menu);
     QAction* spotsEntry = menu->addAction(QStringLiteral("DX spots\u2026"));
     spotsEntry->setObjectName(QStringLiteral("SpotsWindowAction"));
     spotsEntry->setShortcut(QKeySequence(Qt::Key_F2));
@@ -503,14 +518,54 @@ StartupSettings WPrincipal::Load() {
     return startup;
 }
 
+void WPrincipal::AddPreferencesEntry(QMenu& menu) {
+    QAction* entry = menu.addAction(QStringLiteral("Preferences\u2026"));
+    entry->setObjectName(QStringLiteral("PreferencesAction"));
+    entry->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(entry, &QAction::triggered, this, &WPrincipal::OpenPreferences);
+}
+
+void WPrincipal::OpenPreferences() {
+    if (auto* open = findChild<PreferencesDialog*>(); open != nullptr) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dialog = new PreferencesDialog(
+        this, session_->Settings(), [this](const PreferenceRow& row, const std::string& value) {
+            if (row.key == keys::kZoom) {
+                zoom_->SetPercent(ParseZoom(value), false);
+            } else if (row.key == keys::kPageCharacters) {
+                session_->SetPageCharacters(ParsePageCharacters(value));
+            }
+        });
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(zoom_, &ChatZoom::Changed, dialog,
+            [dialog](int percent) { dialog->ShowValue(keys::kZoom, std::to_string(percent)); });
+    dialog->show(); // not modal: the chat goes on beside it, its zoom keys included
+}
+
+void WPrincipal::ApplyViewSettings() {
+    session_->SetPageCharacters(
+        ParsePageCharacters(session_->ReadIni(keys::kView, keys::kPageCharacters).Bytes()));
+    zoom_ = new ChatZoom(*controls_.WebBrowser1, session_->Settings()); // the view's
+    zoom_->AddShortcuts(*this);
+    auto* preferences = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);
+    connect(preferences, &QShortcut::activated, this, &WPrincipal::OpenPreferences);
+    if (auto* table = spotsWindow_->findChild<QWidget*>(QStringLiteral("SpotTable"))) {
+        zoom_->Follow(*table);
+    }
+}
+
 void WPrincipal::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    LayOutWindow(*this);
+    overflow_->LayOut();
 }
 
 void WPrincipal::FrameChanged() {
-    LayOutWindow(*this);
+    overflow_->LayOut();
     SetMinimumSize();
+    FitWindowIntoScreen(*this); // with the frame that the window manager gave it
 }
 
 void WPrincipal::SetMinimumSize() {
@@ -538,6 +593,7 @@ void WPrincipal::closeEvent(QCloseEvent* event) {
     if (stationsWindow_->isVisible()) {
         stationsWindow_->hide();
     }
+    SaveWindowPlace(*this, session_->Settings());
     password_->Commit(); // typed and never left: kept all the same
     session_->Close();
     event->accept();

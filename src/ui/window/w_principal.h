@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+class QMenu;
 class QPoint;
 class QTimer;
 
@@ -40,6 +41,9 @@ class WindowLink;
 class WindowPageView;
 class WindowStation;
 class WindowWatchControls;
+class WindowOverflow;
+class WebLinks;
+class ChatZoom;
 struct StartupSettings;
 
 class WPrincipal final : public QWidget {
@@ -66,10 +70,16 @@ private:
     StartupSettings Load();
     void FrameChanged(); // lays out again and sets the minimum size once the frame is known
     void SetMinimumSize();
+    // Section VIEW: the chat's zoom (which the tables follow) and the page's length; and the
+    // Preferences' key.
+    void ApplyViewSettings();
     void Timer1Tick();
     void ComandoClick(int index);
     void SendFromInputLine();
     void OpenChatServerDialog();
+    // The Preferences dialog (Ctrl+Shift+P, the chat's context menu).
+    void OpenPreferences();
+    void AddPreferencesEntry(QMenu& menu);
     // The chat server was changed while connected: connect to it now, or later.
     void OfferToConnectNow();
     void ShowChatContextMenu(const QPoint& position);
@@ -118,6 +128,9 @@ private:
     StationTableModel* stations_ = nullptr;
     StationsFeed* stationsFeed_ = nullptr;
     StationsWindow* stationsWindow_ = nullptr;
+    WindowOverflow* overflow_ = nullptr; // the controls scroll where the window is too low
+    ChatZoom* zoom_ = nullptr;
+    WebLinks* webLinks_ = nullptr; // http(s) links of the chat: tooltip and opening
     // The radio and the antenna rotator (the "Station" dialog).
     WindowStation* station_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/chat_view/chat_view_palette.h"
 #include "ui/input/one_line_validator.h"
+#include "ui/window/readable_colour.h"
 #include "ui/window/twips.h"
 
 #include <QCheckBox>
@@ -68,9 +69,8 @@ void FinishControl(const ControlSpec& spec, QWidget& control) {
         estado.setFrameShape(QFrame::Box); // a thin single border
         estado.setFrameShadow(QFrame::Plain);
         estado.setLineWidth(1);
-        QPalette colours = estado.palette();
-        colours.setColor(QPalette::WindowText, QColor(0, 0, 192));
-        estado.setPalette(colours);
+        // Dark blue, or a lighter blue where the theme's background would hide it.
+        new ReadableText(estado, QColor(0, 0, 192)); // owned by the label
     }
 }
 

@@ -8,8 +8,8 @@
 
 namespace velkor {
 
-void LayOutWindow(QWidget& window) {
-    const QSize outer = window.frameGeometry().size();
+void LayOutWindow(QWidget& window, int reservedWidth) {
+    const QSize outer = window.frameGeometry().size() - QSize(reservedWidth, 0);
     const WindowLayout layout = ComputeLayout(static_cast<float>(PixelsToTwips(outer.width())),
                                               static_cast<float>(PixelsToTwips(outer.height())));
     for (const PlaceChange& change : PlaceChanges(layout)) {
