@@ -10,9 +10,9 @@
 #            (tests/windows/window_under_wine.sh), the programs' icon and version resource
 #            (tests/windows/resources_check.sh), and the installer made by
 #            scripts/package-windows.sh (tests/windows/installer_under_wine.sh).
-# Measured on a quiet machine with 2 cores ("taskset -c 0,1"), an empty build folder and an
-# empty ccache, Qt for Windows in its cache and the packages installed: --full takes about
-# 6 min (compiling about 3.5 min, the tests under Wine about 2 min).
+# Measured with 2 cores ("taskset -c 2,3", 2 compile jobs), an empty build folder and an empty ccache,
+# Qt for Windows in its cache and the packages installed: --full took 4 min 38 s (compiling
+# 142 s, every test binary under Wine 86 s, the window, the downloads and the installer 34 s).
 #   WINDOWS_BUILD_DIR   the build folder (default build-windows)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -86,7 +86,7 @@ wine "$test_dir/bin/core_tests.exe" --gtest_list_tests >/dev/null 2>&1
 retry=(--repeat until-pass:2)
 status=0
 if [ "$full" = true ]; then
-    phase_start windows-tests "every test binary of the client under Wine, the Qt-free ones with the platform and ui tests (about 2 min on 2 cores)"
+    phase_start windows-tests "every test binary of the client under Wine, the Qt-free ones with the platform and ui tests (about 1.5 min on 2 cores)"
 fi
 ctest --test-dir "$test_dir" --output-on-failure -j "$(nproc)" "${retry[@]}" \
     --output-junit "$test_dir/test-report.xml" "$@" || status=$?
@@ -106,7 +106,7 @@ if [ -z "$chat_sim" ]; then
     scripts/build.sh build velkor-chat-sim >/dev/null
     chat_sim=build/bin/velkor-chat-sim
 fi
-phase_start windows-window "the real window under Wine on Xvfb against the chat simulator (about 1 min)"
+phase_start windows-window "the real window under Wine on Xvfb against the chat simulator (about 15 s)"
 tests/windows/window_under_wine.sh "$test_dir/bin" "$chat_sim" "$build_dir/window-test" ||
     status=1
 phase_end
@@ -117,7 +117,7 @@ setup=$(result_of "$build_dir/package-windows.log" scripts/package-windows.sh)
 version=$(sed -n 's/^project(velkor-client VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 tests/windows/resources_check.sh "$build_dir/package/velkor-client-$version-win64" "$setup" ||
     status=1
-phase_start windows-installer-test "installing, starting and uninstalling the installer under Wine (about 1 min)"
+phase_start windows-installer-test "installing, starting and uninstalling the installer under Wine (about 10 s)"
 tests/windows/installer_under_wine.sh "$setup" "$build_dir/installer-test" || status=1
 phase_end
 exit $status
