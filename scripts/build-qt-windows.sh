@@ -168,13 +168,14 @@ rm -rf "$prefix"
 cmake --install qt-build >/dev/null
 phase_end
 
-# The logs stay with the result; the work folder (about 1.4 GB of sources and objects) goes:
-# ccache keeps the compiled objects, so a build of another key recompiles little.
+# The logs stay with the result, which is then complete; the work folder (about 1.4 GB of
+# sources and objects) goes: ccache keeps the compiled objects, so a build of another key
+# recompiles little.
 mkdir -p "$prefix/build-logs"
 cp qt-configure.log qt-build.log "$prefix/build-logs/"
+echo "qt6-base $qt_version" >"$prefix/.complete"
 cd "$root"
 rm -rf "$work/qt-src" "$work/qt-build" "$work/qt-configure.log" "$work/qt-build.log"
 rmdir "$work" 2>/dev/null || true
-echo "qt6-base $qt_version" >"$prefix/.complete"
 echo "build-qt-windows: done; Qt for Windows is in $prefix"
 echo "$prefix"
