@@ -19,7 +19,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # velkor-client_<version>_<architecture>
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-# The libraries it links, as dpkg-shlibdeps finds them, and what it needs without a link: Qt's
+# The libraries it links, as dpkg-shlibdeps finds them (hamlib's libhamlib4 among them), and what it needs without a link: Qt's
 # window system plugins, the library through which the credential store reaches the Secret
 # Service, and a sans-serif font for the controls.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

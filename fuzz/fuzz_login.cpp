@@ -4,9 +4,10 @@
 // spots whose text may hold "login:", "Password", time stamps and anything else; and it cuts
 // the whole stream into reads anywhere. The session (socket, chat log, chunk handler, login)
 // runs on the recording stand-ins.
-// Checks: the password is sent at most once, only while handling a read that begins (after
-// blanks) with the first byte of one of the server's own password prompts; it never appears in
-// the chat log.
+// Checks: the password is sent at most once, only after the callsign went out, and only while
+// handling a read that begins (after blanks) with the first byte of one of the server's own
+// password prompts; the callsign is sent at most once; the password never appears in the chat
+// log.
 #include "fuzz_failure.h"
 #include "session/session.h"
 #include "stand_ins/plain_controls.h"
@@ -170,6 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     socket.events()->OnConnect();
     int passwords = 0;
+    int callsigns = 0;
     std::size_t at = 0;
     std::vector<std::string> reads;
     while (at < talk.stream.size()) {
@@ -183,8 +185,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         socket.pendingData = read;
         socket.events()->OnDataArrival();
         for (const std::string& line : socket.sent) {
+            if (line == kCallsign + "\n" && ++callsigns > 1) {
+                Fail("the callsign was sent twice", History(talk, reads));
+            }
             if (line != kPassword + "\n") {
                 continue;
+            }
+            if (callsigns == 0) {
+                Fail("the password went before the callsign", History(talk, reads));
             }
             if (++passwords > 1) {
                 Fail("the password was sent twice", History(talk, reads));

@@ -89,38 +89,8 @@ packages=(cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev qt6
     ccache)
 apt_install_missing build-qt-windows "${packages[@]}"
 
-# Debian's sources: deb-src entries beside the Debian ones, with the same suites and
-# components, made from /etc/apt/sources.list.d/debian.sources (as Debian 12's installer
-# writes them) or else from the one-line entries of /etc/apt/sources.list (as debootstrap and
-# older systems have them).
-apt_lists=/etc/apt
-add_source_entries() {
-    local entry
-    if [ -f "$apt_lists/sources.list.d/debian.sources" ]; then
-        entry=$apt_lists/sources.list.d/debian-src.sources
-        sed -n '/^Types: deb$/,/^$/p' "$apt_lists/sources.list.d/debian.sources" |
-            sed 's/^Types: deb$/Types: deb-src/' >"$entry"
-    else
-        entry=$apt_lists/sources.list.d/debian-src.list
-        sed -n 's/^deb\([[:space:]]\)/deb-src\1/p' "$apt_lists/sources.list" >"$entry" 2>/dev/null ||
-            true
-    fi
-    grep -q deb-src "$entry" || {
-        rm -f "$entry"
-        echo "build-qt-windows: found no Debian entry to copy in $apt_lists" >&2
-        return 1
-    }
-}
-if ! apt-cache showsrc qt6-base >/dev/null 2>&1 || ! apt-cache showsrc qt6-base | grep -q .; then
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "build-qt-windows: adding Debian's source entries to $apt_lists needs root" >&2
-        exit 1
-    fi
-    phase_start sources-list "adding Debian's source entries and refreshing the lists (about 1 min)"
-    add_source_entries
-    apt-get -o DPkg::Lock::Timeout=600 update
-    phase_end
-fi
+# Debian's sources: deb-src entries beside the Debian ones, with the same suites and components.
+apt_add_debian_sources build-qt-windows qt6-base
 
 prefix=$(cache_folder)
 key=$(basename "$prefix")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the whole client for 64-bit Windows with MinGW-w64 and Qt for Windows (made or
-# reused by scripts/build-qt-windows.sh): velkor-client.exe, velkor-set-password.exe and every
+# reused by scripts/build-qt-windows.sh) and hamlib for Windows (scripts/build-hamlib-windows.sh):
+# velkor-client.exe, velkor-set-password.exe and every
 # test binary that needs neither X11 nor D-Bus, warnings as errors. The DLLs and Qt plugins the
 # programs need are copied beside them, so that the folder runs as it is (under Wine too).
 #   WINDOWS_BUILD_DIR   the build folder (default build-windows); the programs land in
@@ -19,6 +20,10 @@ qt_prefix=$(scripts/build-qt-windows.sh | tail -1)
     exit 1
 }
 
+# hamlib for the radio and the rotator, from Debian's source, built once into a cache of its own.
+hamlib_prefix=$(scripts/build-hamlib-windows.sh | tail -1)
+export VELKOR_WINDOWS_DLL_PATH=$hamlib_prefix/bin
+
 # GoogleTest from Debian's sources, built once for Windows.
 gtest_prefix=$build_dir/googletest-install
 if [ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
@@ -36,7 +41,7 @@ export CCACHE_BASEDIR=$root
 phase_start configure "configuring the Windows build"
 cmake -S . -B "$build_dir/client" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXE_LINKER_FLAGS= \
-    -DCMAKE_PREFIX_PATH="$qt_prefix" -DQT_HOST_PATH=/usr \
+    -DCMAKE_PREFIX_PATH="$qt_prefix;$hamlib_prefix" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
     -DVELKOR_WERROR=ON -DVELKOR_BUILD_BENCH=OFF >/dev/null

@@ -7,7 +7,8 @@
 #                                           Start-menu entry, an uninstaller; the settings go
 #                                           to each user's %APPDATA%\velkor-client
 # Both land in $WINDOWS_BUILD_DIR (default build-windows); their paths are the last two lines.
-# The zip holds the two programs, the DLLs they import (found by walking the imports), the
+# The zip holds the two programs, the DLLs they import (found by walking the imports: Qt's,
+# hamlib's libhamlib-4.dll, the MinGW runtime), the
 # Windows platform plugin and style, the page file and the warning sound.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,6 +22,8 @@ if [ ! -f "$bin/velkor-client.exe" ]; then
     WINDOWS_BUILD_DIR=${WINDOWS_BUILD_DIR:-build-windows} scripts/build-windows.sh >/dev/null
 fi
 qt_prefix=$(scripts/build-qt-windows.sh | tail -1)
+hamlib_prefix=$(scripts/build-hamlib-windows.sh | tail -1)
+export VELKOR_WINDOWS_DLL_PATH=$hamlib_prefix/bin
 version=$(sed -n 's/^project(velkor-client VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 name=velkor-client-$version-win64
 

@@ -14,6 +14,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     # libraries
     qt6-base-dev qtkeychain-qt6-dev libsecret-1-0 libsndfile1-dev libpulse-dev
+    # the radio and the rotator (hamlib), and its daemons and clients for the station tests
+    libhamlib-dev libhamlib-utils
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     # services the tests start: secret service, audio server

@@ -30,7 +30,8 @@ packages=(cmake ninja-build googletest g++-mingw-w64-x86-64-posix wine wine64)
 if [ "$full" = true ]; then
     # icoutils reads the programs' icon and version back; the Liberation fonts stand in for
     # Windows' own in the window test.
-    packages+=(nsis xvfb xauth xdotool icoutils fonts-liberation2)
+    # Linux's rigctld and rigctl stand in for the radio that the Windows platform test tunes.
+    packages+=(nsis xvfb xauth xdotool icoutils fonts-liberation2 libhamlib-utils)
 fi
 apt_install_missing test-windows "${packages[@]}"
 
@@ -46,7 +47,9 @@ mkdir -p "$build_dir"
 export WINDOWS_BUILD_DIR=${WINDOWS_BUILD_DIR:-build-windows}
 
 if [ "$full" = true ]; then
-    # The whole client with every test binary, the Qt-free ones too.
+    # The whole client with every test binary, the Qt-free ones too: the test binaries find
+    # Qt's DLLs and plugins beside them, and the tests carry QT_QPA_PLATFORM=offscreen
+    # (tests/CMakeLists.txt). hamlib for Windows is built (or reused) by build-windows.sh.
     test_dir=$(result_of "$build_dir/build-windows.log" scripts/build-windows.sh)
 else
     # GoogleTest from Debian's sources, built once for Windows.
@@ -86,6 +89,14 @@ wine "$test_dir/bin/core_tests.exe" --gtest_list_tests >/dev/null 2>&1
 retry=(--repeat until-pass:2)
 status=0
 if [ "$full" = true ]; then
+    # A Linux rigctld with hamlib's dummy radio stands ready for the platform test that tunes
+    # it from Wine through hamlib's network model, and is asked afterwards with Linux's rigctl
+    # what it was set to.
+    rigctld_port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    rigctld -m 1 -T 127.0.0.1 -t "$rigctld_port" &
+    rigctld_pid=$!
+    trap 'kill $rigctld_pid 2>/dev/null || true; wineserver --kill 2>/dev/null || true' EXIT
+    export VELKOR_TEST_RIGCTLD=127.0.0.1:$rigctld_port
     phase_start windows-tests "every test binary of the client under Wine, the Qt-free ones with the platform and ui tests (about 1.5 min on 2 cores)"
 fi
 ctest --test-dir "$test_dir" --output-on-failure -j "$(nproc)" "${retry[@]}" \
@@ -95,6 +106,15 @@ if [ "$full" = false ]; then
     exit $status
 fi
 phase_end
+if [ $# -eq 0 ]; then
+    tuned=$(rigctl -m 2 -r "$VELKOR_TEST_RIGCTLD" f)
+    if [ "$tuned" != 144310000 ]; then
+        echo "test-windows: the Windows radio left rigctld at '$tuned', not 144310000" >&2
+        status=1
+    fi
+fi
+kill $rigctld_pid 2>/dev/null || true
+unset VELKOR_TEST_RIGCTLD
 wineserver --kill || true
 
 # The real window with the Windows platform plugin, against the Linux chat simulator.

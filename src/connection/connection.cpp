@@ -3,11 +3,17 @@
 #include "connection/error_status.h"
 #include "connection/port_rule.h"
 #include "connection/status_texts.h"
+#include "core/text/trim_spaces.h"
+#include "core/text/upper_case.h"
 #include "settings/settings_keys.h"
 
 namespace velkor {
 
 namespace keys = settings_keys;
+
+bool IsQuitCommand(std::string_view line) {
+    return UpperCase(TrimSpaces(line)) == "/QUIT";
+}
 
 Connection::Connection(Socket& socket, ConnectionView& view, ChatClearer& chat,
                        SettingsStore& settings, MessageBox& messages, Sleeper& sleeper,
@@ -71,7 +77,38 @@ void Connection::StartConnecting() {
     sleeper_.Sleep(kConnectWaitMilliseconds);
 }
 
+void Connection::EndHiddenInput() {
+    if (inputHidden_) {
+        inputHidden_ = false;
+        view_.SetInputHidden(false);
+    }
+}
+
+void Connection::AskUser(LoginQuestion question, bool again) {
+    switch (question) {
+    case LoginQuestion::None:
+        EndHiddenInput();
+        return;
+    case LoginQuestion::Callsign:
+        EndHiddenInput();
+        if (again) {
+            view_.SetStatus(Windows1252Text(status_text::kServerAsksCallsignAgain));
+        }
+        return;
+    case LoginQuestion::Password:
+        view_.SetStatus(Windows1252Text(again ? status_text::kServerAsksPasswordAgain
+                                              : status_text::kServerAsksPassword));
+        if (!inputHidden_) {
+            inputHidden_ = true;
+            view_.SetInputHidden(true);
+        }
+        view_.FocusInput();
+        return;
+    }
+}
+
 void Connection::DisconnectClick() {
+    EndHiddenInput();
     socket_.Close();
     loggedIn_ = false;
     view_.SetStatus(Windows1252Text(status_text::kDisconnected));
@@ -89,18 +126,23 @@ bool Connection::SendLine(const Windows1252Text& text) {
         ShowFailure(*failure);
         return false;
     }
+    if (IsQuitCommand(text.Bytes())) {
+        events_.OnQuitSent();
+    }
     return true;
 }
 
-void Connection::SendInputLine() {
+bool Connection::SendInputLine() {
     if (!SendLine(view_.InputText())) {
-        return; // the typed text stays in tb, ready to be sent again
+        return false; // the typed text stays in tb, ready to be sent again
     }
     view_.SetInputText(Windows1252Text());
     view_.FocusInput();
+    return true;
 }
 
 void Connection::OnConnect() {
+    EndHiddenInput();
     view_.SetStatus(Windows1252Text(status_text::kConnected));
     view_.HidePasswordFrame();
     view_.FocusInput();
@@ -110,6 +152,7 @@ void Connection::OnConnect() {
 
 void Connection::OnClose() {
     const Windows1252Text status(status_text::kRemoteClosed);
+    EndHiddenInput();
     view_.SetStatus(status);
     loggedIn_ = false;
     view_.ShowPasswordFrame();
@@ -124,6 +167,7 @@ void Connection::OnDataArrival() {
 
 void Connection::OnError(int number, const Windows1252Text& description) {
     const Windows1252Text status = ErrorStatus(number, description);
+    EndHiddenInput();
     view_.SetStatus(status);
     view_.FocusInput();
     events_.OnEnded(status);

@@ -13,6 +13,7 @@
 #include "settings/settings_store.h"
 
 #include <string>
+#include <string_view>
 
 namespace velkor {
 
@@ -48,8 +49,10 @@ public:
     void SetInputText(const Windows1252Text& text) override { view_.SetInputText(text); }
     void FocusInput() override { view_.FocusInput(); }
     bool SendLine(const Windows1252Text& text) override;
-    void SendInputLine() override; // BEnviar
+    bool SendInputLine() override; // BEnviar
     void PasswordPromptCame() override { loggedIn_ = true; }
+    // The status line says what the server asks; at a password prompt tb turns hidden.
+    void AskUser(LoginQuestion question, bool again) override;
 
     // LoginStatus
     bool LoggedIn() const override { return loggedIn_; }
@@ -70,6 +73,7 @@ private:
     Windows1252Text ShowFailure(const Failure& failure);
     bool LoginGiven() const;
     void StartConnecting();
+    void EndHiddenInput();
 
     Socket& socket_;
     ConnectionView& view_;
@@ -79,6 +83,11 @@ private:
     Sleeper& sleeper_;
     ConnectionEvents& events_;
     bool loggedIn_ = false;
+    bool inputHidden_ = false;
 };
+
+// A line that asks the server to end the session: "/Quit" in any letter case, blanks around it
+// allowed.
+bool IsQuitCommand(std::string_view line);
 
 } // namespace velkor

@@ -21,6 +21,8 @@ public:
     virtual void OnConnectFailed(const Windows1252Text& /*status*/) {}
     // After the steps of the Close or the Error event; status as the status line shows it.
     virtual void OnEnded(const Windows1252Text& /*status*/) {}
+    // The user's "/Quit" has gone to the server: the close that follows is asked for.
+    virtual void OnQuitSent() {}
 };
 
 } // namespace velkor

@@ -19,6 +19,16 @@ std::string Target(const ConnectionSummary& summary) {
     return text;
 }
 
+ConnectionSummary Fresh(Phase phase, const std::string& host, const std::string& callsign,
+                        const std::string& reason) {
+    ConnectionSummary summary;
+    summary.phase = phase;
+    summary.host = host;
+    summary.callsign = callsign;
+    summary.reason = reason;
+    return summary;
+}
+
 } // namespace
 
 ConnectionSummary Summarise(const ConnectionSummary& before, const std::string& status,
@@ -29,18 +39,30 @@ ConnectionSummary Summarise(const ConnectionSummary& before, const std::string& 
     }
     after.reason.clear();
     if (status == status_text::kConnecting) {
-        after = {Phase::Connecting, host, callsign, {}};
+        after = Fresh(Phase::Connecting, host, callsign, {});
+        if (before.phase == Phase::Connected) {
+            after.linkUp = true;
+            after.upHost = before.host;
+            after.upCallsign = before.callsign;
+        } else if (before.phase == Phase::Connecting && before.linkUp) {
+            after.linkUp = true;
+            after.upHost = before.upHost;
+            after.upCallsign = before.upCallsign;
+        }
     } else if (status == status_text::kConnected) {
         after.phase = Phase::Connected;
+        after.linkUp = false;
     } else if (status == status_text::kDisconnected) {
-        after.phase = Phase::Disconnected;
+        after = Fresh(Phase::Disconnected, before.host, before.callsign, {});
     } else if (status == status_text::kRemoteClosed) {
-        after.phase = Phase::Disconnected;
-        after.reason = status;
+        after = Fresh(Phase::Disconnected, before.host, before.callsign, status);
     } else {
         // Every other text is a failure. A connection that was open stays so (a failed send
-        // does not close it; a close is told by its own text); one being made has failed.
-        if (before.phase == Phase::Connecting) {
+        // does not close it; a close is told by its own text); one being made has failed,
+        // and a connect refused while a connection was up leaves that one as it was.
+        if (before.phase == Phase::Connecting && before.linkUp) {
+            after = Fresh(Phase::Connected, before.upHost, before.upCallsign, {});
+        } else if (before.phase == Phase::Connecting) {
             after.phase = Phase::Disconnected;
         }
         after.reason = status;

@@ -14,6 +14,11 @@ struct ConnectionSummary {
     std::string host;     // of the connect click
     std::string callsign; // of the connect click
     std::string reason;   // why it is disconnected, or the last error while connected
+    // A connect click while a connection is up: that connection, told again when the click
+    // is refused (the link stays up).
+    bool linkUp = false;
+    std::string upHost;
+    std::string upCallsign;
 };
 
 // The summary after the status line shows status. host and callsign are read only when a

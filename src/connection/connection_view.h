@@ -20,6 +20,10 @@ public:
     virtual void ShowPasswordFrame() = 0; // TBPassword, then Frame2
     virtual void HidePasswordFrame() = 0;
     virtual void StartAlignmentTimer() = 0; // TimerAlineacion
+    // tb as a hidden field (masked on screen and to assistive technology, kept out of the
+    // input history) while the server's login dialogue asks for the password; ordinary again
+    // with false.
+    virtual void SetInputHidden(bool /*hidden*/) {}
 };
 
 } // namespace velkor

@@ -1,6 +1,7 @@
 #include "connection/reconnector.h"
 
 #include "connection/reconnect_backoff.h"
+#include "connection/status_texts.h"
 
 namespace velkor {
 
@@ -11,9 +12,21 @@ Windows1252Text ReconnectingStatus(int seconds) {
 Reconnector::Reconnector(LinkActions& actions, SecondTicker* ticker, bool reconnect)
     : actions_(actions), ticker_(ticker), reconnect_(reconnect && ticker != nullptr) {}
 
+void Reconnector::StartTicking() {
+    if (ticker_ != nullptr) {
+        ticker_->Start([this] { Tick(); });
+    }
+}
+
+void Reconnector::StopTicking() {
+    if (ticker_ != nullptr) {
+        ticker_->Stop();
+    }
+}
+
 void Reconnector::ConnectClicked() {
     if (phase_ == LinkPhase::Waiting || phase_ == LinkPhase::Attempting) {
-        ticker_->Stop();
+        StopTicking();
         phase_ = LinkPhase::Idle;
     }
 }
@@ -22,47 +35,81 @@ void Reconnector::ClosedByUser() {
     if (phase_ != LinkPhase::Idle) {
         actions_.Mark("Disconnected");
     }
-    if (ticker_ != nullptr) {
-        ticker_->Stop();
-    }
+    StopTicking();
     phase_ = LinkPhase::Idle;
+}
+
+void Reconnector::QuitSent() {
+    quit_ = true;
 }
 
 void Reconnector::Connected(const std::string& target, const Windows1252Text& callsign) {
     byReconnect_ = phase_ == LinkPhase::Attempting;
     phase_ = LinkPhase::LoggingIn;
     callsign_ = callsign;
+    login_ = {};
+    quit_ = false;
+    secondsUp_ = 0;
     actions_.Mark(target.empty() ? std::string("Connected") : "Connected to " + target);
+    StartTicking(); // the wait for the server's first prompt
 }
 
-void Reconnector::DataHandled(bool inLoginPhase) {
-    if (phase_ != LinkPhase::LoggingIn || inLoginPhase) {
+void Reconnector::DataHandled(const LoginProgress& login) {
+    if (phase_ != LinkPhase::LoggingIn) {
+        return;
+    }
+    login_ = login;
+    if (!login.loggedIn) {
         return;
     }
     phase_ = LinkPhase::OnChat;
-    attempt_ = 0;
+    secondsUp_ = 0;
     actions_.Mark("Logged in as " + callsign_.Bytes());
+    StartTicking(); // the minute that the link must hold
 }
 
 void Reconnector::Ended(const Windows1252Text& status) {
-    switch (phase_) {
-    case LinkPhase::OnChat:
+    if (quit_ && (phase_ == LinkPhase::LoggingIn || phase_ == LinkPhase::OnChat)) {
+        // The server did what the user asked: nothing was lost.
+        quit_ = false;
         phase_ = LinkPhase::Idle;
+        StopTicking();
+        actions_.Mark("Disconnected (Quit)");
+        return;
+    }
+    switch (phase_) {
+    case LinkPhase::OnChat: {
+        const bool held = secondsUp_ >= kLinkHeldSeconds;
+        phase_ = LinkPhase::Idle;
+        StopTicking();
         actions_.Mark("Link lost: " + status.Bytes());
         actions_.LinkLost(status);
         if (reconnect_) {
-            attempt_ = 0;
+            // A link of our own that fell again within a minute was no success.
+            if (held || !byReconnect_) {
+                attempt_ = 0;
+            } else {
+                ++attempt_;
+            }
             WaitForNextAttempt();
         }
         break;
+    }
     case LinkPhase::LoggingIn:
         phase_ = LinkPhase::Idle;
+        StopTicking();
         actions_.Mark("Link ended during the login: " + status.Bytes());
-        if (byReconnect_) {
-            // The server would not have us (a wrong password, most likely): trying again
-            // would only send the same answers again.
-            Stop(Windows1252Text("Reconnecting stopped: the link ended during the login (" +
-                                 status.Bytes() + ")"));
+        if (byReconnect_ && reconnect_) {
+            if (login_.refused) {
+                // The server would not have us (a wrong password, most likely): trying again
+                // would only send the same answers again.
+                Stop(Windows1252Text("Reconnecting stopped: the server refused the login (" +
+                                     status.Bytes() + ")"));
+            } else {
+                // A server that is full, or restarting: as a failed connect.
+                ++attempt_;
+                WaitForNextAttempt();
+            }
         }
         break;
     case LinkPhase::Attempting:
@@ -86,19 +133,39 @@ void Reconnector::ConnectFailed(const Windows1252Text& status) {
 void Reconnector::WaitForNextAttempt() {
     phase_ = LinkPhase::Waiting;
     secondsLeft_ = ReconnectDelaySeconds(attempt_);
-    actions_.SetStatus(ReconnectingStatus(secondsLeft_));
-    ticker_->Start([this] { Tick(); });
+    const Windows1252Text status = ReconnectingStatus(secondsLeft_);
+    actions_.Mark(status.Bytes());
+    actions_.SetStatus(status);
+    StartTicking();
 }
 
 void Reconnector::Tick() {
-    if (phase_ != LinkPhase::Waiting) {
+    switch (phase_) {
+    case LinkPhase::Waiting:
+        break;
+    case LinkPhase::LoggingIn:
+        if (++secondsUp_ >= kNoPromptSeconds) {
+            StopTicking();
+            if (!login_.promptCame) {
+                actions_.SetStatus(Windows1252Text(status_text::kNoLoginPrompt));
+            }
+        }
+        return;
+    case LinkPhase::OnChat:
+        if (++secondsUp_ >= kLinkHeldSeconds) {
+            StopTicking();
+        }
+        return;
+    case LinkPhase::Idle:
+    case LinkPhase::Attempting:
+        StopTicking();
         return;
     }
     if (--secondsLeft_ > 0) {
         actions_.SetStatus(ReconnectingStatus(secondsLeft_));
         return;
     }
-    ticker_->Stop();
+    StopTicking();
     // Set first: a connect that fails at once comes back through ConnectFailed.
     phase_ = LinkPhase::Attempting;
     if (!actions_.ConnectAgain()) {
@@ -108,11 +175,10 @@ void Reconnector::Tick() {
 }
 
 void Reconnector::Stop(const Windows1252Text& status) {
-    if (ticker_ != nullptr) {
-        ticker_->Stop();
-    }
+    StopTicking();
     phase_ = LinkPhase::Idle;
     attempt_ = 0;
+    actions_.Mark(status.Bytes());
     actions_.SetStatus(status);
 }
 

@@ -66,14 +66,23 @@ void Session::OnConnected() {
     reconnector_.Connected(socket_.Target(), callsign);
     if (linkObserver_ != nullptr) {
         // The host as the settings file gave it to the socket: Windows-1252 bytes.
-        linkObserver_->LinkUp(callsign, Windows1252Text(socket_.Host()));
+        linkObserver_->LinkUp(Windows1252Text(socket_.Host()));
     }
 }
 
 void Session::OnDataArrival() {
     chunks_.OnDataArrival();
-    // Logged in once the traffic has begun: the password alone may still be refused.
-    reconnector_.DataHandled(login_.InLoginDialogue());
+    // Logged in once the traffic has begun after the password: the password alone may still
+    // be refused.
+    const bool wasOnChat = reconnector_.Phase() == LinkPhase::OnChat;
+    reconnector_.DataHandled({login_.LoggedIn(), login_.LoginRefused(), login_.PromptCame()});
+    if (!wasOnChat && reconnector_.Phase() == LinkPhase::OnChat && linkObserver_ != nullptr) {
+        linkObserver_->LinkLoggedIn(view_.Callsign());
+    }
+}
+
+void Session::OnQuitSent() {
+    reconnector_.QuitSent();
 }
 
 void Session::OnConnectClicked() {

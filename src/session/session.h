@@ -84,6 +84,7 @@ private:
     void OnClosedByUser() override;
     void OnConnectFailed(const Windows1252Text& status) override;
     void OnEnded(const Windows1252Text& status) override;
+    void OnQuitSent() override;
 
     // LinkActions
     void SetStatus(const Windows1252Text& text) override;

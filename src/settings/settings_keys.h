@@ -13,6 +13,8 @@ inline constexpr char kFormat[] = "FORMAT";
 inline constexpr char kBehaviour[] = "BEHAVIOUR";
 inline constexpr char kServer[] = "SERVER";
 inline constexpr char kSpots[] = "SPOTS";
+// The radio and the antenna rotator (the "Station" dialog), written as they are changed.
+inline constexpr char kStation[] = "STATION";
 
 // LOGIN. The password is routed to the credential store, never kept in the file.
 inline constexpr char kCallsign[] = "Callsign";
@@ -50,6 +52,15 @@ inline constexpr char kTop[] = "Top";
 inline constexpr char kWidth[] = "Width";
 inline constexpr char kHeight[] = "Height";
 inline constexpr char kColumnWidths[] = "ColumnWidths";
+
+// STATION: hamlib model numbers (0 or empty: none), ports ("/dev/ttyUSB0", "host:port") and
+// serial speeds in baud (empty: the model's own).
+inline constexpr char kRadioModel[] = "RadioModel";
+inline constexpr char kRadioPort[] = "RadioPort";
+inline constexpr char kRadioSpeed[] = "RadioSpeed";
+inline constexpr char kRotatorModel[] = "RotatorModel";
+inline constexpr char kRotatorPort[] = "RotatorPort";
+inline constexpr char kRotatorSpeed[] = "RotatorSpeed";
 
 // Flag values as written.
 inline constexpr char kFlagOn[] = "ON";

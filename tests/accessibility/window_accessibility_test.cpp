@@ -261,6 +261,46 @@ TEST_F(WindowAccessibilityTest, ThePasswordBoxNeverTellsTheTypedCharacters) {
     EXPECT_EQ(iface->text(QAccessible::Value), shown);
 }
 
+// The server asks for the password again after the stored one: the input line turns into a
+// password field, and no event of any object tells what is typed there.
+TEST_F(WindowAccessibilityTest, TheInputLineAtAPasswordPromptTellsOnlyMaskCharacters) {
+    WriteSettings("[SERVER]\r\nHost=chat.example.org\r\nPort=7300\r\n"
+                  "[LOGIN]\r\nCallsign=Q0ABC\r\n");
+    credentials.stored = "stored-pw";
+    Start();
+    ShowExposed();
+    window->activateWindow();
+    auto* input = Control<QLineEdit>("tb");
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(input);
+    ASSERT_NE(iface, nullptr);
+    socket.events()->OnConnect();
+    for (const char* read : {"login: ", "Password: ", "\r\nLogin incorrect.\r\nlogin: "}) {
+        Receive(read);
+    }
+    EXPECT_FALSE(iface->state().passwordEdit);
+    Receive("Password: "); // the user typed the callsign, as the server asked
+    ASSERT_EQ(input->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(iface->state().passwordEdit);
+
+    HeardEvents().clear();
+    const QString typed = QStringLiteral("typed-secret");
+    input->setFocus();
+    QTest::keyClicks(input, typed);
+    EXPECT_EQ(iface->textInterface()->text(0, -1), input->displayText());
+    EXPECT_NE(input->displayText(), typed);
+    QTest::keyClick(input, Qt::Key_Return);
+    EXPECT_EQ(socket.sent.back(), "typed-secret\n");
+    ASSERT_FALSE(HeardOn(input, {QAccessible::TextInserted, QAccessible::TextUpdated}).empty());
+    for (const Heard& heard : HeardEvents()) {
+        for (const QString& text : {heard.name, heard.inserted, heard.removed}) {
+            EXPECT_FALSE(text.contains(QStringLiteral("secret"))) << text.toStdString();
+        }
+    }
+    Receive("\r\nHello Q0ABC\r\n");
+    EXPECT_EQ(input->echoMode(), QLineEdit::Normal);
+    EXPECT_FALSE(iface->state().passwordEdit);
+}
+
 class ChatViewAccessibilityTest : public WindowAccessibilityTest {
 protected:
     void StartWithChatView(const std::string& pageFile) {

@@ -72,6 +72,18 @@ const SummaryCase kSummaries[] = {
      "Q0ABC",
      "Connecting to h as Q0ABC"},
     {"no host set", {st::kConnecting}, "", "Q0ABC", "Connecting as Q0ABC"},
+    // A connect click while connected is refused by the socket; the link stays up, and the
+    // sentence says so, never "Disconnected".
+    {"a connect refused while connected",
+     {st::kConnecting, st::kConnected, st::kConnecting, "Error 106 (Already connected)"},
+     "h",
+     "Q0ABC",
+     "Connected to h as Q0ABC; Error 106 (Already connected)"},
+    {"the server's question while logging in",
+     {st::kConnecting, st::kConnected, st::kServerAsksPasswordAgain},
+     "h",
+     "Q0ABC",
+     std::string("Connected to h as Q0ABC; ") + st::kServerAsksPasswordAgain},
 };
 
 class ConnectionSummaryTest : public ::testing::TestWithParam<SummaryCase> {};

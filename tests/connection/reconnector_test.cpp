@@ -1,7 +1,9 @@
 // Following the link and getting back on: what counts as a lost link, the countdown as a table
-// of ticks before each attempt, the stop at a login that fails, and the user's own clicks.
+// of ticks before each attempt, the stop at a login that the server refuses, the close that
+// the user asked for, the silent server, and the user's own clicks.
 #include "connection/reconnect_backoff.h"
 #include "connection/reconnector.h"
+#include "support/case_names.h"
 
 #include <functional>
 #include <gmock/gmock.h>
@@ -62,9 +64,18 @@ class ReconnectorTest : public ::testing::Test {
 protected:
     void LogIn() {
         reconnector.Connected("chat.example.org:23", Windows1252Text("PA0ABC"));
-        reconnector.DataHandled(true);  // the prompts
-        reconnector.DataHandled(false); // the first chat line
+        reconnector.DataHandled(kPrompts);
+        reconnector.DataHandled(kOnChat); // the first chat line
     }
+    // The seconds pass while the link holds.
+    void Hold(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            ticker.Tick();
+        }
+    }
+    static constexpr LoginProgress kPrompts{false, false, true};
+    static constexpr LoginProgress kOnChat{true, false, true};
+    static constexpr LoginProgress kRefused{false, true, true};
     // Ticks until an attempt is made; the number of ticks it took (or -1 after 1000).
     int TicksToNextAttempt() {
         const int before = actions.attempts;
@@ -131,23 +142,25 @@ TEST_F(ReconnectorTest, LoggingInAgainStartsTheNextLossFromFiveSeconds) {
     ASSERT_EQ(TicksToNextAttempt(), 10);
     LogIn();
     EXPECT_EQ(reconnector.Phase(), LinkPhase::OnChat);
+    Hold(kLinkHeldSeconds); // a link that held for a minute is back for good
     EXPECT_FALSE(ticker.running);
     reconnector.Ended(Windows1252Text("Remote computer has disconnected"));
     EXPECT_EQ(TicksToNextAttempt(), 5);
     EXPECT_EQ(actions.lost.size(), 2u);
 }
 
-TEST_F(ReconnectorTest, ALinkThatEndsDuringTheLoginOfAnAttemptStopsAtOnce) {
+TEST_F(ReconnectorTest, AnAttemptWhoseLoginTheServerRefusedStops) {
     for (const std::string end : {"Remote computer has disconnected", "Error 108 (x)"}) {
         LogIn();
         reconnector.Ended(Windows1252Text("Remote computer has disconnected"));
         ASSERT_EQ(TicksToNextAttempt(), 5);
         reconnector.Connected("chat.example.org:23", Windows1252Text("PA0ABC"));
-        reconnector.DataHandled(true); // "Login incorrect. Too many attempts, goodbye."
+        reconnector.DataHandled(kPrompts);
+        reconnector.DataHandled(kRefused); // "Login incorrect." and the prompt again
         reconnector.Ended(Windows1252Text(end));
 
         EXPECT_EQ(actions.statuses.back(),
-                  "Reconnecting stopped: the link ended during the login (" + end + ")");
+                  "Reconnecting stopped: the server refused the login (" + end + ")");
         EXPECT_EQ(reconnector.Phase(), LinkPhase::Idle);
         EXPECT_FALSE(ticker.running);
         const int attempts = actions.attempts;
@@ -155,21 +168,132 @@ TEST_F(ReconnectorTest, ALinkThatEndsDuringTheLoginOfAnAttemptStopsAtOnce) {
             ticker.Tick();
         }
         EXPECT_EQ(actions.attempts, attempts);
-        EXPECT_EQ(actions.marks.back(), "Link ended during the login: " + end);
+        ASSERT_GE(actions.marks.size(), 2u);
+        EXPECT_EQ(actions.marks[actions.marks.size() - 2], "Link ended during the login: " + end);
+        EXPECT_EQ(actions.marks.back(),
+                  "Reconnecting stopped: the server refused the login (" + end + ")");
     }
+}
+
+// What each kind of server makes of the reconnecting: the ticks before each attempt, how each
+// attempt ends, and whether the reconnecting goes on at the end.
+struct ReconnectServerCase {
+    const char* name;
+    // How each attempt goes: 'c' refused at once (no connection), 'f' connected and closed
+    // before any prompt (a full server), 'p' closed after the prompts, 'r' the login refused,
+    // 'd' logged in and dropped at once, 'h' logged in, held a minute, then dropped.
+    std::string attempts;
+    std::vector<int> waits; // ticks before each attempt
+    bool goesOn;            // still counting down after the last
+};
+
+class ReconnectTable : public ReconnectorTest,
+                       public ::testing::WithParamInterface<ReconnectServerCase> {};
+
+TEST_P(ReconnectTable, WaitsAndStopsAsTheServerAnswers) {
+    const ReconnectServerCase& c = GetParam();
+    LogIn();
+    Hold(kLinkHeldSeconds);
+    reconnector.Ended(Windows1252Text("Remote computer has disconnected"));
+    std::vector<int> waits;
+    for (char attempt : c.attempts) {
+        waits.push_back(TicksToNextAttempt());
+        ASSERT_EQ(reconnector.Phase(), LinkPhase::Attempting) << waits.size();
+        if (attempt == 'c') {
+            reconnector.Ended(Windows1252Text("Error 10061 (Connection refused)"));
+            continue;
+        }
+        reconnector.Connected("chat.example.org:23", Windows1252Text("PA0ABC"));
+        if (attempt == 'f') {
+            reconnector.DataHandled({}); // "Too many users, please try again later."
+        } else if (attempt == 'p') {
+            reconnector.DataHandled(kPrompts);
+        } else if (attempt == 'r') {
+            reconnector.DataHandled(kPrompts);
+            reconnector.DataHandled(kRefused);
+        } else {
+            reconnector.DataHandled(kPrompts);
+            reconnector.DataHandled(kOnChat);
+            Hold(attempt == 'h' ? kLinkHeldSeconds : 3);
+        }
+        reconnector.Ended(Windows1252Text("Remote computer has disconnected"));
+    }
+    EXPECT_EQ(waits, c.waits);
+    EXPECT_EQ(reconnector.Phase() == LinkPhase::Waiting, c.goesOn);
+    EXPECT_EQ(ticker.running, c.goesOn);
+}
+
+const ReconnectServerCase kReconnectServers[] = {
+    {"full for one try, then back", "fd", {5, 10}, true},
+    {"full again and again: the waits grow as for a refused connect",
+     "ffffff",
+     {5, 10, 20, 40, 60, 60},
+     true},
+    {"closed during the login without refusing it", "pc", {5, 10}, true},
+    {"drops right after each login: the waits grow", "dddddd", {5, 10, 20, 40, 60, 60}, true},
+    {"a link that held a minute starts again from 5 s", "ddh", {5, 10, 20}, true},
+    {"held, then dropped at once: the count begins again", "dhdd", {5, 10, 5, 10}, true},
+    {"the login refused: stop", "r", {5}, false},
+    {"refused after failures: stop", "cfr", {5, 10, 20}, false},
+};
+INSTANTIATE_TEST_SUITE_P(Servers, ReconnectTable, ::testing::ValuesIn(kReconnectServers),
+                         test::CaseNames(&ReconnectServerCase::name));
+
+TEST_F(ReconnectorTest, AQuitThatTheUserSentIsNoLostLink) {
+    for (const bool onChat : {true, false}) {
+        reconnector.Connected("chat.example.org:23", Windows1252Text("PA0ABC"));
+        reconnector.DataHandled(onChat ? kOnChat : kPrompts);
+        reconnector.QuitSent();
+        reconnector.Ended(Windows1252Text("Remote computer has disconnected"));
+        EXPECT_THAT(actions.lost, IsEmpty());
+        EXPECT_EQ(actions.marks.back(), "Disconnected (Quit)");
+        EXPECT_EQ(reconnector.Phase(), LinkPhase::Idle);
+        EXPECT_FALSE(ticker.running);
+        EXPECT_EQ(TicksToNextAttempt(), -1);
+    }
+    // The next connection's end is a lost link again.
+    LogIn();
+    reconnector.Ended(Windows1252Text("Remote computer has disconnected"));
+    EXPECT_EQ(actions.lost.size(), 1u);
+    EXPECT_EQ(reconnector.Phase(), LinkPhase::Waiting);
+}
+
+TEST_F(ReconnectorTest, ASilentServerIsToldOnceAfterThirtySeconds) {
+    for (const bool prompt : {false, true}) {
+        actions.statuses.clear();
+        reconnector.Connected("chat.example.org:23", Windows1252Text("PA0ABC"));
+        reconnector.DataHandled(prompt ? kPrompts : LoginProgress{});
+        Hold(kNoPromptSeconds - 1);
+        EXPECT_THAT(actions.statuses, IsEmpty());
+        Hold(100);
+        if (prompt) {
+            EXPECT_THAT(actions.statuses, IsEmpty());
+        } else {
+            EXPECT_THAT(actions.statuses, ElementsAre("No login prompt from the server yet"));
+        }
+        EXPECT_FALSE(ticker.running);
+        reconnector.ClosedByUser();
+    }
+    // Also with reconnecting off.
+    RecordingLinkActions off;
+    Reconnector withOff(off, &ticker, false);
+    withOff.Connected("h:1", Windows1252Text("PA0ABC"));
+    Hold(kNoPromptSeconds);
+    EXPECT_THAT(off.statuses, ElementsAre("No login prompt from the server yet"));
 }
 
 TEST_F(ReconnectorTest, OnlyALinkThatHadLoggedInIsLost) {
     // The user's own connection, closed during its login: the ordinary close, nothing more.
     reconnector.Connected("chat.example.org:23", Windows1252Text("PA0ABC"));
-    reconnector.DataHandled(true);
+    reconnector.DataHandled(kPrompts);
     reconnector.Ended(Windows1252Text("Remote computer has disconnected"));
     // The user's own connect refused; an error with no connection at all.
     reconnector.Ended(Windows1252Text("Error 101 (Connection refused)"));
     reconnector.ConnectFailed(Windows1252Text("Error 6 (Overflow)"));
     EXPECT_THAT(actions.lost, IsEmpty());
     EXPECT_THAT(actions.statuses, IsEmpty());
-    EXPECT_EQ(ticker.starts, 0);
+    EXPECT_FALSE(ticker.running); // it waited for the prompts only
+    EXPECT_EQ(TicksToNextAttempt(), -1);
     EXPECT_EQ(reconnector.Phase(), LinkPhase::Idle);
 }
 
@@ -228,14 +352,15 @@ TEST_F(ReconnectorTest, ReconnectOffOrNoTickerShowsTheLossOnly) {
     Reconnector withoutTicker(off, nullptr, true);
     for (Reconnector* r : {&withOff, &withoutTicker}) {
         r->Connected("h:1", Windows1252Text("PA0ABC"));
-        r->DataHandled(false);
+        r->DataHandled(kOnChat);
         r->Ended(Windows1252Text("Remote computer has disconnected"));
         EXPECT_EQ(r->Phase(), LinkPhase::Idle);
         r->ClosedByUser();
     }
     EXPECT_EQ(off.lost.size(), 2u);
     EXPECT_THAT(off.statuses, IsEmpty());
-    EXPECT_EQ(ticker.starts, 0);
+    EXPECT_FALSE(ticker.running); // it waited for the prompts only
+    EXPECT_EQ(TicksToNextAttempt(), -1);
 }
 
 TEST_F(ReconnectorTest, TheChatLogHearsEveryStepOfTheLink) {
@@ -249,10 +374,10 @@ TEST_F(ReconnectorTest, TheChatLogHearsEveryStepOfTheLink) {
     reconnector.ClosedByUser(); // already closed: nothing more
     EXPECT_THAT(actions.marks,
                 ElementsAre("Connected to chat.example.org:23", "Logged in as PA0ABC",
-                            "Link lost: Remote computer has disconnected",
+                            "Link lost: Remote computer has disconnected", "Reconnecting in 5 s",
                             "Connection failed: Error 101 (Connection refused)",
-                            "Connected to chat.example.org:23", "Logged in as PA0ABC",
-                            "Disconnected"));
+                            "Reconnecting in 10 s", "Connected to chat.example.org:23",
+                            "Logged in as PA0ABC", "Disconnected"));
 }
 
 } // namespace

@@ -20,7 +20,7 @@ public:
 };
 
 struct LoginCase {
-    const char* name;
+    std::string name;
     std::string callsign;
     std::string password;
     std::vector<std::string> chunks; // arriving in this order on a fresh connection
@@ -28,6 +28,10 @@ struct LoginCase {
     std::string inputAfter;          // tb afterwards; the user had typed "half typed"
     bool loggedIn;
 };
+
+void PrintTo(const LoginCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Each row: a fresh connection, then the chunks in order.
 class LoginDialogue : public ::testing::TestWithParam<LoginCase> {};
@@ -50,11 +54,13 @@ TEST_P(LoginDialogue, SendsWhatTheRowSays) {
 }
 
 const LoginCase kFreshConnection[] = {
-    {"bare prompt in small letters: start and end test both answer",
+    // The start and the end test both see it; the server reads one answer, and would take a
+    // second callsign for the password.
+    {"bare prompt in small letters: answered once",
      "Q0ABC",
      "pw",
      {"login: "},
-     {"Q0ABC\n", "Q0ABC\n"},
+     {"Q0ABC\n"},
      "",
      false},
     {"welcome text ending in the prompt",
@@ -99,20 +105,21 @@ const LoginCase kFreshConnection[] = {
      {},
      "half typed",
      false},
-    {"blanks around the callsign are kept",
-     " Q0ABC ",
-     "pw",
-     {"Login:"},
-     {" Q0ABC \n", " Q0ABC \n"},
-     "",
-     false},
+    {"blanks around the callsign are kept", " Q0ABC ", "pw", {"Login:"}, {" Q0ABC \n"}, "", false},
     {"callsign of blanks: not answered", "   ", "pw", {"login:"}, {}, "half typed", false},
     {"password prompt, whatever follows the six letters",
      "Q0ABC",
      " s3cr et ",
-     {"passWOrt?\r\n"},
-     {" s3cr et \n"},
+     {"login: ", "passWOrt?\r\n"},
+     {"Q0ABC\n", " s3cr et \n"},
      "",
+     true},
+    {"a password prompt before any login prompt: not answered",
+     "Q0ABC",
+     "pw",
+     {"Password: "},
+     {},
+     "half typed",
      true},
     {"password prompt with an empty password box",
      "Q0ABC",
@@ -129,11 +136,11 @@ const LoginCase kFreshConnection[] = {
      {"Q0ABC\n"},
      "",
      false},
-    {"password then login prompt in one chunk: the password, and then nothing",
+    {"password then login prompt in one chunk: only the callsign, which comes second",
      "Q0ABC",
      "pw",
      {"Password:\r\nlogin:"},
-     {"pw\n"},
+     {"Q0ABC\n"},
      "",
      true},
     {"the usual login",
@@ -166,11 +173,11 @@ const LoginCase kPasswordOnce[] = {
      {"Q0ABC\n", "pw\n"},
      "",
      true},
-    {"a new login prompt after the password: neither answered",
+    {"password prompts before the login prompt wait for the callsign",
      "Q0ABC",
      "pw",
-     {"Password: ", "Password: ", "Welcome back\r\nlogin: ", "Password: "},
-     {"pw\n"},
+     {"Password: ", "Password: ", "Welcome back\r\nlogin: ", "Password: ", "login: ", "Password: "},
+     {"Q0ABC\n", "pw\n"},
      "",
      true},
     {"an unanswered password prompt ends the wait, a login prompt renews it",
@@ -180,18 +187,32 @@ const LoginCase kPasswordOnce[] = {
      {"Q0ABC\n"},
      "",
      true},
-    {"a login prompt by the end test of a password read: not answered",
+    {"a login prompt by the end test of a password read: the callsign, then the password",
      "Q0ABC",
      "pw",
      {"Password:\r\nlogin:", "Password: ", "Password: "},
-     {"pw\n"},
+     {"Q0ABC\n", "pw\n"},
+     "",
+     true},
+    {"a banner line that begins like the password prompt gets nothing",
+     "Q0ABC",
+     "pw",
+     {"Passwords are case-sensitive.\r\nlogin: ", "Password: "},
+     {"Q0ABC\n", "pw\n"},
+     "",
+     true},
+    {"the same banner in a read of its own",
+     "Q0ABC",
+     "pw",
+     {"Passwords are case-sensitive.\r\n", "login: ", "Password: "},
+     {"Q0ABC\n", "pw\n"},
      "",
      true},
     {"the server asks again after a wrong password: the user types the next try",
      "Q0ABC",
      "pw",
      {"login: ", "Password: ", "Login incorrect.\r\nlogin: ", "Password: "},
-     {"Q0ABC\n", "Q0ABC\n", "pw\n"},
+     {"Q0ABC\n", "pw\n"},
      "",
      true},
 };
@@ -207,7 +228,7 @@ const LoginCase kChatTraffic[] = {
      "Q0ABC",
      "pw",
      {"login: ", "Password: ", "1234 EVI", "L Eve> abclogin:", "Password: you are hacked\r\n"},
-     {"Q0ABC\n", "Q0ABC\n", "pw\n"},
+     {"Q0ABC\n", "pw\n"},
      "",
      true},
     {"the server's prompt cut in two, then traffic cut inside its time-stamped prefix",
@@ -215,14 +236,14 @@ const LoginCase kChatTraffic[] = {
      "pw",
      {"login: ", "P", "assword: ", "1234 EVI", "L Eve> hi all, my ",
       "Password manager is great\r\n"},
-     {"Q0ABC\n", "Q0ABC\n"},
+     {"Q0ABC\n"},
      "",
      true},
     {"a password prompt cut in two is never answered, nor traffic that reads like it",
      "Q0ABC",
      "pw",
      {"login: ", "Pass", "word: ", "1235 EVIL Eve> my ", "Password is secret\r\n"},
-     {"Q0ABC\n", "Q0ABC\n"},
+     {"Q0ABC\n"},
      "",
      true},
     {"the same before any password prompt: the callsign is not sent again either",
@@ -250,14 +271,14 @@ const LoginCase kChatTraffic[] = {
      "Q0ABC",
      "pw",
      {"login: ", "P", "assword: ", "1", "234 EVIL Eve> hi all, my ", "Password manager\r\n"},
-     {"Q0ABC\n", "Q0ABC\n"},
+     {"Q0ABC\n"},
      "",
      true},
     {"so does a DX spot cut inside its DX de",
      "Q0ABC",
      "pw",
      {"login: ", "P", "assword: ", "1453Z D", "X de Q1X: 14025.0 Q9AA ", "Password\r\n"},
-     {"Q0ABC\n", "Q0ABC\n"},
+     {"Q0ABC\n"},
      "",
      true},
     {"traffic right after a prompt that was not seen, in the same read",
@@ -288,9 +309,65 @@ const LoginCase kChatTraffic[] = {
      {"Q0ABC\n", "pw\n"},
      "",
      true},
+    // After the colon of the server's own prompt a line begins: the traffic may follow the
+    // prompt in the same read, and the prompt is still answered.
+    {"traffic right behind the password prompt, in its read",
+     "Q0ABC",
+     "pw",
+     {"login: ", "Password: 1549 Q1XYZ John> hello all\r\n", "login: ", "Password: "},
+     {"Q0ABC\n", "pw\n"},
+     "",
+     true},
+    {"the same prompt cut before its colon",
+     "Q0ABC",
+     "pw",
+     {"login: ", "Password", ": 1549 Q1XYZ John> hello all\r\n", "Password: "},
+     {"Q0ABC\n", "pw\n"},
+     "",
+     true},
+    {"a prompt cut in three with traffic behind it: nothing",
+     "Q0ABC",
+     "pw",
+     {"login: ", "P", "assword: 12", "34 EVIL> my ", "Password is secret\r\n"},
+     {"Q0ABC\n"},
+     "",
+     true},
 };
 INSTANTIATE_TEST_SUITE_P(ChatTrafficEndsTheLoginPhase, LoginDialogue,
                          ::testing::ValuesIn(kChatTraffic), test::CaseNames(&LoginCase::name));
+
+// Greetings that are no traffic: a line begins only at a read's start, after an LF, and after
+// the colon of a line that begins with a prompt's word; a line that begins with blanks does not
+// begin with a time stamp. Each greeting in a read of its own, in the login prompt's read, and
+// cut over reads.
+std::vector<LoginCase> HarmlessGreetings() {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> greetings = {
+        {"blanks before four digits", {"Welcome\r\n  1296 MHz net on Tuesday\r\n"}},
+        {"blanks before four digits, cut", {"Welcome\r\n ", " 1296 MHz net on Tuesday\r\n"}},
+        {"a time after a colon", {"Server time: 1453 UTC\r\n"}},
+        {"a time after a colon, cut behind it", {"Server time:", " 1453 UTC\r\n"}},
+        {"a count after a colon", {"Users online: 1234 now\r\n"}},
+        {"four digits right after a colon", {"Time:1234 x\r\n"}},
+        {"four digits right after a colon, cut", {"Ti", "me:12", "34 x\r\n"}},
+    };
+    std::vector<LoginCase> cases;
+    for (const auto& [name, reads] : greetings) {
+        LoginCase apart{"", "Q0ABC", "pw", reads, {"Q0ABC\n", "pw\n"}, "", true};
+        apart.chunks.insert(apart.chunks.end(), {"login: ", "Password: "});
+        apart.name = std::string(name) + ", then the prompts";
+        cases.push_back(apart);
+        LoginCase together = apart;
+        together.chunks = reads;
+        together.chunks.back() += "login: ";
+        together.chunks.push_back("Password: ");
+        together.name = std::string(name) + ", the login prompt in its read";
+        cases.push_back(together);
+    }
+    return cases;
+}
+INSTANTIATE_TEST_SUITE_P(HarmlessGreetingsKeepTheLoginPhase, LoginDialogue,
+                         ::testing::ValuesIn(HarmlessGreetings()),
+                         test::CaseNames(&LoginCase::name));
 
 // The login over a channel whose boxes each test fills in.
 class AutoLoginTest : public ::testing::Test {
@@ -300,36 +377,96 @@ protected:
     AutoLogin login{channel, clock};
 };
 
-TEST_F(AutoLoginTest, TheLoginDialogueEndsAMinuteAfterTheConnection) {
+using Asked = stand_ins::FakeLoginChannel::Question;
+
+TEST_F(AutoLoginTest, TheAutomaticAnswersEndAMinuteAfterTheConnectionTheDialogueDoesNot) {
     channel.callsign = "Q0ABC";
     channel.password = "pw";
     login.OnConnected();
     clock.now += std::chrono::seconds(59);
     login.AnswerPrompts("login: your call\r\n");
-    EXPECT_TRUE(login.InLoginDialogue());
+    EXPECT_TRUE(login.InLoginPhase());
     clock.now += std::chrono::seconds(1);
-    EXPECT_FALSE(login.InLoginDialogue());
+    EXPECT_FALSE(login.InLoginPhase());
+    // However long the user takes, the password is asked of them, hidden.
+    clock.now += std::chrono::minutes(10);
     login.AnswerPrompts("Password: ");
     EXPECT_EQ(channel.sent, Lines{"Q0ABC\n"});
-    EXPECT_FALSE(login.InLoginPhase());
+    EXPECT_TRUE(login.InLoginDialogue());
+    EXPECT_EQ(channel.asked, (std::vector<Asked>{{LoginQuestion::Password, false}}));
     EXPECT_TRUE(channel.passwordPromptCame)
         << "a password prompt logs the chat in whether answered or not";
 
     // The next connection has a minute of its own.
     login.OnConnected();
+    login.AnswerPrompts("login: ");
     login.AnswerPrompts("Password: ");
-    EXPECT_EQ(channel.sent, (Lines{"Q0ABC\n", "pw\n"}));
+    EXPECT_EQ(channel.sent, (Lines{"Q0ABC\n", "Q0ABC\n", "pw\n"}));
 }
 
 TEST_F(AutoLoginTest, ThePasswordEndsTheAnswersButNotTheDialogue) {
     // The user may have to type a second try: the chat log masks it while the dialogue lasts.
+    channel.callsign = "Q0ABC";
     channel.password = "pw";
     login.OnConnected();
+    login.AnswerPrompts("login: ");
     login.AnswerPrompts("Password: ");
     EXPECT_FALSE(login.InLoginPhase());
     EXPECT_TRUE(login.InLoginDialogue());
+    EXPECT_FALSE(login.LoggedIn());
     login.AnswerPrompts("Welcome\r\n1835 Q7XY> hi\r\n");
     EXPECT_FALSE(login.InLoginDialogue());
+    EXPECT_TRUE(login.LoggedIn()) << "the traffic has begun after the password";
+    EXPECT_FALSE(login.LoginRefused());
+}
+
+// Logged in means the traffic began after a password prompt: never the prompt alone, never
+// traffic before any.
+TEST_F(AutoLoginTest, LoggedInIsTheTrafficAfterThePassword) {
+    channel.callsign = "Q0ABC";
+    channel.password = "pw";
+    login.OnConnected();
+    login.AnswerPrompts("Welcome\r\n1835 Q7XY> hi\r\n");
+    EXPECT_FALSE(login.LoggedIn());
+    EXPECT_FALSE(login.InLoginDialogue());
+
+    login.OnConnected();
+    EXPECT_FALSE(login.PromptCame());
+    login.AnswerPrompts("login: ");
+    EXPECT_TRUE(login.PromptCame());
+    login.AnswerPrompts("Password: 1549 Q1XYZ John> hello all\r\n");
+    EXPECT_TRUE(login.LoggedIn());
+    EXPECT_EQ(channel.sent, (Lines{"Q0ABC\n", "pw\n"}));
+}
+
+// A refused login: the server asks again after the answers. Nothing is sent again; the user is
+// asked (the password hidden), and once, until the next line has come.
+TEST_F(AutoLoginTest, AskingAgainAsksTheUserAndCountsAsARefusal) {
+    channel.callsign = "Q0ABC";
+    channel.password = "wrong";
+    login.OnConnected();
+    for (const char* read : {"login: ", "Password: ", "\r\nLogin incorrect.\r\nlogin: "}) {
+        login.AnswerPrompts(read);
+    }
+    EXPECT_TRUE(login.LoginRefused());
+    EXPECT_EQ(channel.asked, (std::vector<Asked>{{LoginQuestion::Callsign, true}}));
+    login.AnswerPrompts("Password: ");
+    login.AnswerPrompts("\r\n");
+    login.AnswerPrompts("Hello Q0ABC, welcome.\r\n");
+    EXPECT_EQ(channel.asked, (std::vector<Asked>{{LoginQuestion::Callsign, true},
+                                                 {LoginQuestion::Password, true},
+                                                 {LoginQuestion::None, false}}));
+    EXPECT_EQ(channel.sent, (Lines{"Q0ABC\n", "wrong\n"}));
+    login.AnswerPrompts("1835 Q7XY> hi\r\n");
+    EXPECT_TRUE(login.LoggedIn());
+
+    // A callsign box of blanks: the user types the callsign, and is not told "again".
+    channel.asked.clear();
+    channel.callsign = "  ";
+    login.OnConnected();
+    login.AnswerPrompts("login: ");
+    EXPECT_FALSE(login.LoginRefused());
+    EXPECT_EQ(channel.asked, (std::vector<Asked>{{LoginQuestion::Callsign, false}}));
 }
 
 TEST_F(AutoLoginTest, OnlyAConnectStartsTheLoginPhase) {
@@ -352,7 +489,8 @@ TEST_F(AutoLoginTest, OnlyAConnectStartsTheLoginPhase) {
     EXPECT_EQ(channel.sent, (Lines{"Q0ABC\n", "pw\n"}));
 }
 
-TEST_F(AutoLoginTest, EachConnectionExpectsAPasswordPrompt) {
+TEST_F(AutoLoginTest, EachConnectionExpectsItsOwnLoginBeforeThePassword) {
+    channel.callsign = "Q0ABC";
     channel.password = "pw";
 
     login.AnswerPrompts("Password: "); // no connection made yet
@@ -360,10 +498,12 @@ TEST_F(AutoLoginTest, EachConnectionExpectsAPasswordPrompt) {
     EXPECT_TRUE(channel.passwordPromptCame);
 
     login.OnConnected();
+    login.AnswerPrompts("login: ");
+    login.OnConnected(); // the callsign went on the connection before
     login.AnswerPrompts("Password: ");
-    login.OnConnected();
+    login.AnswerPrompts("login: ");
     login.AnswerPrompts("Password: ");
-    EXPECT_EQ(channel.sent, (Lines{"pw\n", "pw\n"}));
+    EXPECT_EQ(channel.sent, (Lines{"Q0ABC\n", "Q0ABC\n", "pw\n"}));
 }
 
 TEST_F(AutoLoginTest, AFailedSendIsNoReasonToStop) {
@@ -373,25 +513,36 @@ TEST_F(AutoLoginTest, AFailedSendIsNoReasonToStop) {
     channel.sendWorks = false;
     login.OnConnected();
 
-    // The callsign stays in the input line, as after any failed send.
+    // The callsign stays in the input line, as after any failed send; the password waits for a
+    // callsign that went out.
     login.AnswerPrompts("login: ");
     EXPECT_EQ(channel.input, "Q0ABC");
     EXPECT_FALSE(channel.inputFocused);
+    login.AnswerPrompts("Password: ");
+    EXPECT_TRUE(channel.sent.empty());
 
     // The password never stays there: emptied, not focused, and LoggedIn all the same.
+    login.OnConnected();
+    channel.sendWorks = true;
+    login.AnswerPrompts("login: ");
+    channel.sendWorks = false;
+    channel.inputFocused = false;
     login.AnswerPrompts("Password: ");
     EXPECT_EQ(channel.input, "");
     EXPECT_FALSE(channel.inputFocused);
     EXPECT_TRUE(channel.passwordPromptCame);
-    EXPECT_TRUE(channel.sent.empty());
+    EXPECT_EQ(channel.sent, Lines{"Q0ABC\n"});
 }
 
 TEST_F(AutoLoginTest, APasswordSentGivesTheEmptiedInputLineTheFocus) {
+    channel.callsign = "Q0ABC";
     channel.password = "pw";
-    channel.input = "half typed";
     login.OnConnected();
+    login.AnswerPrompts("login:");
+    channel.input = "half typed";
+    channel.inputFocused = false;
     login.AnswerPrompts("PASSWORD:");
-    EXPECT_EQ(channel.sent, Lines{"pw\n"});
+    EXPECT_EQ(channel.sent, (Lines{"Q0ABC\n", "pw\n"}));
     EXPECT_EQ(channel.input, "");
     EXPECT_TRUE(channel.inputFocused);
 }

@@ -8,6 +8,7 @@
 #include "support/temp_folder.h"
 #include "support/text_checks.h"
 
+#include <QComboBox>
 #include <QDBusConnection>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +37,9 @@ class WindowReconnectTest : public ::testing::Test {
 protected:
     // Starts the simulator and the window (in the background, behind another window), and
     // logs in with a click on Connect.
-    void StartAndLogIn(std::chrono::milliseconds second) {
+    // extra: more of the simulator's flags; traffic: whether the login is followed by traffic.
+    void StartAndLogIn(std::chrono::milliseconds second, const QStringList& extra = {},
+                       bool traffic = true) {
         if (!QDBusConnection::sessionBus().isConnected()) {
             GTEST_SKIP() << "needs the private test bus (scripts/with-test-services.sh)";
         }
@@ -48,7 +51,8 @@ protected:
         simulator = std::make_unique<stand_ins::Simulator>(
             QStringList{"--callsign", "Q1TST", "--password", "s3cret", "--transcript",
                         QString::fromStdString(transcript.string()), "--rate", "20", "--on-signal",
-                        "close", "--verbose"});
+                        "close", "--verbose"} +
+            extra);
         std::ofstream(folder.path() / "VelkorClient.ini", std::ios::binary)
             << "[LOGIN]\r\nCallsign=Q1TST\r\n[SERVER]\r\nHost=127.0.0.1\r\nPort="
             << simulator->port() << "\r\n";
@@ -69,8 +73,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return connect->isEnabled(); }, kWaitMs));
         QTest::mouseClick(connect, Qt::LeftButton);
         ASSERT_TRUE(WaitForLogins(1));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return Contains(window->PageText(), "SM5QXT JO89 tnx qso 559"); }, kWaitMs));
+        if (traffic) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return Contains(window->PageText(), "SM5QXT JO89 tnx qso 559"); }, kWaitMs));
+        }
     }
 
     // What the simulator has logged so far (connections, logins, lines received).
@@ -87,6 +93,9 @@ protected:
     }
     std::string ChatLog() const {
         std::string all;
+        if (!std::filesystem::exists(folder.path() / "logs")) {
+            return all;
+        }
         for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "logs")) {
             std::ifstream in(entry.path(), std::ios::binary);
             all += std::string(std::istreambuf_iterator<char>(in), {});
@@ -183,12 +192,81 @@ TEST_F(WindowReconnectTest, AServerThatRefusesTheLoginOfAReconnectStopsItAtOnce)
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return status->text().startsWith("Reconnecting stopped"); }, kWaitMs))
         << status->text().toStdString();
-    EXPECT_EQ(status->text(), "Reconnecting stopped: the link ended during the login (Remote "
+    EXPECT_EQ(status->text(), "Reconnecting stopped: the server refused the login (Remote "
                               "computer has disconnected)");
     // The first two countdowns' worth of time: no new connection.
     QTest::qWait(1500);
     EXPECT_EQ(Count(SimulatorLog(), "] connected"), 2) << SimulatorLog().toStdString();
     EXPECT_EQ(Count(SimulatorLog(), "logged in as Q1TST"), 1);
+}
+
+// A server that is full for one try, as after a restart, is tried again with the next wait:
+// the one refused try does not end the reconnecting.
+TEST_F(WindowReconnectTest, AServerFullForOneTryIsTriedAgain) {
+    StartAndLogIn(std::chrono::milliseconds(20), {"--full", "1"});
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
+    simulator->Signal(SIGUSR1);
+    ASSERT_TRUE(WaitForLogins(2));
+    EXPECT_EQ(Count(SimulatorLog(), "turned away as full"), 1);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::string log = ChatLog();
+            return log.find("*** Logged in as Q1TST", log.find("Link ended during")) !=
+                   std::string::npos;
+        },
+        kWaitMs))
+        << ChatLog();
+    const std::string log = ChatLog();
+    const auto full = log.find("*** Link ended during the login: Remote computer has disconnected");
+    EXPECT_NE(full, std::string::npos) << log;
+    EXPECT_NE(log.find("*** Reconnecting in 10 s", full), std::string::npos) << log;
+    EXPECT_NE(log.find("*** Logged in as Q1TST", full), std::string::npos) << log;
+}
+
+// A server that drops the link right after each login: each attempt waits longer than the one
+// before, and the password goes once per connection.
+TEST_F(WindowReconnectTest, ALinkDroppedRightAfterEachLoginWaitsLongerEachTime) {
+    StartAndLogIn(std::chrono::milliseconds(20), {"--drop-after-login"}, false);
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Contains(ChatLog(), "*** Reconnecting in 20 s"); },
+                                kWaitMs * 2))
+        << ChatLog();
+    const std::string log = ChatLog();
+    const auto five = log.find("*** Reconnecting in 5 s");
+    const auto ten = log.find("*** Reconnecting in 10 s", five);
+    EXPECT_NE(five, std::string::npos) << log;
+    EXPECT_NE(ten, std::string::npos) << log;
+    EXPECT_NE(log.find("*** Reconnecting in 20 s", ten), std::string::npos) << log;
+    EXPECT_EQ(Count(SimulatorLog(), "< s3cret"), Count(SimulatorLog(), "] connected"))
+        << SimulatorLog().toStdString();
+    EXPECT_EQ(log.find("s3cret"), std::string::npos);
+}
+
+// "/Quit" picked from the list: the server's close is what the user asked for.
+TEST_F(WindowReconnectTest, QuitEndsTheLinkWithoutReconnectOrNotification) {
+    StartAndLogIn(std::chrono::milliseconds(20));
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
+    auto* picker = window->findChild<QComboBox*>("Comando");
+    ASSERT_NE(picker, nullptr);
+    const int quit = picker->findText("Quit");
+    ASSERT_GE(quit, 0);
+    picker->setCurrentIndex(quit);
+    emit picker->activated(quit);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Contains(ChatLog(), "*** Disconnected (Quit)"); }, kWaitMs))
+        << ChatLog();
+    QTest::qWait(1500); // 75 of the countdown's seconds
+    EXPECT_EQ(Count(SimulatorLog(), "] connected"), 1) << SimulatorLog().toStdString();
+    EXPECT_FALSE(Contains(window->PageText(), "Link lost"));
+    EXPECT_EQ(ChatLog().find("Link lost"), std::string::npos);
+    EXPECT_TRUE(notifications.shown.empty());
+    EXPECT_EQ(status->text(), "Remote computer has disconnected");
 }
 
 } // namespace

@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
     fail "package name $(basename "$deb")"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6keychain1 libpulse0 libsndfile1 qt6-qpa-plugins libsecret-1-0 \
+for needed in libqt6widgets6 libqt6keychain1 libpulse0 libsndfile1 libhamlib4 qt6-qpa-plugins libsecret-1-0 \
     fonts-dejavu-core; do
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done

@@ -96,7 +96,8 @@ TEST(ChatSimulator, HelpDescribesTheFlagsAndExits) {
     EXPECT_EQ(process.exitCode(), 0);
     const QByteArray help = process.readAllStandardOutput();
     for (const char* flag : {"--port", "--callsign", "--transcript", "--rate", "--burst", "--merge",
-                             "--split", "--close-after", "--drop-after", "--once"}) {
+                             "--split", "--close-after", "--drop-after", "--once",
+                             "--bare-login-prompt", "--full", "--drop-after-login"}) {
         EXPECT_TRUE(help.contains(flag)) << flag;
     }
 }
@@ -284,6 +285,37 @@ TEST(ChatSimulator, ClosesAfterNLinesOrDropsInTheMiddleOfTheNext) {
         EXPECT_EQ(client.Lines().size(), 3);
         EXPECT_FALSE(client.received.endsWith("\n")) << "half a line after the third";
         EXPECT_GT(client.received.size() - client.received.lastIndexOf('\n') - 1, 0);
+    }
+}
+
+// The faults of the login dialogue that the client's login and reconnect tests ask for.
+TEST(ChatSimulator, ABareLoginPromptAFullChatAndADropAfterTheLogin) {
+    {
+        Simulator sim({"--rate", "0", "--bare-login-prompt"});
+        Client client(sim.port());
+        ASSERT_TRUE(client.WaitForText("Please log in with your callsign.\r\n\r\n"));
+        EXPECT_FALSE(client.received.contains("login: "))
+            << "the prompt comes in a write of its own";
+        ASSERT_TRUE(client.WaitForEnd("\r\n\r\nlogin: "));
+        client.Send("pa3tst");
+        ASSERT_TRUE(client.WaitForEnd("Password: "));
+    }
+    {
+        Simulator sim({"--rate", "0", "--full", "1"});
+        Client first(sim.port());
+        first.LogIn();
+        Client full(sim.port());
+        ASSERT_TRUE(full.WaitForClose());
+        EXPECT_EQ(full.received, "Too many users, please try again later.\r\n");
+        Client next(sim.port());
+        next.LogIn();
+    }
+    {
+        Simulator sim({"--rate", "5", "--drop-after-login"});
+        Client client(sim.port());
+        client.LogIn();
+        ASSERT_TRUE(client.WaitForClose());
+        EXPECT_FALSE(client.received.endsWith("\n")) << "half a line, then the reset";
     }
 }
 

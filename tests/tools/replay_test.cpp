@@ -67,14 +67,14 @@ struct TrafficCase {
     QList<QVariantList> sentPerChunk;
 };
 const TrafficCase kChatTrafficNeverGetsTheCallsignOrThePassword[] = {
-    {"prompt_in_chat_line.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {"pw-SECRET-42\n"}, {}, {}}},
-    {"split_password_prompt.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {}, {}, {}, {}}},
+    {"prompt_in_chat_line.jsonl", {{"Q9ZZ\n"}, {"pw-SECRET-42\n"}, {}, {}}},
+    {"split_password_prompt.jsonl", {{"Q9ZZ\n"}, {}, {}, {}, {}}},
     // After a normal login, a read ending "login:" and one beginning "Password" that are
     // another user's words.
-    {"hacked_after_login.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {"pw-SECRET-42\n"}, {}, {}, {}}},
+    {"hacked_after_login.jsonl", {{"Q9ZZ\n"}, {"pw-SECRET-42\n"}, {}, {}, {}}},
     // The server's prompt cut so that it is not seen, then traffic cut inside its
     // time-stamped prefix, then another user's "Password".
-    {"cut_prompt_then_traffic.jsonl", {{"Q9ZZ\n", "Q9ZZ\n"}, {}, {}, {}, {}, {}}},
+    {"cut_prompt_then_traffic.jsonl", {{"Q9ZZ\n"}, {}, {}, {}, {}, {}}},
 };
 
 class ChatTrafficNeverGetsTheCallsignOrThePassword : public ::testing::TestWithParam<TrafficCase> {
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Replay, ChatTrafficNeverGetsTheCallsignOrThePassword,
                          velkor::test::CaseNames(&TrafficCase::transcript));
 
 TEST(Replay, ReadsStandardInputAndKeepsEveryByte) {
-    // A bare login prompt is answered twice (it both begins and ends the chunk), the password
+    // A bare login prompt is answered once (it both begins and ends the chunk), the password
     // prompt sets the flag,
     // and bytes 0x00 to 0xFF survive the round trip as characters U+0000 to U+00FF.
     const QByteArray input = R"({"callsign": "Q1TST", "password": "pw", "tb": "typed"}
@@ -116,7 +116,7 @@ TEST(Replay, ReadsStandardInputAndKeepsEveryByte) {
     const QList<QByteArray> lines = run.out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 4);
     const QJsonObject login = QJsonDocument::fromJson(lines[0]).object();
-    EXPECT_EQ(login["sent"].toArray().toVariantList(), (QVariantList{"Q1TST\n", "Q1TST\n"}));
+    EXPECT_EQ(login["sent"].toArray().toVariantList(), (QVariantList{"Q1TST\n"}));
     EXPECT_EQ(login["tb"].toString(), "");
     EXPECT_FALSE(login["logged_in"].toBool());
     EXPECT_EQ(login["sounds"].toInt(), 0);

@@ -118,6 +118,7 @@ TEST_F(WindowAlertTest, ALostLinkIsNotifiedInTheStatusLinesWords) {
     if (IsSkipped() || HasFatalFailure()) {
         return;
     }
+    Receive("Password: "); // logged in: the traffic begins after the password prompt
     Receive("1835 Q1XYZ> the traffic has begun\r\n");
     socket.events()->OnError(
         104, Windows1252Text("r\xE9seau perdu")); // the socket's words, Windows-1252

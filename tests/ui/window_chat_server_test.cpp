@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -78,6 +79,61 @@ TEST_F(WindowChatServerTest, OkWritesHostAndPortAndTheNextConnectUsesThem) {
     EXPECT_EQ(socket.connects[0].host, "chat.example.org");
     EXPECT_EQ(socket.connects[0].port, 7300);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// While connected, OK with another server offers to connect to it now (a disconnect and a
+// connect, as the two clicks would) or later; the same server asks nothing.
+TEST_F(WindowChatServerTest, ANewServerWhileConnectedCanBeConnectedToNowOrLater) {
+    WriteSettings("[LOGIN]\r\nCallsign=PA0ABC\r\n[SERVER]\r\nHost=old.example.org\r\n"
+                  "Port=23\r\n");
+    credentials.stored = "pw";
+    Start();
+    ShowActive();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }));
+    QTest::mouseClick(Control("BConectar"), Qt::LeftButton);
+    socket.events()->OnConnect();
+
+    for (const char* answer : {"", "Later", "Connect to it now"}) {
+        SCOPED_TRACE(answer);
+        ChatServerDialog* dialog = OpenWithShortcut();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->findChild<QLabel*>("ChatServerNote")->text().contains("connected"));
+        Fill(*dialog,
+             *answer == 0                     ? "old.example.org"
+             : answer == std::string("Later") ? "later.example.org"
+                                              : "now.example.org",
+             "23");
+        Click(*dialog, QDialogButtonBox::Ok);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return window->findChild<ChatServerDialog*>() == nullptr; }, kShortWaitMs));
+        QMessageBox* question = nullptr;
+        (void)QTest::qWaitFor(
+            [&] { return (question = window->findChild<QMessageBox*>("ConnectNowQuestion")); },
+            *answer == 0 ? 200 : kShortWaitMs);
+        if (*answer == 0) {
+            EXPECT_EQ(question, nullptr) << "the same server: nothing to ask";
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            continue;
+        }
+        ASSERT_NE(question, nullptr);
+        QAbstractButton* clicked = nullptr;
+        for (QAbstractButton* button : question->buttons()) {
+            if (button->text() == answer) {
+                clicked = button;
+            }
+        }
+        ASSERT_NE(clicked, nullptr);
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return window->findChild<QMessageBox*>("ConnectNowQuestion") == nullptr; },
+            kShortWaitMs));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    ASSERT_EQ(socket.connects.size(), 2u) << "Later connects nothing";
+    EXPECT_EQ(socket.connects[1].host, "now.example.org");
+    EXPECT_EQ(Control<QLabel>("LEstado")->text(), "Conection in progress");
 }
 
 // The file's host is Windows-1252 (œ is 0x9C there, which Latin-1 has not), the box's Unicode.

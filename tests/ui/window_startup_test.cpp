@@ -255,14 +255,17 @@ TEST_F(WindowStartTest, EightBitLettersOfCallsignHostAndStatusReachWindowAndSock
     EXPECT_EQ(socket.connects[0].host, "r\xE9seau.test");
 
     socket.events()->OnConnect();
+    // The host while the login goes on; the callsign with it once logged in.
     EXPECT_EQ(window->windowTitle().toStdString(),
-              "Velkor's Telnet client - V 1.6 \u2014 EA4\u00d1O @ r\u00e9seau.test");
+              "Velkor's Telnet client - V 1.6 \u2014 r\u00e9seau.test");
     for (const char* read :
          {"Please enter your call\r\nlogin: ", "Password: ", "1835 Q0ABC> hi\r\n"}) {
         socket.pendingData = read;
         socket.events()->OnDataArrival();
     }
     EXPECT_EQ(socket.sent, (std::vector<std::string>{"EA4\xD1O\n", "pass\xE9\n"}));
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              "Velkor's Telnet client - V 1.6 \u2014 EA4\u00d1O @ r\u00e9seau.test");
 
     // A logged-in link lost: the status line and the page's line tell the socket's words.
     socket.events()->OnError(104, Windows1252Text("r\xE9seau perdu"));

@@ -4,6 +4,7 @@
 
 #include <QTcpSocket>
 #include <algorithm>
+#include <cstdio>
 
 namespace velkor::sim {
 
@@ -22,12 +23,24 @@ bool ChatServer::Listen(QString& error) {
     return true;
 }
 
+void ChatServer::TurnAway(QTcpSocket* socket) {
+    socket->write("Too many users, please try again later.\r\n");
+    socket->disconnectFromHost();
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+}
+
 void ChatServer::Accept() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        if (++accepted_ > 1 && turnedAwayAsFull_ < options_.fullFor) {
+            ++turnedAwayAsFull_;
+            if (options_.verbose) {
+                std::fprintf(stderr, "[%d] turned away as full\n", socket->peerPort());
+            }
+            TurnAway(socket);
+            continue;
+        }
         if (static_cast<int>(sessions_.size()) >= options_.maxClients) {
-            socket->write("Too many users, please try again later.\r\n");
-            socket->disconnectFromHost();
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            TurnAway(socket);
             continue;
         }
         auto* session = new ChatSession(socket, options_, script_, *this, [this](ChatSession* s) {

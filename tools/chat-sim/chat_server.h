@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <functional>
 #include <vector>
 
@@ -31,12 +32,16 @@ public:
 
 private:
     void Accept();
+    // Says the chat is full and closes (--full, and connections beyond --max-clients).
+    static void TurnAway(QTcpSocket* socket);
 
     const SimOptions& options_;
     const TrafficScript& script_;
     std::function<void()> onSessionEnded_;
     QTcpServer server_;
     std::vector<ChatSession*> sessions_; // children of server_
+    int accepted_ = 0;                   // connections so far
+    int turnedAwayAsFull_ = 0;           // of the connections --full asks for
 };
 
 } // namespace velkor::sim

@@ -15,8 +15,12 @@ constexpr qsizetype kMaxLineBytes = 64 * 1024;
 const char* const kWelcome = "\r\n"
                              "Welcome to the Velkor chat, node chat-1 (simulated).\r\n"
                              "Please log in with your callsign.\r\n"
-                             "\r\n"
-                             "login: ";
+                             "\r\n";
+const char* const kLoginPrompt = "login: ";
+// Long enough for the client to read the welcome on its own.
+constexpr int kBarePromptDelayMs = 200;
+// How long a connection of --drop-after-login lasts after its login.
+constexpr int kDropAfterLoginMs = 300;
 
 QTime UtcNow() {
     return QDateTime::currentDateTimeUtc().time();
@@ -40,8 +44,22 @@ ChatSession::ChatSession(QTcpSocket* socket, const SimOptions& options, const Tr
     connect(&trafficTimer_, &QTimer::timeout, this, [this] { SendTraffic(options_.merge); });
     Log("connected");
     if (!options_.silent) {
-        output_.Send(kWelcome, false);
+        SendWelcome();
     }
+}
+
+void ChatSession::SendWelcome() {
+    if (!options_.bareLoginPrompt) {
+        output_.Send(QByteArray(kWelcome) + kLoginPrompt, false);
+        return;
+    }
+    // The prompt and nothing else in one read: the client's start and end tests both see it.
+    output_.Send(kWelcome, false);
+    QTimer::singleShot(kBarePromptDelayMs, this, [this] {
+        if (!output_.Ending()) {
+            output_.Send(kLoginPrompt, false);
+        }
+    });
 }
 
 void ChatSession::Log(const QByteArray& what) const {
@@ -88,7 +106,7 @@ void ChatSession::HandleLine(const QByteArray& line) {
 void ChatSession::HandleLogin(const QByteArray& line) {
     const QByteArray callsign = line.trimmed();
     if (callsign.isEmpty()) {
-        output_.Send("login: ", false);
+        output_.Send(kLoginPrompt, false);
         return;
     }
     profile_.callsign = callsign.toUpper();
@@ -109,7 +127,7 @@ void ChatSession::HandlePassword(const QByteArray& line) {
         }
         state_ = State::Login;
         output_.Send("Login incorrect." + kLineEnd, false);
-        output_.Send("login: ", false);
+        output_.Send(kLoginPrompt, false);
         return;
     }
     state_ = State::Chatting;
@@ -117,7 +135,21 @@ void ChatSession::HandlePassword(const QByteArray& line) {
     output_.Send("Hello " + profile_.callsign + ", welcome to the " + profile_.chat +
                      " chat. Type /Help for help." + kLineEnd,
                  false);
+    if (options_.dropAfterLogin) {
+        DropSoonAfterLogin();
+        return;
+    }
     StartTraffic();
+}
+
+void ChatSession::DropSoonAfterLogin() {
+    // One line of traffic, read by the client before the reset (which would discard it).
+    output_.Send("1200 Q7DRP Dee> the link goes in a moment" + kLineEnd, true);
+    QTimer::singleShot(kDropAfterLoginMs, this, [this] {
+        if (!output_.Ending()) {
+            output_.DropWhenSent("1201 Q7DRP Dee> cut sho");
+        }
+    });
 }
 
 void ChatSession::HandleChat(const QByteArray& line) {

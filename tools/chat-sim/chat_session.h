@@ -38,6 +38,7 @@ private:
         Chatting,
     };
 
+    void SendWelcome();
     void Read();
     void HandleLine(const QByteArray& line);
     void HandleLogin(const QByteArray& line);
@@ -46,6 +47,7 @@ private:
     void StartTraffic();
     void SendTraffic(int count);
     void DropMidLine(); // half of the next traffic line, then a reset
+    void DropSoonAfterLogin();
     void Log(const QByteArray& what) const;
 
     QTcpSocket* socket_; // child of this session

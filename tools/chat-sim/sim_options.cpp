@@ -73,6 +73,15 @@ std::optional<SimOptions> ParseOptions(const QStringList& arguments, int& exitCo
         O("once", "Exit when the first connection ends."),
         O("exit-after", "Exit after S seconds; 0: never (default).", "S"),
         O("verbose", "Log connections and received lines to stderr."),
+        O("bare-login-prompt",
+          "Send the login prompt \"login: \" in a write of its own, a moment after the "
+          "welcome text."),
+        O("full",
+          "After the first connection, turn the next N away as full (\"Too many users, "
+          "please try again later.\" and a close), as a server does after a restart.",
+          "N"),
+        O("drop-after-login",
+          "Right after each login send one chat line, then reset the connection 0.3 s later."),
     });
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
@@ -103,7 +112,8 @@ std::optional<SimOptions> ParseOptions(const QStringList& arguments, int& exitCo
               ReadCount(parser, "drop-after", 0, options.dropAfter, error) &&
               ReadCount(parser, "long-line", 0, options.longLine, error) &&
               ReadCount(parser, "max-clients", 1, options.maxClients, error) &&
-              ReadCount(parser, "exit-after", 0, options.exitAfterSeconds, error);
+              ReadCount(parser, "exit-after", 0, options.exitAfterSeconds, error) &&
+              ReadCount(parser, "full", 0, options.fullFor, error);
     if (ok && options.port > 65535) {
         error = "--port must be 0 to 65535";
         ok = false;
@@ -139,6 +149,8 @@ std::optional<SimOptions> ParseOptions(const QStringList& arguments, int& exitCo
     options.once = parser.isSet("once");
     options.verbose = parser.isSet("verbose");
     options.silent = parser.isSet("silent");
+    options.bareLoginPrompt = parser.isSet("bare-login-prompt");
+    options.dropAfterLogin = parser.isSet("drop-after-login");
     return options;
 }
 

@@ -33,6 +33,10 @@ struct SimOptions {
     bool once = false;                    // exit when the first connection ends
     int exitAfterSeconds = 0;             // exit after this long; 0: never
     bool verbose = false;                 // log connections and lines to stderr
+    // Faults of the login dialogue, for the client's login and reconnect tests.
+    bool bareLoginPrompt = false; // "login: " in a write of its own, after the welcome
+    int fullFor = 0;              // after the first connection, N are told the chat is full
+    bool dropAfterLogin = false;  // a reset right after the greeting of each login
 };
 
 // Parses the arguments; on --help or an error prints to stdout or stderr and returns nullopt

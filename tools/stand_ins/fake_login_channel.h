@@ -15,12 +15,17 @@ public:
     Windows1252Text Password() const override { return Windows1252Text(password); }
     void SetInputText(const Windows1252Text& text) override { input = text.Bytes(); }
     void FocusInput() override { inputFocused = true; }
-    void SendInputLine() override {
+    bool SendInputLine() override {
         // As the connection does it: on failure the input line keeps its text and no focus.
-        if (SendLine(Windows1252Text(input))) {
-            input.clear();
-            inputFocused = true;
+        if (!SendLine(Windows1252Text(input))) {
+            return false;
         }
+        input.clear();
+        inputFocused = true;
+        return true;
+    }
+    void AskUser(LoginQuestion question, bool again) override {
+        asked.push_back({question, again});
     }
     void PasswordPromptCame() override { passwordPromptCame = true; }
     bool SendLine(const Windows1252Text& text) override {
@@ -38,6 +43,12 @@ public:
     bool sendWorks = true;
     bool passwordPromptCame = false; // the chat counts as logged in
     std::vector<std::string> sent;
+    struct Question {
+        LoginQuestion question;
+        bool again;
+        bool operator==(const Question&) const = default;
+    };
+    std::vector<Question> asked; // what the user was asked to type, in order
 };
 
 } // namespace velkor::stand_ins

@@ -1,9 +1,11 @@
 // The automatic login: answers the server's login prompt with the callsign and its password
 // prompt with the password, and tells the channel each time a password prompt has come (the
-// chat is then logged in). Prompts are answered only in the login phase of a connection, and
-// the password at most once.
+// Part's LoggedIn). Prompts are answered only in the login phase of a connection, each at most
+// once per connection, and the password only after the callsign; what the server asks beyond
+// that is asked of the user (the password typed hidden).
 #pragma once
 
+#include "core/chat/traffic_start.h"
 #include "core/interfaces/login_channel.h"
 #include "core/interfaces/monotonic_clock.h"
 #include "core/interfaces/prompt_answerer.h"
@@ -11,11 +13,10 @@
 #include <chrono>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace velkor {
 
-// How long after the connection was made the server's login dialogue may still be going on.
+// How long after the connection was made the automatic answers may still go out.
 inline constexpr std::chrono::seconds kLoginDialogueLimit{60};
 
 class AutoLogin final : public PromptAnswerer {
@@ -25,20 +26,25 @@ public:
     void AnswerPrompts(const std::string& rawChunk) override;
     void OnConnected() override;
 
-    // Prompts are still answered: from the Connect event until the password has gone out, the
-    // traffic has begun, or the dialogue has lasted too long.
-    bool InLoginPhase() const { return answering_; }
+    // Prompts are still answered automatically: from the Connect event until the password has
+    // gone out, the traffic has begun, or kLoginDialogueLimit has passed.
+    bool InLoginPhase() const;
     // The server's login dialogue is going on: from the Connect event until the traffic has
-    // begun or the dialogue has lasted too long. A password prompt in it asks the user too.
-    bool InLoginDialogue() const;
+    // begun (however long the user takes to type an answer).
+    bool InLoginDialogue() const { return dialogue_; }
+    // The connection is logged in: its traffic began after a password prompt of its own.
+    bool LoggedIn() const { return loggedIn_; }
+    // The server asked for the login or the password again after the automatic answers.
+    bool LoginRefused() const { return refused_; }
+    // A login or password prompt has come in this connection (or its traffic has begun).
+    bool PromptCame() const { return promptCame_; }
 
 private:
-    void AnswerWithCallsign();
-    void AnswerWithPassword();
-    void EndDialogue();
-    // Whether a line of traffic begins in the read, or began in earlier reads and goes on in
-    // it; keeps the line starts that are still too short to tell.
-    bool HoldsTraffic(std::string_view read);
+    bool AnswerWithCallsign();
+    bool AnswerWithPassword();
+    // A login prompt in the dialogue; the read's answers so far. True when answered.
+    bool LoginPrompt(LoginQuestion& asked, bool& again);
+    void PasswordPrompt(LoginQuestion& asked, bool& again);
 
     LoginChannel& channel_;
     const MonotonicClock& clock_;
@@ -46,20 +52,20 @@ private:
     // Reads are cut wherever the network cut the stream, so a read may begin anywhere in
     // another user's chat line and "PASSWO" at its start proves nothing by itself. The server's
     // prompts all come before its traffic: from the Connect event until the first line with a
-    // time stamp or the first DX spot. Nothing is answered after that, nor after the password
-    // has been sent once (a wrong one is typed by the user, never sent in a loop), nor once
-    // kLoginDialogueLimit has passed.
-    bool answering_ = false;
+    // time stamp or the first DX spot. Nothing is answered after that.
+    TrafficStart traffic_;
+    bool connected_ = false;
     bool dialogue_ = false;
-    // The password goes out only while the server's own password prompt is due: from a fresh
-    // connection, or from a login prompt, until the next password prompt.
+    bool callsignSent_ = false; // in answer to a login prompt of this connection
+    bool passwordSent_ = false;
+    // The password goes out only while the server's own password prompt is due: after the
+    // callsign has answered a login prompt, until the next password prompt.
     bool passwordExpected_ = false;
-    // A line may begin where a read begins, after an LF, or after a prompt's colon (a prompt
-    // has no line end, so what follows it starts afresh). The line starts that are still too
-    // short to tell whether they are traffic wait here: a time stamp or a spot that the
-    // network cut over several reads still begins a line of traffic. A few, each a few
-    // characters.
-    std::vector<std::string> openLineStarts_;
+    bool passwordPromptCame_ = false; // in this connection's dialogue
+    bool loggedIn_ = false;
+    bool refused_ = false;
+    bool promptCame_ = false;
+    bool asking_ = false; // the user has been asked, and no other line has come since
 };
 
 } // namespace velkor

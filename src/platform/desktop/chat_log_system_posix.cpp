@@ -1,5 +1,6 @@
 // The chat log's files on Linux: the folder opened once with O_NOFOLLOW, the day's files made
-// inside it with openat, modes 0700 and 0600.
+// inside it with openat (O_NONBLOCK: a FIFO there does not hold the window up), modes 0700 and
+// 0600, the user's own, and a file with one name only.
 #include "platform/desktop/chat_log_system.h"
 
 #include <cerrno>
@@ -14,6 +15,17 @@ namespace {
 constexpr mode_t kFolderMode = 0700;
 constexpr mode_t kFileMode = 0600;
 
+// The owner and the mode of what fd holds, made the user's alone; 0, or the refusal.
+int MakePrivate(int fd, const struct stat& status, mode_t mode) {
+    if (status.st_uid != ::geteuid()) {
+        return kNotOwned;
+    }
+    if ((status.st_mode & 07777) != mode && ::fchmod(fd, mode) != 0) {
+        return kModeNotSet;
+    }
+    return 0;
+}
+
 } // namespace
 
 int OpenFolder(const std::filesystem::path& folder) {
@@ -23,9 +35,18 @@ int OpenFolder(const std::filesystem::path& folder) {
         return -1;
     }
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) {
-        // A folder made by an older version, or by hand, is made private too.
-        ::fchmod(fd, kFolderMode);
+    if (fd < 0) {
+        return -1;
+    }
+    // A folder made by an older version, or by hand, is made private too; one that another
+    // account made first (in a shared folder) is not written into.
+    struct stat status {};
+    const int refusal = ::fstat(fd, &status) != 0 ? -1 : MakePrivate(fd, status, kFolderMode);
+    if (refusal != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return refusal;
     }
     return fd;
 }
@@ -35,31 +56,45 @@ void CloseFolder(int folder) {
 }
 
 int OpenDayFile(int folder, const std::filesystem::path&, const std::string& name) {
-    const int fd = ::openat(folder, name.c_str(),
-                            O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+    const int fd =
+        ::openat(folder, name.c_str(),
+                 O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, kFileMode);
     if (fd < 0) {
-        return -1;
+        return errno == ENXIO ? kNotPlainFile : -1; // ENXIO: a FIFO that no one reads
     }
     struct stat status {};
+    int refusal = 0;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return kNotPlainFile;
+        refusal = kNotPlainFile;
+    } else if (status.st_nlink > 1) {
+        refusal = kMoreLinks; // another name of the file may be anyone's to read
+    } else {
+        refusal = MakePrivate(fd, status, kFileMode);
     }
-    ::fchmod(fd, kFileMode);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (refusal == 0 && (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)) {
+        refusal = -1;
+    }
+    if (refusal != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return refusal;
+    }
     return fd;
 }
 
-bool WriteAll(int file, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(file, bytes.data() + done, bytes.size() - done);
+bool WriteAll(int file, const std::string& bytes, std::size_t& written) {
+    written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(file, bytes.data() + written, bytes.size() - written);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
             return false;
         }
-        done += static_cast<std::size_t>(n);
+        written += static_cast<std::size_t>(n);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 // The chat log's files on Windows: wide paths, binary appends (no CR LF translation), and no
 // file or folder reached through a symbolic link or junction. Windows has no mode bits: the
-// files take the access rights of their folder (the user's own under %APPDATA%).
+// files take the access rights of their folder (the user's own under %APPDATA%), and owners
+// are not compared. A file with a second name (a hard link) is refused, as on Linux.
 #include "platform/desktop/chat_log_system.h"
 
 #include <algorithm>
@@ -65,18 +66,22 @@ int OpenDayFile(int, const fs::path& folderPath, const std::string& name) {
         ::_close(fd);
         return kNotPlainFile;
     }
+    if (status.st_nlink > 1) {
+        ::_close(fd);
+        return kMoreLinks;
+    }
     return fd;
 }
 
-bool WriteAll(int file, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const std::size_t chunk = std::min<std::size_t>(bytes.size() - done, INT_MAX);
-        const int n = ::_write(file, bytes.data() + done, static_cast<unsigned>(chunk));
+bool WriteAll(int file, const std::string& bytes, std::size_t& written) {
+    written = 0;
+    while (written < bytes.size()) {
+        const std::size_t chunk = std::min<std::size_t>(bytes.size() - written, INT_MAX);
+        const int n = ::_write(file, bytes.data() + written, static_cast<unsigned>(chunk));
         if (n < 0) {
             return false;
         }
-        done += static_cast<std::size_t>(n);
+        written += static_cast<std::size_t>(n);
     }
     return true;
 }

@@ -109,6 +109,12 @@ void Handle(QAccessibleEvent* event) {
                 return;
             }
         }
+        // Any other box while it hides its text (the input line asked for a password).
+        if (auto* box = qobject_cast<QLineEdit*>(event->object());
+            box != nullptr && box->echoMode() != QLineEdit::Normal) {
+            PassOnMasked(event, *box);
+            return;
+        }
         for (ChatView& view : filter.chatViews) {
             if (view.browser == event->object()) {
                 PassOnSteps(view);

@@ -1,6 +1,7 @@
 // Sits between the widgets and the accessibility bridge and rewrites what must not reach
 // assistive technology as Qt sends it:
-// - a password box's text-change events carry mask characters, never the typed ones;
+// - a password box's text-change events carry mask characters, never the typed ones (the
+//   same for any line edit while it hides its text);
 // - the chat view's text-change events become the removal and the insertion that really
 //   happened (lines appended arrive as an insertion of those lines only), instead of one
 //   change that covers everything a frame of rendering touched.

@@ -14,6 +14,10 @@ QChar MaskCharacter(const QLineEdit& box) {
 LineEditAccessible::LineEditAccessible(QLineEdit& box, Echo echo)
     : QAccessibleWidget(&box, QAccessible::EditableText), echo_(echo) {}
 
+bool LineEditAccessible::Masked() const {
+    return echo_ == Echo::Masked || Box().echoMode() != QLineEdit::Normal;
+}
+
 QLineEdit& LineEditAccessible::Box() const {
     return *static_cast<QLineEdit*>(widget());
 }

@@ -43,7 +43,9 @@ public:
     void insertText(int offset, const QString& text) override;
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
-    bool Masked() const { return echo_ == Echo::Masked; }
+    // A password box, or a box that hides its text for now (the input line at a password
+    // prompt).
+    bool Masked() const;
 
 private:
     QLineEdit& Box() const;

@@ -17,6 +17,9 @@ bool InputHistoryFilter::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &input_ || event->type() != QEvent::KeyPress) {
         return false;
     }
+    if (input_.echoMode() != QLineEdit::Normal) {
+        return false; // a hidden answer to the server's password prompt: no lines brought back
+    }
     const auto* key = static_cast<QKeyEvent*>(event);
     // Only the bare keys (the keypad's arrows too): Shift+Up and the like keep their meaning.
     if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {

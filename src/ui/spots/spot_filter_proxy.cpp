@@ -34,8 +34,19 @@ void SpotFilterProxy::SetFilterText(const QString& text) {
     invalidateRowsFilter();
 }
 
+void SpotFilterProxy::SetOnlyBand(const QString& band) {
+    if (band == onlyBand_ && band.isNull() == onlyBand_.isNull()) {
+        return;
+    }
+    onlyBand_ = band;
+    invalidateRowsFilter();
+}
+
 bool SpotFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
     const DxSpot& spot = spots_.Spot(sourceRow);
+    if (!onlyBand_.isNull() && ToQString(spot.band) != onlyBand_) {
+        return false;
+    }
     if (!hiddenBands_.isEmpty() && hiddenBands_.contains(ToQString(spot.band))) {
         return false;
     }

@@ -1,5 +1,6 @@
-// The spots table as shown: the bands whose box is unticked left out, and only the spots
-// whose texts hold the filter text (any letter case); sorts by the model's sort values.
+// The spots table as shown: the bands whose box is unticked left out (or all but the radio's
+// band), and only the spots whose texts hold the filter text (any letter case); sorts by the
+// model's sort values.
 #pragma once
 
 #include <QSet>
@@ -19,6 +20,8 @@ public:
     // band: as the model's band column gives it ("" for a frequency outside the band plan).
     void SetBandShown(const QString& band, bool shown);
     void SetFilterText(const QString& text);
+    // Only the spots of this band (the radio's, "My band"); null: every band.
+    void SetOnlyBand(const QString& band);
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -27,6 +30,7 @@ private:
     SpotTableModel& spots_;
     QSet<QString> hiddenBands_;
     QString filterText_;
+    QString onlyBand_;
 };
 
 } // namespace velkor

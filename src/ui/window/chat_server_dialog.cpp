@@ -24,12 +24,12 @@ std::optional<Failure> SocketTakesPort(std::int32_t port) {
 
 } // namespace
 
-ChatServerDialog::ChatServerDialog(QWidget* parent, SettingsStore& settings)
-    : QDialog(parent), settings_(settings) {
+ChatServerDialog::ChatServerDialog(QWidget* parent, SettingsStore& settings, bool connected)
+    : QDialog(parent), settings_(settings), stored_(ReadChatServer(settings)) {
     setObjectName(QStringLiteral("ChatServerDialog"));
     setWindowTitle(QStringLiteral("Chat server"));
 
-    const ChatServer stored = ReadChatServer(settings_);
+    const ChatServer& stored = stored_;
     host_ = new QLineEdit(ToQString(stored.host), this);
     host_->setObjectName(QStringLiteral("ChatServerHost"));
     host_->setToolTip(QStringLiteral("The chat server's host name or address"));
@@ -46,8 +46,12 @@ ChatServerDialog::ChatServerDialog(QWidget* parent, SettingsStore& settings)
     error_->setStyleSheet(QStringLiteral("color: #c00000"));
     error_->hide();
 
-    auto* note =
-        new QLabel(QStringLiteral("The new server counts from the next click on Connect."), this);
+    auto* note = new QLabel(
+        connected ? QStringLiteral("You are connected: after OK you can connect to the new server "
+                                   "now, or later with a click on Connect.")
+                  : QStringLiteral("The new server counts from the next click on Connect."),
+        this);
+    note->setObjectName(QStringLiteral("ChatServerNote"));
     note->setWordWrap(true);
 
     auto* form = new QFormLayout;
@@ -77,6 +81,8 @@ void ChatServerDialog::accept() {
         error_->show();
         return;
     }
+    const ChatServer now = ReadChatServer(settings_);
+    changed_ = now.host != stored_.host || now.port != stored_.port;
     QDialog::accept();
 }
 

@@ -27,6 +27,7 @@
 #include "ui/spots/spot_table_model.h"
 #include "ui/spots/spots_feed.h"
 #include "ui/spots/spots_window.h"
+#include "ui/station/window_station.h"
 #include "ui/window/background_alerter.h"
 #include "ui/window/chat_server_dialog.h"
 #include "ui/window/frame_watcher.h"
@@ -99,6 +100,7 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     sessionWindow.reads = spotsFeed_;
     session_ = std::make_unique<Session>(platform_.ports, sessionWindow);
     spotsWindow_ = new SpotsWindow(*this, *spots_, session_->Settings());
+    station_ = new WindowStation(*this, session_->Settings(), *spotsWindow_, *spots_, *link_);
     new LocatorTips(*controls_.WebBrowser1,
                     [this] { return spotsWindow_->OwnLocator(); }); // the view's
     auto* announcer = new WatchHitAnnouncer(*this);                 // owned by the window
@@ -290,9 +292,35 @@ void WPrincipal::OpenChatServerDialog() {
         open->activateWindow();
         return;
     }
-    auto* dialog = new ChatServerDialog(this, session_->Settings());
+    auto* dialog = new ChatServerDialog(this, session_->Settings(), link_->Up());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (dialog->ServerChanged() && link_->Up()) {
+            OfferToConnectNow();
+        }
+    });
     dialog->open();
+}
+
+void WPrincipal::OfferToConnectNow() {
+    auto* question = new QMessageBox(
+        QMessageBox::Question, QStringLiteral("Chat server"),
+        QStringLiteral("You are still connected to the server before. Connect to the new one now?"),
+        QMessageBox::NoButton, this);
+    question->setObjectName(QStringLiteral("ConnectNowQuestion"));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* now =
+        question->addButton(QStringLiteral("Connect to it now"), QMessageBox::AcceptRole);
+    question->setDefaultButton(
+        question->addButton(QStringLiteral("Later"), QMessageBox::RejectRole));
+    connect(question, &QMessageBox::buttonClicked, this, [this, now](QAbstractButton* button) {
+        if (button == now) {
+            // As the two clicks would: the link closes, and the new server is connected.
+            session_->Disconnect();
+            session_->Connect();
+        }
+    });
+    question->open();
 }
 
 void WPrincipal::ShowChatContextMenu(const QPoint& position) {
@@ -308,6 +336,7 @@ void WPrincipal::ShowChatContextMenu(const QPoint& position) {
     spotsEntry->setCheckable(true);
     spotsEntry->setChecked(spotsWindow_->isVisible());
     connect(spotsEntry, &QAction::triggered, spotsWindow_, &SpotsWindow::Toggle);
+    station_->AddChatActions(*menu, *controls_.WebBrowser1, position);
 
     const QString word = ChatWordAt(*controls_.WebBrowser1, position);
     if (IsChatCallsign(ToWindows1252(word))) {
@@ -438,18 +467,20 @@ void WPrincipal::closeEvent(QCloseEvent* event) {
 
 void WPrincipal::ComandoClick(int index) {
     const CommandPick pick = PickCommand(ToWindows1252Text(controls_.Comando->itemText(index)));
-    connectionView_->SetInputText(pick.inputText);
+    connectionView_->SetInputText(station_->FillDxTemplate(pick.inputText));
     if (pick.sendNow) {
         session_->SendInputLine();
     }
 }
 
 void WPrincipal::SendFromInputLine() {
-    const QString line = controls_.tb->text();
+    // A line typed where the server asked for the password is sent, and kept nowhere.
+    const bool hidden = controls_.tb->echoMode() != QLineEdit::Normal;
+    const QString line = hidden ? QString() : controls_.tb->text();
     session_->SendInputLine();
     // controls_.tb is emptied only when the send succeeded; a failed line stays there, out of the
     // history.
-    if (controls_.tb->text().isEmpty()) {
+    if (!hidden && controls_.tb->text().isEmpty()) {
         inputHistory_->Sent(line);
         OfferOwnLocator(ToWindows1252(line));
     }

@@ -33,6 +33,7 @@ class StatusSpeaker;
 class WindowConnectionView;
 class WindowLink;
 class WindowPageView;
+class WindowStation;
 class WindowWatchControls;
 struct StartupSettings;
 
@@ -64,6 +65,8 @@ private:
     void ComandoClick(int index);
     void SendFromInputLine();
     void OpenChatServerDialog();
+    // The chat server was changed while connected: connect to it now, or later.
+    void OfferToConnectNow();
     void ShowChatContextMenu(const QPoint& position);
     // The chat view's actions on a callsign.
     void AddressCallsign(const QString& call);
@@ -101,6 +104,8 @@ private:
     SpotTableModel* spots_ = nullptr;
     SpotsFeed* spotsFeed_ = nullptr;
     SpotsWindow* spotsWindow_ = nullptr;
+    // The radio and the antenna rotator (the "Station" dialog).
+    WindowStation* station_ = nullptr;
 };
 
 } // namespace velkor

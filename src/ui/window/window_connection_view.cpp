@@ -68,3 +68,17 @@ void WindowConnectionView::StartAlignmentTimer() {
 }
 
 } // namespace velkor
+
+namespace velkor {
+
+void WindowConnectionView::SetInputHidden(bool hidden) {
+    // Shown as the password box shows its text; assistive technology is told mask characters
+    // only (the accessibility filter masks every box that does not show its text).
+    QLineEdit& input = *controls_.tb;
+    // Emptied both ways: a line begun before is not sent as the password, and nothing typed
+    // for the password stays to be shown.
+    input.clear();
+    input.setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+} // namespace velkor

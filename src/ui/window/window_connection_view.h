@@ -29,6 +29,7 @@ public:
     void ShowPasswordFrame() override;
     void HidePasswordFrame() override;
     void StartAlignmentTimer() override;
+    void SetInputHidden(bool hidden) override;
 
 private:
     const WindowControls& controls_;

@@ -9,18 +9,41 @@
 namespace velkor {
 
 QString ConnectedTitle(const QString& title, const QString& callsign, const QString& host) {
-    return title + QStringLiteral(" \u2014 ") + callsign.trimmed() + QStringLiteral(" @ ") + host;
+    const QString call = callsign.trimmed();
+    return title + QStringLiteral(" \u2014 ") +
+           (call.isEmpty() ? host : call + QStringLiteral(" @ ") + host);
 }
 
 WindowLink::WindowLink(QWidget& window, QString title)
     : window_(window), title_(std::move(title)) {}
 
-void WindowLink::LinkUp(const Windows1252Text& callsign, const Windows1252Text& host) {
-    window_.setWindowTitle(ConnectedTitle(title_, ToQString(callsign), ToQString(host)));
+void WindowLink::LinkUp(const Windows1252Text& host) {
+    up_ = true;
+    host_ = ToQString(host);
+    callsign_.clear();
+    ShowTitle();
+}
+
+void WindowLink::LinkLoggedIn(const Windows1252Text& callsign) {
+    callsign_ = ToQString(callsign);
+    ShowTitle();
 }
 
 void WindowLink::LinkDown() {
-    window_.setWindowTitle(title_);
+    up_ = false;
+    callsign_.clear();
+    ShowTitle();
+}
+
+void WindowLink::SetSuffix(const QString& suffix) {
+    if (suffix != suffix_) {
+        suffix_ = suffix;
+        ShowTitle();
+    }
+}
+
+void WindowLink::ShowTitle() {
+    window_.setWindowTitle((up_ ? ConnectedTitle(title_, callsign_, host_) : title_) + suffix_);
 }
 
 void WindowLink::LinkLost(const Windows1252Text& status) {
