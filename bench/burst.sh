@@ -6,13 +6,18 @@
 #   1: 20,000 chat lines and DX spots (about 1.5 MB), as fast as the client takes them
 #   2: the same, every line its own write
 #   3: one line of 1 MiB, then 1,000 ordinary lines
-# Usage: [SPOTS=open] bash bench/burst.sh [build folder]   (SPOTS=open: the DX spots window
-# is shown during each burst of the window's designs; closed by default)
+# Usage: [SPOTS=open] [DESIGNS="pieces"] bash bench/burst.sh [build folder]   (SPOTS=open: the
+# DX spots window is shown during each burst of the window's designs; closed by default;
+# DESIGNS: which of pieces, whole and count to run, all three by default; BENCH_NO_BUILD=1
+# runs the binaries already in the build folder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build}
 runs=${RUNS:-3}
-scripts/build.sh "$build_dir" velkor-chat-sim velkor-burst-bench >/dev/null
+if [ -z "${BENCH_NO_BUILD:-}" ]; then
+    scripts/build.sh "$build_dir" velkor-chat-sim velkor-burst-bench >/dev/null
+fi
+designs=${DESIGNS:-pieces whole count}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 marker="END OF BURST 73"
@@ -61,7 +66,7 @@ bursts=("20,000 lines, large writes|20000|400|$work/lines.txt"
 for burst in "${bursts[@]}"; do
     IFS='|' read -r name lines merge transcript <<<"$burst"
     declare -A shown=()
-    for design in pieces whole count; do
+    for design in $designs; do
         : >"$work/results"
         for _ in $(seq "$runs"); do
             run_one "$lines" "$merge" "$transcript" "$design" >>"$work/results"
@@ -73,6 +78,7 @@ for burst in "${bursts[@]}"; do
         shown[$design]=$s
         printf '%-34s %-7s %9s %7s %8s %9s\n' "$name" "$design" "$s" "$c" "$m" "$t"
     done
+    [ -n "${shown[pieces]:-}" ] && [ -n "${shown[whole]:-}" ] && [ -n "${shown[count]:-}" ] &&
     awk -v p="${shown[pieces]}" -v w="${shown[whole]}" -v c="${shown[count]}" \
         'BEGIN { printf "%-34s whole/pieces %.1fx, pieces/count %.1fx\n", "", w / p, p / c }'
 done

@@ -1,7 +1,8 @@
 # Sourced by the benchmark scripts: bench_against_sim BUILD_DIR LOG DESIGN MARKER SIM-ARGS...
 # starts velkor-chat-sim on a free port of 127.0.0.1 with SIM-ARGS, runs velkor-burst-bench
 # (DESIGN, waiting for MARKER) against it, prints the bench's line of figures and stops the
-# simulator. With SPOTS=open the window shows its DX spots window during the burst.
+# simulator. With SPOTS=open the window shows its DX spots window during the burst; BENCH_ARGS
+# are more arguments for velkor-burst-bench.
 bench_against_sim() {
     local build_dir=$1 log=$2 design=$3 marker=$4
     shift 4
@@ -14,7 +15,7 @@ bench_against_sim() {
         sleep 0.1
     done
     "$build_dir/bin/velkor-burst-bench" --port "$port" --marker "$marker" --design "$design" \
-        --spots "${SPOTS:-closed}"
+        --spots "${SPOTS:-closed}" ${BENCH_ARGS:-}
     kill "$sim" 2>/dev/null || true
     wait "$sim" 2>/dev/null || true
 }

@@ -63,9 +63,9 @@ int main(int argc, char** argv) {
         overhead.push_back(ms - lengthMs);
     }
     std::printf("sound %.0f ms, %d plays\n", lengthMs, plays);
-    std::printf("held:     first %.1f  median %.1f  p90 %.1f  max %.1f ms\n", held.front(),
-                Percentile(held, 0.5), Percentile(held, 0.9),
-                *std::max_element(held.begin(), held.end()));
+    std::printf("held:     first %.1f  min %.1f  median %.1f  p90 %.1f  max %.1f ms\n",
+                held.front(), *std::min_element(held.begin(), held.end()), Percentile(held, 0.5),
+                Percentile(held, 0.9), *std::max_element(held.begin(), held.end()));
     std::printf("overhead: first %.1f  median %.1f  p90 %.1f  max %.1f ms (held minus the sound)\n",
                 overhead.front(), Percentile(overhead, 0.5), Percentile(overhead, 0.9),
                 *std::max_element(overhead.begin(), overhead.end()));

@@ -6,8 +6,13 @@
 // and bench/long_line.sh run it.
 //
 //   velkor-burst-bench --port P --marker TEXT --design pieces|whole|count [--spots open|closed]
+//   velkor-burst-bench --port P --marker TEXT --design typing --wait-for-sound ON|OFF
 //
 // --spots open shows the DX spots window (F2) before the burst; by default it stays closed.
+// --design typing: while the server's traffic (watch hits, with the real warning sound) goes
+// on, a line is typed and sent every 300 ms as a key press would, queued behind what the event
+// loop has to do; it prints how long each took from the press to the socket, once 20 went out.
+// bench/typing.sh runs it.
 #include "desktop/desktop_platform.h"
 #include "stand_ins/observed_socket.h"
 #include "stand_ins/recording_ports.h"
@@ -17,6 +22,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -24,14 +30,20 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -181,6 +193,97 @@ int RunWindow(int port, const QString& marker, bool pieces, bool spotsOpen) {
     return QApplication::exec();
 }
 
+// A press of Return in tb, as the event loop gets it: queued behind whatever runs. The presses
+// come from a thread of their own, on a clock that a held event loop does not hold.
+int RunTyping(int port, const QString& waitForSound) {
+    QTemporaryDir folder;
+    std::ofstream(folder.filePath("VelkorClient.ini").toStdString(), std::ios::binary)
+        << "[LOGIN]\r\nCallsign=Q1BEN\r\n"
+           "[WATCH_TEXTS]\r\nText1=EME\r\nPrompt1=OFF\r\nSound=ON\r\n"
+           "[BEHAVIOUR]\r\nAutomaticAlignment=ON\r\nWaitForSound="
+        << waitForSound.toStdString() << "\r\n[SERVER]\r\nHost=127.0.0.1\r\nPort=" << port
+        << "\r\n";
+    const std::filesystem::path folderPath = folder.path().toStdString();
+    std::filesystem::copy_file(std::filesystem::canonical("/proc/self/exe").parent_path() /
+                                   "warning.wav",
+                               folderPath / "warning.wav");
+    DesktopPlatform desktop(folderPath, SettingsLocation{folderPath});
+    stand_ins::ObservedSocket socket(desktop.RealSocket());
+    constexpr int kPresses = 20;
+    using Clock = std::chrono::steady_clock;
+    std::mutex mutex;
+    std::map<int, Clock::time_point> pressedAt; // by the number in the typed line
+    std::vector<double> latencies;
+    std::atomic<bool> loggedIn = false;
+    socket.onSend = [&](const std::string& bytes) {
+        loggedIn = loggedIn || bytes == "pw\n";
+        int number = 0;
+        if (std::sscanf(bytes.c_str(), "typed %d\n", &number) != 1) {
+            return;
+        }
+        const std::lock_guard lock(mutex);
+        latencies.push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - pressedAt[number]).count());
+    };
+    stand_ins::MemoryCredentialStore credentials("pw");
+    Loud loud;
+    const auto platform = desktop.Platform({.socket = &socket,
+                                            .credentials = &credentials,
+                                            .messages = &loud,
+                                            .exit = &loud,
+                                            .connectButtonsDelay = std::chrono::milliseconds(1)});
+    WPrincipal window(platform->Window());
+    window.show();
+    auto* tb = window.findChild<QLineEdit*>("tb");
+    auto* send = window.findChild<QPushButton*>("BEnviar");
+    std::atomic<bool> stop = false;
+    std::thread typist([&] {
+        for (int typed = 1; typed <= kPresses && !stop; ++typed) {
+            while (!loggedIn && !stop) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            {
+                const std::lock_guard lock(mutex);
+                pressedAt[typed] = Clock::now();
+            }
+            QMetaObject::invokeMethod(
+                send,
+                [tb, send, typed] {
+                    tb->setText(QStringLiteral("typed %1").arg(typed));
+                    send->click();
+                },
+                Qt::QueuedConnection);
+        }
+    });
+    QTimer done;
+    done.setInterval(100);
+    QObject::connect(&done, &QTimer::timeout, [&] {
+        const std::lock_guard lock(mutex);
+        if (static_cast<int>(latencies.size()) < kPresses) {
+            return;
+        }
+        std::sort(latencies.begin(), latencies.end());
+        std::printf("design=typing wait_for_sound=%s presses=%zu min_ms=%.1f median_ms=%.1f "
+                    "max_ms=%.1f\n",
+                    waitForSound.toLatin1().constData(), latencies.size(), latencies.front(),
+                    latencies[latencies.size() / 2], latencies.back());
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    });
+    done.start();
+    auto* connect = window.findChild<QPushButton*>("BConectar");
+    QTimer::singleShot(50, connect, [connect] { connect->click(); });
+    QTimer::singleShot(120'000, qApp, [] {
+        std::fprintf(stderr, "velkor-burst-bench: the typed lines never all went out\n");
+        QCoreApplication::exit(1);
+    });
+    const int status = QApplication::exec();
+    stop = true;
+    typist.join();
+    return status;
+}
+
 int RunCounter(int port, const QByteArray& marker) {
     Measure measure;
     QTcpSocket socket;
@@ -222,6 +325,7 @@ int main(int argc, char** argv) {
     QString design = "pieces";
     QString marker;
     bool spotsOpen = false;
+    QString waitForSound = QStringLiteral("ON");
     for (int i = 1; i + 1 < argc; i += 2) {
         const QString flag = QString::fromLocal8Bit(argv[i]);
         const QString value = QString::fromLocal8Bit(argv[i + 1]);
@@ -233,12 +337,18 @@ int main(int argc, char** argv) {
             marker = value;
         } else if (flag == "--spots") {
             spotsOpen = value == "open";
+        } else if (flag == "--wait-for-sound") {
+            waitForSound = value;
         }
     }
     if (port <= 0 || marker.isEmpty()) {
         std::fprintf(stderr, "usage: velkor-burst-bench --port P --marker TEXT "
-                             "--design pieces|whole|count [--spots open|closed]\n");
+                             "--design pieces|whole|count|typing [--spots open|closed] "
+                             "[--wait-for-sound ON|OFF]\n");
         return 2;
+    }
+    if (design == "typing") {
+        return RunTyping(port, waitForSound);
     }
     if (design == "count") {
         return RunCounter(port, marker.toLatin1());

@@ -27,6 +27,8 @@ std::unique_ptr<DesktopWindowPlatform> DesktopPlatform::Platform(const DesktopCh
         made->sound_ = MakeSoundPlayer();
         sound = made->sound_.get();
     }
+    // The same sound, for BEHAVIOUR WaitForSound=OFF.
+    SoundPlayer* soundWithoutWaiting = &made->soundWithoutWaiting_.emplace(*sound);
     MessageBox& messages = choices.messages != nullptr ? *choices.messages : messages_;
     std::optional<ChatLog> chatLog;
     if (choices.chatLog) {
@@ -41,6 +43,10 @@ std::unique_ptr<DesktopWindowPlatform> DesktopPlatform::Platform(const DesktopCh
     if (choices.reconnectSecond.count() > 0) {
         reconnectTicker = &made->reconnectTicker_.emplace(choices.reconnectSecond);
     }
+    SecondTicker* lineHold = nullptr;
+    if (choices.lineHold.count() > 0) {
+        lineHold = &made->lineHold_.emplace(choices.lineHold);
+    }
     SessionPorts ports{choices.socket != nullptr ? *choices.socket : socket_,
                        *credentials,
                        *sound,
@@ -52,7 +58,10 @@ std::unique_ptr<DesktopWindowPlatform> DesktopPlatform::Platform(const DesktopCh
                        settings_,
                        chatLog,
                        &clock_,
-                       reconnectTicker};
+                       reconnectTicker,
+                       nullptr,
+                       lineHold,
+                       soundWithoutWaiting};
     made->window_.emplace(WindowPlatform{ports, choices.connectButtonsDelay, notifier,
                                          choices.askForServer, choices.page});
     return made;

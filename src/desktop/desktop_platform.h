@@ -5,6 +5,7 @@
 // not made at all where making it would reach the desktop (keyring, audio server).
 #pragma once
 
+#include "core/chat/line_hold.h"
 #include "platform/desktop/chat_log_file.h"
 #include "platform/desktop/system_adapters.h"
 #include "platform/net/qt_socket.h"
@@ -14,6 +15,7 @@
 #include "platform/qt/qt_second_ticker.h"
 #include "platform/qt/qt_sleeper.h"
 #include "platform/qt/system_clock.h"
+#include "platform/sound/background_sound_player.h"
 #include "ui/window/window_platform.h"
 
 #include <chrono>
@@ -36,6 +38,8 @@ struct DesktopChoices {
     bool notifications = false; // desktop notifications of watch hits in the background
     // The length of a second of the reconnect's countdown; zero: no reconnecting at all.
     std::chrono::milliseconds reconnectSecond{1000};
+    // How long a piece of a line waits for the rest of it; zero: every read is shown as it came.
+    std::chrono::milliseconds lineHold{kLineHoldMs};
     // The chat-server dialog opens by itself after start-up when no host is set.
     bool askForServer = false;
 };
@@ -56,9 +60,11 @@ private:
     friend class DesktopPlatform;
     std::unique_ptr<CredentialStore> credentials_;
     std::unique_ptr<SoundPlayer> sound_;
+    std::optional<BackgroundSoundPlayer> soundWithoutWaiting_;
     std::optional<ChatLogFile> chatLog_;
     std::unique_ptr<DesktopNotifier> notifier_;
     std::optional<QtSecondTicker> reconnectTicker_;
+    std::optional<QtSecondTicker> lineHold_;
     std::optional<WindowPlatform> window_;
 };
 

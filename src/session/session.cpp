@@ -31,6 +31,17 @@ bool ReconnectIsOn(SettingsStore& settings) {
            keys::kFlagOff;
 }
 
+// The sound that holds the window while it plays, unless the setting says OFF and there is
+// one that does not; read once, at start-up.
+SoundPlayer& WarningSound(SettingsStore& settings, const SessionPorts& ports) {
+    if (ports.soundWithoutWaiting != nullptr &&
+        UpperCase(settings.ReadIni(keys::kBehaviour, keys::kWaitForSound).Bytes()) ==
+            keys::kFlagOff) {
+        return *ports.soundWithoutWaiting;
+    }
+    return ports.sound;
+}
+
 } // namespace
 
 Session::Session(const SessionPorts& ports, const SessionWindow& window)
@@ -41,12 +52,14 @@ Session::Session(const SessionPorts& ports, const SessionWindow& window)
           ports.socket, ChatLogIfOn(settings_, ports.chatLog),
           [&view = window.view] { return view.Password().Bytes(); },
           [this] { return login_.InLoginDialogue(); }),
-      connection_(socket_, window.view, page_, settings_, ports.messages, ports.sleeper, *this),
-      watch_(window.controls, connection_, ports.sound, ports.programFolder),
+      sendingSocket_(socket_, chunks_), connection_(sendingSocket_, window.view, page_, settings_,
+                                                    ports.messages, ports.sleeper, *this),
+      watch_(window.controls, connection_, WarningSound(settings_, ports), ports.programFolder),
       alertingWatch_(watch_, window.alert),
       login_(connection_, ports.monotonic != nullptr ? *ports.monotonic : steadyClock_),
-      tappedPage_(page_, window.lineTap), chunks_(socket_, alertingWatch_, tappedPage_, login_,
-                                                  state_, ports.messages, ports.exit, window.reads),
+      tappedPage_(page_, window.lineTap),
+      chunks_(socket_, alertingWatch_, tappedPage_, login_, state_, ports.messages, ports.exit,
+              window.reads, ports.lineHold),
       programFolder_(ports.programFolder), controls_(window.controls), view_(window.view),
       linkObserver_(window.link), clock_(ports.clock),
       reconnector_(*this, ports.reconnectTicker, ReconnectIsOn(settings_)) {}
@@ -61,6 +74,7 @@ std::optional<Failure> Session::TappedPage::AppendLine(const std::string& lineHt
 }
 
 void Session::OnConnected() {
+    chunks_.StreamBegins();
     login_.OnConnected();
     const Windows1252Text callsign = view_.Callsign();
     reconnector_.Connected(socket_.Target(), callsign);
@@ -90,6 +104,7 @@ void Session::OnConnectClicked() {
 }
 
 void Session::OnClosedByUser() {
+    chunks_.ReleaseHeld();
     reconnector_.ClosedByUser();
     if (linkObserver_ != nullptr) {
         linkObserver_->LinkDown();
@@ -101,6 +116,7 @@ void Session::OnConnectFailed(const Windows1252Text& status) {
 }
 
 void Session::OnEnded(const Windows1252Text& status) {
+    chunks_.ReleaseHeld(); // the last words before the link went
     if (linkObserver_ != nullptr) {
         linkObserver_->LinkDown();
     }
@@ -122,8 +138,8 @@ void Session::Mark(const std::string& text) {
 }
 
 void Session::LinkLost(const Windows1252Text& status) {
-    // One line on the page, after what came before it: the time, and the end in the status
-    // line's words.
+    // One line on the page, on a line of its own after what came before it: the time, and the
+    // end in the status line's words.
     std::string line;
     if (clock_ != nullptr) {
         line += ColouredElement(state_.FontPrefix, colour_text::Blue, TimeText(clock_->Now()));
@@ -131,7 +147,7 @@ void Session::LinkLost(const Windows1252Text& status) {
     }
     line += ColouredElement(state_.FontPrefix, colour_text::Red,
                             EscapeOwnText("*** Link lost: " + status.Bytes()));
-    tappedPage_.AppendLine(line); // a page that fails shows it at the next chunk
+    chunks_.ShowOwnLine(line); // a page that fails shows it at the next chunk
     if (linkObserver_ != nullptr) {
         linkObserver_->LinkLost(status);
     }

@@ -3,8 +3,9 @@
 // (or the replay tool, a test, a benchmark) drives it through the operations below: the
 // start-up reads, the buttons, the alignment timer; the settings controls write through
 // Settings(). The road of one chunk of traffic: socket -> LoggingSocket (the chat log) ->
-// Connection::OnDataArrival -> ChunkHandler (the watch formats and marks it) -> ChatPage ->
-// PageView; then AutoLogin answers prompts through the connection.
+// Connection::OnDataArrival -> ChunkHandler (whole lines, put together across reads; the watch
+// formats and marks them) -> ChatPage -> PageView; then AutoLogin answers prompts through the
+// connection, looking at each read as it came.
 #pragma once
 
 #include "connection/connection.h"
@@ -76,6 +77,28 @@ private:
         LineSink* tap_;
     };
 
+    // The connection's socket: a line sent answers what was received before it (a prompt,
+    // usually), so the piece of a line that waits for its end is shown first.
+    class ShowHeldBeforeSend final : public Socket {
+    public:
+        ShowHeldBeforeSend(Socket& socket, ChunkHandler& chunks)
+            : socket_(socket), chunks_(chunks) {}
+        void SetEvents(SocketEvents* events) override { socket_.SetEvents(events); }
+        std::optional<Failure> Connect(const std::string& host, std::int32_t port) override {
+            return socket_.Connect(host, port);
+        }
+        std::optional<Failure> SendData(const std::string& bytes) override {
+            chunks_.ReleaseHeld();
+            return socket_.SendData(bytes);
+        }
+        void Close() override { socket_.Close(); }
+        std::optional<std::string> GetData() override { return socket_.GetData(); }
+
+    private:
+        Socket& socket_;
+        ChunkHandler& chunks_;
+    };
+
     // ConnectionEvents: a new connection goes to the automatic login, data to the chunk handler.
     void OnConnected() override;
     void OnDataArrival() override;
@@ -97,6 +120,7 @@ private:
     ChatPage page_;
     IniSettings settings_;
     LoggingSocket socket_; // the platform's socket, with the chat log beside it
+    ShowHeldBeforeSend sendingSocket_;
     Connection connection_;
     TextWatch watch_;
     AlertingWatch alertingWatch_;

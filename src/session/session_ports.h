@@ -48,6 +48,12 @@ struct SessionPorts {
     SecondTicker* reconnectTicker = nullptr;
     // How long the login dialogue of a connection lasts; the system's steady clock without one.
     const MonotonicClock* monotonic = nullptr;
+    // Ticks once the piece after a read's last line end has waited kLineHoldMs for the rest of
+    // its line; without it, every read is shown as it came, cut lines and all.
+    SecondTicker* lineHold = nullptr;
+    // Plays the warning without holding the caller, one sound at a time: the sound with the
+    // setting BEHAVIOUR WaitForSound=OFF. Without it the sound always waits.
+    SoundPlayer* soundWithoutWaiting = nullptr;
 };
 
 struct SessionWindow {

@@ -41,6 +41,9 @@ inline constexpr char kNotifications[] = "Notifications";
 inline constexpr char kSpeakLines[] = "SpeakLines";
 // Connect again after a lost link; on unless "OFF".
 inline constexpr char kReconnect[] = "Reconnect";
+// Set by hand only, read at start-up: the warning sound holds the window while it plays,
+// unless "OFF".
+inline constexpr char kWaitForSound[] = "WaitForSound";
 
 // SERVER, set by hand only.
 inline constexpr char kHost[] = "Host";

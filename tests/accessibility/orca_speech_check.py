@@ -5,8 +5,12 @@ display that with-accessibility-display.sh gives, while keys typed through XTest
 window. What Orca says is read from its own debug file. Scenarios, in one run of the window:
 the focus at start; Tab through the controls; typing a password (mask characters only); the
 connection to velkor-chat-sim (its state is said); a watch hit; the last chat line read with
-the arrow keys, whole; and the command picker, whose arrows only say an entry. Neither the
-stored nor the typed password may appear anywhere in Orca's debug file.
+the arrow keys, whole; the command picker, whose arrows only say an entry; the title and the
+status bar read with Orca's commands; find's count; the chat view's menu by Shift+F10 with its
+first entry said; the chat-server dialog's error; and the reconnect's countdown after the
+server dropped the link, said once and never after the link is back. A second run, with
+busy traffic, reads the DX spots table cell by cell while spots arrive. Neither the stored nor
+the typed password may appear anywhere in Orca's debug file.
 
 Orca runs with a settings folder, home and runtime folder of its own, so nothing of the user's
 is read or changed. Everything started here is stopped, whatever the outcome. Exit code 77
@@ -52,7 +56,7 @@ def time_factor():
         pass
     if not factor > 0:
         factor = 1.0
-    if len(sys.argv) > 4:
+    if __name__ == "__main__" and len(sys.argv) > 4:
         factor *= float(sys.argv[4])
     return factor
 
@@ -142,6 +146,8 @@ class Speech:
         self.offset = 0
         self.pending = b""
         self.said = []  # every utterance so far
+        self.times = []  # when each was read from the file (time.monotonic())
+        self.key_times = []  # when each key release was read as handled
         self.keys_done = 0  # key releases that Orca has finished handling
         self.mark = 0  # index of the first utterance not yet looked at
 
@@ -159,9 +165,11 @@ class Speech:
             text = line.decode("utf-8", "replace")
             if text.startswith(self.KEY_DONE):
                 self.keys_done += 1
+                self.key_times.append(time.monotonic())
             match = self.LINE.search(text)
             if match:
                 self.said.append(match.group(1))
+                self.times.append(time.monotonic())
 
     def keys_handled(self):
         self.read()
@@ -294,7 +302,7 @@ def received(sim_log):
         return [line.split("< ", 1)[1].rstrip("\n") for line in log if "] < " in line]
 
 
-def scenarios(speech, keys, client, sim_log):
+def scenarios(speech, keys, client, sim_log, sim):
     # Start-up: the window, then the input line that has the focus.
     speech.wait_for("start-up", r"^Velkor's Telnet client.* frame")
     speech.wait_for("start-up focus", r"^Enter the text to send text")
@@ -383,6 +391,125 @@ def scenarios(speech, keys, client, sim_log):
     if sent != ["/Chat 50"]:
         raise Failure("the picker sent %r after Down, Down and Space, not only '/Chat 50'" % sent)
 
+    read_title_and_status_bar(speech, keys)
+    find_and_its_count(speech, keys)
+    chat_menu_by_keyboard(speech, keys)
+    dialog_error(speech, keys)
+    countdown(speech, keys, sim)
+
+
+def read_title_and_status_bar(speech, keys):
+    """Orca's "read the title" (Insert+KP_Enter) says the title as it is now; pressed twice,
+    "read the status bar" says the connection's state."""
+    keys.ensure_focus()
+    speech.skip_to_end()
+    keys.press("Insert+KP_Enter")
+    speech.wait_for("reading the title", r"Velkor's Telnet client - V 1\.6 — %s @ 127\.0\.0\.1"
+                    % CALLSIGN)
+    speech.skip_to_end()
+    subprocess.run(["xdotool", "key", "--delay", "100", "Insert+KP_Enter", "Insert+KP_Enter"],
+                   env=keys.env, check=True)
+    speech.wait_for("reading the status bar",
+                    r"^Status: .*Connected to 127\.0\.0\.1 as %s.*statusbar" % CALLSIGN)
+
+
+def find_and_its_count(speech, keys):
+    """Ctrl+F, typing: the count is said once typing pauses; Escape leaves the chat view's
+    caret at the match, whose line Orca then reads."""
+    keys.ensure_focus()
+    speech.skip_to_end()
+    keys.press("ctrl+f")
+    keys.type("Bob")
+    speech.wait_for("find's count", r"^notification 1 of 1\.?$")
+    keys.press("Escape")
+    speech.wait_for("Escape at the match", r"Chat read only document|Bob")
+
+
+def chat_menu_by_keyboard(speech, keys):
+    """Shift+F10 in the chat view opens its menu with an entry said at once."""
+    keys.ensure_focus()
+    speech.skip_to_end()
+    keys.press("shift+F10")
+    speech.wait_for("the menu's first entry with Shift+F10", r"^Select All")
+    # The menu grabs the keyboard; its Escape's release may reach the window after the grab.
+    subprocess.run(["xdotool", "key", "Escape"], env=keys.env, check=True)
+    time.sleep(0.5 * FACTOR)
+
+
+def dialog_error(speech, keys):
+    """The chat-server dialog with port 99999 and OK: its error is said."""
+    keys.ensure_focus()
+    speech.skip_to_end()
+    # The dialog takes the focus between the key's press and its release, so the release is
+    # not waited for.
+    subprocess.run(["xdotool", "key", "ctrl+comma"], env=keys.env, check=True)
+    speech.wait_for("the chat-server dialog", r"Chat server")
+    time.sleep(0.5 * FACTOR)
+    keys.press("Tab")
+    speech.wait_for("Tab to the port", r"Port")
+    keys.press("ctrl+a")
+    keys.type("99999")
+    speech.skip_to_end()
+    keys.press("Return")
+    speech.wait_for("the dialog's error", r"Invalid port")
+    keys.press("Escape")
+
+
+def countdown(speech, keys, sim):
+    """The link dropped by the server: the reconnect's countdown (5 s) is said at its start
+    only, not at each second, and nothing of it once the link is back."""
+    speech.skip_to_end()
+    lost_from = speech.mark
+    sim.send_signal(signal.SIGUSR1)
+    speech.wait_for("the countdown", r"Reconnecting in \d+ s")
+    speech.wait_for("the link back", r"Connected to 127\.0\.0\.1 as %s" % CALLSIGN, 3 * WAIT)
+    back = speech.mark
+    time.sleep(2 * FACTOR)
+    speech.read()
+    steps = [said for said in speech.said[lost_from:back] if "Reconnecting in" in said]
+    stale = [said for said in speech.said[back:] if "Reconnecting in" in said]
+    print("orca check: the countdown was said %d time(s): %r" % (len(steps), steps))
+    if len(steps) > 1 or stale:
+        raise Failure("the countdown was said %r before and %r after the link was back"
+                      % (steps, stale))
+
+
+def spots_table_kept_in_place(speech, keys, client, _sim_log, _sim):
+    """With spots arriving three times a second, the DX spots window's table read cell by cell:
+    each Right says one cell (with its column), never the whole row again, since the rows stay
+    where they are while the table is read."""
+    speech.wait_for("start-up", r"^Velkor's Telnet client.* frame")
+    keys.ensure_focus()
+    if not wait_until(lambda: sensitive(client.pid, Atspi.Role.PUSH_BUTTON, "Connect"), WAIT):
+        raise Failure("the Connect button never becomes enabled")
+    keys.press("alt+c")
+    speech.wait_for("connecting", r"Connected to 127\.0\.0\.1")
+    time.sleep(3 * FACTOR)  # spots arrive
+    subprocess.run(["xdotool", "key", "F2"], env=keys.env, check=True)
+    speech.wait_for("the spots window", r"^DX spots: \d+ shown of \d+")
+    keys.ensure_focus()
+    for _ in range(10):
+        speech.skip_to_end()
+        keys.press("Tab")
+        time.sleep(0.3 * FACTOR)
+        speech.read()
+        if any("table with" in said for said in speech.said[speech.mark:]):
+            break
+    else:
+        raise Failure("Tab never reached the spots table: %r" % speech.said[-20:])
+    speech.wait_for("the spots table", r"table with \d+ rows")
+    keys.press("Right")  # onto a cell: its row is read whole
+    time.sleep(0.5 * FACTOR)
+    for step in range(4):
+        speech.skip_to_end()
+        keys.press("Right")
+        time.sleep(0.8 * FACTOR)  # new spots come meanwhile
+        speech.read()
+        heard = [said for said in speech.said[speech.mark:]
+                 if not said.startswith("notification") and said.strip() != "right"]
+        if len(heard) > 2 or not any("column header" in said for said in heard):
+            raise Failure("Right %d in the spots table said %r, not one cell" % (step + 1, heard))
+
 
 def check_no_password(debug_path, orca_output):
     for path in (debug_path, orca_output):
@@ -395,8 +522,11 @@ def check_no_password(debug_path, orca_output):
                     os.path.basename(path), line.strip()[:200]))
 
 
-def main():
-    client_path, set_password, chat_sim = sys.argv[1:4]
+def with_orca(client_path, set_password, chat_sim, body, sim_args=None, behaviour=""):
+    """Starts openbox, speech-dispatcher, velkor-chat-sim (with sim_args, or else the traffic
+    above at four writes a second), Orca and the client, runs body(speech, keys, client,
+    sim_log, sim), stops everything and checks that no password reached Orca's files. behaviour
+    holds extra lines of the settings file's BEHAVIOUR section ("SpeakLines=ALL\r\n")."""
     for tool in ("orca", "speech-dispatcher", "openbox", "xdotool", "xprop"):
         if shutil.which(tool) is None:
             raise Skip("%s is not installed (scripts/setup.sh installs it)" % tool)
@@ -452,9 +582,10 @@ def main():
         traffic = os.path.join(work, "traffic.txt")
         with open(traffic, "w", newline="") as lines:
             lines.write("".join(line + "\r\n" for line in TRAFFIC))
+        if sim_args is None:
+            sim_args = ["--rate", "4", "--transcript", traffic]
         sim = processes.start("velkor-chat-sim",
-                              [chat_sim, "--port", "0", "--verbose", "--rate", "4",
-                               "--transcript", traffic],
+                              [chat_sim, "--port", "0", "--verbose"] + sim_args,
                               stdout=subprocess.PIPE, stderr=open(sim_log, "w"), text=True)
         listening = re.search(r"listening on 127\.0\.0\.1:(\d+)", sim.stdout.readline())
         if not listening:
@@ -471,8 +602,8 @@ def main():
             shutil.copy(page, program)
         with open(os.path.join(program, "VelkorClient.ini"), "w", newline="") as ini:
             ini.write("[LOGIN]\r\nCallsign=%s\r\n[WATCH_TEXTS]\r\nText1=%s\r\n"
-                      "[SERVER]\r\nHost=127.0.0.1\r\nPort=%s\r\n"
-                      % (CALLSIGN, WATCHED, listening.group(1)))
+                      "[SERVER]\r\nHost=127.0.0.1\r\nPort=%s\r\n[BEHAVIOUR]\r\n%s"
+                      % (CALLSIGN, WATCHED, listening.group(1), behaviour))
 
         # Orca's own settings folder; its customisation file makes the debug file line by
         # line, so that what it says can be read while it runs.
@@ -497,7 +628,7 @@ def main():
                                  stderr=subprocess.STDOUT)
         keys = Keys(env, client, speech)
         try:
-            scenarios(speech, keys, client, sim_log)
+            body(speech, keys, client, sim_log, sim)
         except Failure:
             if client.poll() is not None:
                 raise Failure("the client ended (exit code %d): %s"
@@ -505,14 +636,24 @@ def main():
             raise
         processes.stop_all()  # Orca writes its last lines as it ends
         check_no_password(debug_path, outputs["orca"])
-        print("orca check: %d utterances, all scenarios as expected, no password in Orca's "
-              "debug file (%d bytes)" % (len(speech.said), os.path.getsize(debug_path)))
+        return speech, os.path.getsize(debug_path)
     finally:
         processes.stop_all()
         if os.environ.get("VELKOR_KEEP_ORCA_FILES"):
             print("orca check: files kept in " + work)
         else:
             shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    client_path, set_password, chat_sim = sys.argv[1:4]
+    speech, size = with_orca(client_path, set_password, chat_sim, scenarios)
+    print("orca check: %d utterances, all scenarios as expected, no password in Orca's "
+          "debug file (%d bytes)" % (len(speech.said), size))
+    speech, size = with_orca(client_path, set_password, chat_sim, spots_table_kept_in_place,
+                             sim_args=["--rate", "3", "--merge", "3", "--loop"])
+    print("orca check: the spots table read cell by cell while spots arrive (%d utterances)"
+          % len(speech.said))
 
 
 def end_on_signal(number, _frame):

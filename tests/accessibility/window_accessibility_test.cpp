@@ -5,6 +5,9 @@
 // password box never tells its typed characters.
 #include "ui/chat_view/chat_view_accessible.h"
 #include "ui/input/find_bar.h"
+#include "ui/spots/spot_filter_proxy.h"
+#include "ui/spots/spots_window.h"
+#include "ui/window/chat_server_dialog.h"
 #include "ui/window_fixture.h"
 
 #include <QAccessible>
@@ -13,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextTable>
@@ -87,6 +91,24 @@ protected:
         QAccessible::installUpdateHandler(nullptr);
     }
 
+    // The speech queue's times shortened (a character 5 ms, the traffic's pause 300 ms), so
+    // that what waits for its turn comes soon.
+    WPrincipal& Start() {
+        return WindowTest::Start(std::chrono::milliseconds(1), [](WindowPlatform& platform) {
+            platform.speech = {std::chrono::milliseconds(5), std::chrono::milliseconds(300)};
+        });
+    }
+
+    // What the notification object of this name has said since the events were cleared.
+    QStringList Said(const char* notice) {
+        QStringList names;
+        for (const Heard& heard : HeardOn(window->findChild<QWidget*>(QString::fromLatin1(notice)),
+                                          {QAccessible::ObjectShow})) {
+            names << heard.name;
+        }
+        return names;
+    }
+
     void ShowExposed() {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -116,6 +138,10 @@ TEST_F(WindowAccessibilityTest, TheWindowIsAFrame) {
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->role(), QAccessible::Window); // a frame on AT-SPI
     EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Velkor's Telnet client - V 1.6"));
+    // The name follows the title.
+    window->setWindowTitle(QStringLiteral("Velkor's Telnet client - V 1.6 \u2014 Q0ABC @ h"));
+    EXPECT_EQ(iface->text(QAccessible::Name),
+              QStringLiteral("Velkor's Telnet client - V 1.6 \u2014 Q0ABC @ h"));
 }
 
 // The status line shows the connection's texts; the status bar's name tells each, and its
@@ -149,15 +175,16 @@ TEST_F(WindowAccessibilityTest, TheStatusBarTellsEachStatusAndAlwaysTheConnectio
         EXPECT_EQ(status->text(), QString::fromLatin1(c.shown)); // shown as the connection says
         const auto told = HeardOn(status, {QAccessible::NameChanged});
         ASSERT_EQ(told.size(), 1u) << c.shown;
-        EXPECT_EQ(told[0].name,
-                  *c.shown == 0 ? QStringLiteral("Status") : QStringLiteral("Status: ") + c.shown);
+        // The name, which "read the status bar" says, holds the state as well.
+        EXPECT_EQ(told[0].name, QStringLiteral("Status: ") + QString::fromLatin1(c.value));
         EXPECT_EQ(iface->text(QAccessible::Value), QString::fromLatin1(c.value)) << c.shown;
     }
 }
 
-// Spoken away from the focus through a notification object: at once, then at most once a
-// second with the last state winning; a send's progress says nothing.
-TEST_F(WindowAccessibilityTest, StatusChangesAreAnnouncedOnceASecondTheLastWinning) {
+// Spoken away from the focus through a notification object: at once, then each in its turn
+// with the newest state winning; a send's progress says nothing, and a state said already is
+// not said again.
+TEST_F(WindowAccessibilityTest, StatusChangesAreAnnouncedInTurnTheNewestWinning) {
     WriteSettings("[SERVER]\r\nHost=chat.example.org\r\n[LOGIN]\r\nCallsign=Q0ABC\r\n");
     Start();
     ShowExposed();
@@ -167,13 +194,7 @@ TEST_F(WindowAccessibilityTest, StatusChangesAreAnnouncedOnceASecondTheLastWinni
               QAccessible::Notification);
     EXPECT_EQ(announcement->focusPolicy(), Qt::NoFocus);
     QWidget* focused = QApplication::focusWidget();
-    const auto said = [&] {
-        QStringList names;
-        for (const Heard& heard : HeardOn(announcement, {QAccessible::ObjectShow})) {
-            names << heard.name;
-        }
-        return names;
-    };
+    const auto said = [&] { return Said("StatusAnnouncement"); };
 
     HeardEvents().clear();
     window->ConnectionControls().SetStatus(Windows1252Text("Conection in progress"));
@@ -184,14 +205,44 @@ TEST_F(WindowAccessibilityTest, StatusChangesAreAnnouncedOnceASecondTheLastWinni
     window->ConnectionControls().SetStatus(Windows1252Text("Sending..."));
     window->ConnectionControls().SetStatus(Windows1252Text(""));
     EXPECT_EQ(said().size(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return said().size() == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return said().size() == 2; }, ScaledMs(3000)));
     EXPECT_EQ(said()[1], QStringLiteral("Connected to chat.example.org as Q0ABC"));
-    QTest::qWait(1200);
-    EXPECT_EQ(said().size(), 2); // nothing more waited
+    window->ConnectionControls().SetStatus(Windows1252Text("Connected"));
+    QTest::qWait(600);
+    EXPECT_EQ(said().size(), 2); // nothing more waited, and "Connected" is said once
     EXPECT_EQ(QApplication::focusWidget(), focused);
 }
 
-TEST_F(WindowAccessibilityTest, AWatchHitIsAnnouncedOnceASecondWithTheRestCounted) {
+// A reconnect's countdown is said when it starts, its steps within 10 s are not, and what
+// waited of it is never said once the link is back.
+TEST_F(WindowAccessibilityTest, TheCountdownIsSaidAtItsStartAndNeverAfterTheLinkIsBack) {
+    WriteSettings("[SERVER]\r\nHost=chat.example.org\r\n[LOGIN]\r\nCallsign=Q0ABC\r\n");
+    Start();
+    ShowExposed();
+    window->ConnectionControls().SetStatus(Windows1252Text("Remote computer has disconnected"));
+    QTest::qWait(600);
+    HeardEvents().clear();
+    for (int seconds = 20; seconds > 14; --seconds) {
+        window->ConnectionControls().SetStatus(
+            Windows1252Text("Reconnecting in " + std::to_string(seconds) + " s"));
+        QTest::qWait(30);
+    }
+    QTest::qWait(600);
+    EXPECT_EQ(Said("StatusAnnouncement"), QStringList({"Disconnected: Reconnecting in 20 s"}));
+    // The next step comes within 10 s; the new states replace it: the connect, and the
+    // connection once the connect is said.
+    HeardEvents().clear();
+    window->ConnectionControls().SetStatus(Windows1252Text("Reconnecting in 10 s"));
+    window->ConnectionControls().SetStatus(Windows1252Text("Conection in progress"));
+    window->ConnectionControls().SetStatus(Windows1252Text("Connected"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Said("StatusAnnouncement").size() == 2; }, ScaledMs(3000)));
+    QTest::qWait(600);
+    EXPECT_EQ(Said("StatusAnnouncement"), QStringList({"Connecting to chat.example.org as Q0ABC",
+                                                       "Connected to chat.example.org as Q0ABC"}));
+}
+
+TEST_F(WindowAccessibilityTest, AWatchHitIsAnnouncedAndTheHitsMeanwhileSummarised) {
     WriteSettings("[WATCH_TEXTS]\r\nText1=tropo\r\n");
     Start();
     ShowExposed();
@@ -204,13 +255,14 @@ TEST_F(WindowAccessibilityTest, AWatchHitIsAnnouncedOnceASecondWithTheRestCounte
     EXPECT_EQ(announcement->focusPolicy(), Qt::NoFocus);
 
     Receive("Password:\r\n"); // the body watch starts after a password prompt
+    QTest::qWait(1500);       // the start of the connection is over
     HeardEvents().clear();
     Receive("1835 Q0ABC> tropo opening to the south\r\n");
     auto shown = HeardOn(announcement, {QAccessible::ObjectShow});
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].name, QStringLiteral("Watch hit from Q0ABC: tropo opening to the south"));
 
-    // Within the second: counted, and the latest told once the second is over.
+    // While the first is said and in the pause after it: counted, and said as one.
     Receive("1836 Q0DEF> tropo here too\r\n");
     Receive("1837 Q0GHI> more tropo\r\n");
     EXPECT_EQ(HeardOn(announcement, {QAccessible::ObjectShow}).size(), 1u);
@@ -218,9 +270,38 @@ TEST_F(WindowAccessibilityTest, AWatchHitIsAnnouncedOnceASecondWithTheRestCounte
         [&] { return HeardOn(announcement, {QAccessible::ObjectShow}).size() == 2; },
         ScaledMs(3000)));
     shown = HeardOn(announcement, {QAccessible::ObjectShow});
-    EXPECT_EQ(shown[1].name, QStringLiteral("Watch hit from Q0GHI: more tropo (and 1 more)"));
+    EXPECT_EQ(shown[1].name, QStringLiteral("2 watch hits: last from Q0GHI: more tropo"));
     QTest::qWait(50);
     EXPECT_EQ(HeardOn(announcement, {QAccessible::ObjectShow}).size(), 2u);
+}
+
+// The burst that follows a connection is told once, as a count, whatever SpeakLines says; a
+// short start is told as usual.
+TEST_F(WindowAccessibilityTest, TheBurstAfterAConnectionIsToldOnceAsACount) {
+    for (const char* speak : {"HITS", "ALL", "OFF"}) {
+        SCOPED_TRACE(speak);
+        const bool off = std::string(speak) == "OFF";
+        WriteSettings(std::string("[WATCH_TEXTS]\r\nText1=tropo\r\n[BEHAVIOUR]\r\nSpeakLines=") +
+                      speak + "\r\n");
+        Start();
+        ShowExposed();
+        HeardEvents().clear();
+        socket.events()->OnConnect();
+        Receive("Password:\r\n");
+        for (int n = 0; n < 30; ++n) {
+            Receive("1835 Q0ABC> " + std::string(n % 10 == 0 ? "tropo " : "line ") +
+                    std::to_string(n) + "\r\n");
+        }
+        // With SpeakLines=OFF nothing is said, the burst's count neither.
+        EXPECT_EQ(QTest::qWaitFor([&] { return !Said("LineAnnouncement").isEmpty(); },
+                                  off ? 2500 : ScaledMs(3000)),
+                  !off);
+        QTest::qWait(600);
+        EXPECT_EQ(Said("LineAnnouncement"),
+                  off ? QStringList() : QStringList({"31 lines, 3 watch hits"}));
+        EXPECT_EQ(Said("WatchHitAnnouncement"), QStringList());
+        window.reset();
+    }
 }
 
 TEST_F(WindowAccessibilityTest, ThePasswordBoxNeverTellsTheTypedCharacters) {
@@ -620,7 +701,7 @@ TEST_F(WindowAccessibilityTest, TheSettingSaysWhichReceivedLinesAreSpoken) {
         ShowExposed();
         socket.events()->OnConnect();
         Receive("Password:\r\n"); // the body watch starts after a password prompt
-        QTest::qWait(1100);       // the prompt's own announcement is over
+        QTest::qWait(1500);       // the prompt's own announcement is over
         HeardEvents().clear();
         const auto said = [&](const char* notice) {
             QStringList names;
@@ -632,7 +713,7 @@ TEST_F(WindowAccessibilityTest, TheSettingSaysWhichReceivedLinesAreSpoken) {
             return names;
         };
         Receive("1835 Q0ABC> hello there\r\n");
-        QTest::qWait(1100);
+        QTest::qWait(1500);
         Receive("1836 Q0DEF> tropo here\r\n");
         QTest::qWait(100);
         EXPECT_EQ(said("LineAnnouncement"), c.lines);
@@ -651,7 +732,7 @@ TEST_F(WindowAccessibilityTest, ABurstOfReceivedLinesIsSummarised) {
     auto* notice = window->findChild<QWidget*>(QStringLiteral("LineAnnouncement"));
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
-    QTest::qWait(1100);
+    QTest::qWait(1500);
     HeardEvents().clear();
     for (int n = 0; n < 30; ++n) {
         Receive("1835 Q0ABC> line " + std::to_string(n) + "\r\n");
@@ -679,7 +760,7 @@ TEST_F(WindowAccessibilityTest, EachLineOfOneReadIsToldWithItsOwnHit) {
     Receive("Password:\r\n"); // the body watch starts after a password prompt
     auto* notice = window->findChild<QWidget*>(QStringLiteral("LineAnnouncement"));
     ASSERT_NE(notice, nullptr);
-    QTest::qWait(1100);
+    QTest::qWait(1500);
     HeardEvents().clear();
     Receive("1835 Q0ABC> hello there\r\n1836 Q0DEF> tropo here\r\n1837 Q1XYZ> bye\r\n");
     const auto said = [&] {
@@ -693,6 +774,168 @@ TEST_F(WindowAccessibilityTest, EachLineOfOneReadIsToldWithItsOwnHit) {
     EXPECT_EQ(said()[0], QStringLiteral("1835 Q0ABC> hello there\n"
                                         "Watch hit: 1836 Q0DEF> tropo here\n"
                                         "1837 Q1XYZ> bye"));
+}
+
+} // namespace
+} // namespace velkor::test
+
+namespace velkor::test {
+namespace {
+
+// The spots window is a frame named by its title with a status bar that tells the count, said
+// after a change of the filter; Tab leaves the table, Ctrl+S sorts by the focused column, and
+// new spots wait while the table is read.
+TEST_F(WindowAccessibilityTest, TheSpotsWindowIsAFrameWithItsCountInTheStatusBar) {
+    Start();
+    ShowExposed();
+    socket.events()->OnConnect();
+    Receive("1453Z DX de SP9XQZ: 1296150.0 OK1ZVW JN79 559 both\r\n"
+            "1454Z DX de DL7ZQM: 144310.0 PA3XKV JO22 cw\r\n"
+            "1455Z DX de G4XQJ: 432042.0 OZ1XQV JO65 eme\r\n");
+    auto* spots = window->findChild<SpotsWindow*>(QStringLiteral("SpotsWindow"));
+    ASSERT_NE(spots, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spots->Shown().rowCount() == 3; }, kShortWaitMs));
+    spots->Toggle(); // as F2 does
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(spots));
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(spots);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), QStringLiteral("DX spots: 3 shown of 3"));
+    auto* status = spots->findChild<QLabel*>(QStringLiteral("SpotsStatus"));
+    ASSERT_NE(status, nullptr);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(status);
+    EXPECT_EQ(bar->role(), QAccessible::StatusBar);
+    EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("Status: 3 shown of 3"));
+
+    HeardEvents().clear();
+    auto* filter = spots->findChild<QLineEdit*>(QStringLiteral("SpotFilter"));
+    filter->setText(QStringLiteral("P"));
+    filter->setText(QStringLiteral("PA3")); // as typed: the count is said once it settles
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !Said("SpotCountAnnouncement").isEmpty(); }, ScaledMs(3000)));
+    EXPECT_EQ(Said("SpotCountAnnouncement"), QStringList({"1 shown of 3"})); // once, typed out
+    EXPECT_EQ(frame->text(QAccessible::Name), QStringLiteral("DX spots: 1 shown of 3"));
+    filter->clear();
+
+    auto* table = spots->findChild<QTableView*>(QStringLiteral("SpotTable"));
+    ASSERT_NE(table, nullptr);
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 2)); // the frequency
+    HeardEvents().clear();
+    // Keys pass the accessibility bridge first, which may hand them on late on a busy machine.
+    const auto topFrequency = [&] {
+        return table->model()->index(0, 2).data().toString().toDouble();
+    };
+    QTest::keyClick(table, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return topFrequency() == 144310.0; }, kShortWaitMs));
+    QTest::keyClick(table, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return topFrequency() == 1296150.0; }, kShortWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Said("SpotCountAnnouncement").size() == 2; }, ScaledMs(3000)));
+    EXPECT_TRUE(Said("SpotCountAnnouncement")[1].endsWith(QStringLiteral(", descending")))
+        << Said("SpotCountAnnouncement")[1].toStdString();
+    // While the table is read by keys, new spots wait, so that the rows stay put; they come
+    // once the focus leaves the table.
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Right);
+    Receive("1456Z DX de OK1ZVW: 144300.0 SM5QXT JO89 tnx\r\n");
+    QTest::qWait(200);
+    EXPECT_EQ(spots->Shown().rowCount(), 3);
+    QTest::keyClick(table, Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != table; }, kShortWaitMs))
+        << "Tab leaves the table";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return spots->Shown().rowCount() == 4; }, kShortWaitMs));
+}
+
+} // namespace
+} // namespace velkor::test
+
+namespace velkor::test {
+namespace {
+
+// Find says its count after each step and once typing pauses; Escape with a match shown puts
+// the chat view's caret at it, with the focus, so that the line can be read.
+TEST_F(WindowAccessibilityTest, FindSaysTheCountAndEscapeLeavesTheCaretAtTheMatch) {
+    Start();
+    ShowExposed();
+    auto* view = Control<QTextBrowser>("WebBrowser1");
+    view->setHtml("<p>1835 Q0ABC&gt; one</p><p>1836 Q0DEF&gt; two</p><p>1837 Q0ABC&gt; three</p>");
+    auto* findBar = window->findChild<FindBar*>();
+    ASSERT_NE(findBar, nullptr);
+    HeardEvents().clear();
+    findBar->Open();
+    QTest::keyClicks(&findBar->Field(), "q0a");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !Said("FindAnnouncement").isEmpty(); }, ScaledMs(3000)));
+    QTest::qWait(100);
+    EXPECT_EQ(Said("FindAnnouncement"), QStringList({"1 of 2"})); // once the typing paused
+    QTest::keyClick(&findBar->Field(), Qt::Key_F3);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Said("FindAnnouncement").size() == 2; }, kShortWaitMs));
+    EXPECT_EQ(Said("FindAnnouncement").value(1), QStringLiteral("2 of 2"));
+    const int match = findBar->CurrentMatch().selectionStart();
+
+    QTest::keyClick(&findBar->Field(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !findBar->IsOpen(); }, kShortWaitMs));
+    EXPECT_EQ(window->focusWidget(), view);
+    EXPECT_EQ(view->textCursor().position(), match);
+    EXPECT_TRUE(view->document()->findBlock(match).text().contains("three"));
+
+    findBar->Open();
+    findBar->Field().setText("zz");
+    QTest::keyClick(&findBar->Field(), Qt::Key_Return);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Said("FindAnnouncement").size() == 3; }, kShortWaitMs));
+    EXPECT_EQ(Said("FindAnnouncement").value(2), QStringLiteral("Not found"));
+}
+
+} // namespace
+} // namespace velkor::test
+
+namespace velkor::test {
+namespace {
+
+// The chat-server dialog's error is the description of its field, which takes the focus, and
+// is said once; the dialog's boxes report runs and selections to their last character.
+TEST_F(WindowAccessibilityTest, TheDialogsErrorIsToldWithItsFieldAndOnce) {
+    Start();
+    ShowExposed();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Comma, Qt::ControlModifier);
+    ChatServerDialog* dialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            dialog = window->findChild<ChatServerDialog*>();
+            return dialog != nullptr && dialog->isVisible();
+        },
+        kShortWaitMs));
+    auto* host = dialog->findChild<QLineEdit*>("ChatServerHost");
+    auto* port = dialog->findChild<QLineEdit*>("ChatServerPort");
+    host->setText("127.0.0.1");
+    port->setText("99999");
+    HeardEvents().clear();
+    dialog->accept();
+    const QString error = dialog->findChild<QLabel*>("ChatServerError")->text();
+    EXPECT_TRUE(error.contains("Invalid port")) << error.toStdString();
+    EXPECT_EQ(port->accessibleDescription(), error);
+    EXPECT_EQ(host->accessibleDescription(), QString());
+    EXPECT_EQ(dialog->focusWidget(), port);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Said("ChatServerErrorAnnouncement").isEmpty(); },
+                                kShortWaitMs));
+    QTest::qWait(100);
+    EXPECT_EQ(Said("ChatServerErrorAnnouncement"), QStringList({error}));
+
+    // Selected to the end, the whole text is the selection and one run covers it.
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(host)->textInterface();
+    ASSERT_NE(text, nullptr);
+    host->selectAll();
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(text->text(start, end), QStringLiteral("127.0.0.1"));
+    text->attributes(8, &start, &end);
+    EXPECT_EQ(end, 9);
+    dialog->reject();
 }
 
 } // namespace

@@ -135,11 +135,15 @@ const BodyHitCase kBodyHitIsRedAndEscapedPieceByPiece[] = {
      {2, 9, 4},
      kBlue + "1835 " + kFontEnd + " " + kGreen + "Q0ABC" + kFontEnd + kBlack + "&gt; hello " +
          kRed + "Q9ZZ" + kFontEnd + " bye" + kFontEnd},
-    {"hit at the body's first character: no black wrapper",
+    {"hit at the body's first character: no black wrapper before it, the rest black",
      "1835 Q0ABC> hello",
      {0, 1, 3},
      kBlue + "1835 " + kFontEnd + " " + kGreen + "Q0ABC" + kFontEnd + kRed + "&gt; h" + kFontEnd +
-         "ello"},
+         kBlack + "ello" + kFontEnd},
+    {"the whole body is the hit: nothing black after it",
+     "1835 Q0ABC> hi",
+     {0, 1, 4},
+     kBlue + "1835 " + kFontEnd + " " + kGreen + "Q0ABC" + kFontEnd + kRed + "&gt; hi" + kFontEnd},
     {"a received < in the hit becomes &lt; inside the red element",
      "say <hi> there",
      {0, 5, 4},

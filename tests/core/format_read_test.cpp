@@ -10,6 +10,7 @@
 #include "stand_ins/recording_ports.h"
 #include "stand_ins/watch_values.h"
 #include "support/case_names.h"
+#include "support/real_watch.h"
 
 #include <gtest/gtest.h>
 #include <utility>
@@ -20,25 +21,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class RecordingAlert final : public WatchAlert {
-public:
-    void WatchHit(const std::string& sender, const std::string& line) override {
-        hits.emplace_back(sender, line);
-    }
-    std::vector<std::pair<std::string, std::string>> hits;
-};
-
 // The real watch, with PA3XKV in slot 0 (prompt box ticked) and "tropo" in slot 1.
-class FormatReadTest : public ::testing::Test {
+class FormatReadTest : public ::testing::Test, protected test::RealWatch {
 protected:
-    FormatReadTest() {
-        BuildPrefixes("", "", "", state);
-        login.loggedIn = true;
-        controls.watchSlots[0] = {Windows1252Text("PA3XKV"), true};
-        controls.watchSlots[1] = {Windows1252Text("tropo"), false};
-        controls.sound = true;
-    }
-
     // The read as the chunk handler formats it, and its lines each formatted as a read of its
     // own (with a fresh read's sound box, so each line could sound).
     std::string AsOneRead(const std::string& read) {
@@ -53,14 +38,6 @@ protected:
         }
         return html;
     }
-
-    ProgramState state;
-    stand_ins::FixedLoginStatus login;
-    stand_ins::WatchValues controls;
-    stand_ins::CountingSoundPlayer sound;
-    TextWatch watch{controls, login, sound, "/program"};
-    RecordingAlert alert;
-    AlertingWatch alerting{watch, &alert};
 };
 
 struct ReadCase {

@@ -35,12 +35,10 @@ const DigestCase kAFewLinesInFullABurstSummarised[] = {
     {"four lines",
      {{"a", false}, {"b", false}, {"c", false}, {"d", false}},
      "4 new lines. Last line: d"},
-    {"a burst with hits", Burst(),
-     "40 new lines, 2 watch hits. Last watch hit: line 30. "
-     "Last line: line 40"},
+    {"a burst with hits", Burst(), "40 new lines, 2 watch hits. Last watch hit: line 30"},
     {"a burst with one hit",
      {{"a", false}, {"b", false}, {"c", true}, {"d", false}},
-     "4 new lines, 1 watch hit. Last watch hit: c. Last line: d"},
+     "4 new lines, 1 watch hit. Last watch hit: c"},
 };
 
 class AFewLinesInFullABurstSummarised : public ::testing::TestWithParam<DigestCase> {};

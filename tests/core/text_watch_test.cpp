@@ -138,12 +138,12 @@ const WatchCase kMarksHitsAndSoundsOncePerChunk[] = {
      "say <B>hi\r\n",
      Black("say " + Red("&lt;B&gt;") + "hi<br>"),
      1},
-    {"a hit at the first character of a chat body: no black wrapper",
+    {"a hit at the first character of a chat body: no black wrapper before it, the rest black",
      {{">hel", false}},
      true,
      true,
      "1835 Q0ABC>hello\r\n",
-     stamp + Green("Q0ABC") + Red("&gt;hel") + "lo<br>",
+     stamp + Green("Q0ABC") + Red("&gt;hel") + Black("lo<br>"),
      1},
     {"a watch text of spaces matches the first run of that many",
      {{"  ", false}},
@@ -211,7 +211,7 @@ TEST_F(TextWatchTest, ReadsTheBoxesAfreshForEveryChunk) {
     login.loggedIn = true;
     controls.sound = false;
     controls.watchSlots[0] = {Windows1252Text("hello"), false};
-    EXPECT_EQ(Handle("hello\r\n"), Red("hello") + "<br>");
+    EXPECT_EQ(Handle("hello\r\n"), Red("hello") + Black("<br>"));
     EXPECT_TRUE(player.played.empty());
 
     controls.sound = true;

@@ -90,7 +90,15 @@ struct LoopbackClient {
     stand_ins::SessionStandIns standIns;
     stand_ins::PlainControls& controls = standIns.controls;
     RecordingLines page;
-    Session session{standIns.Ports(data, folder.path()), standIns.Window(&page)};
+    Session session{PortsShowingEachRead(), standIns.Window(&page)};
+
+private:
+    // Each read is one display line here, as it came: nothing waits for a line end.
+    SessionPorts PortsShowingEachRead() {
+        SessionPorts ports = standIns.Ports(data, folder.path());
+        ports.lineHold = nullptr;
+        return ports;
+    }
 };
 
 TEST(AutoLoginLoopback, LogsInOnceAndWatchesBodiesFromTheChunkAfterThePasswordPrompt) {

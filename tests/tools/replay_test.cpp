@@ -101,31 +101,72 @@ INSTANTIATE_TEST_SUITE_P(Replay, ChatTrafficNeverGetsTheCallsignOrThePassword,
                          velkor::test::CaseNames(&TrafficCase::transcript));
 
 TEST(Replay, ReadsStandardInputAndKeepsEveryByte) {
-    // A bare login prompt is answered once (it both begins and ends the chunk), the password
-    // prompt sets the flag,
-    // and bytes 0x00 to 0xFF survive the round trip as characters U+0000 to U+00FF.
+    // A bare login prompt is answered once (it both begins and ends the chunk) in the chunk
+    // that brings it, and shown there, since the answer ends it; the password prompt sets the
+    // flag; bytes 0x00 to 0xFF survive the round trip as characters U+0000 to U+00FF, in a
+    // piece without its line end that is shown once the quiet time after it has passed.
     const QByteArray input = R"({"callsign": "Q1TST", "password": "pw", "tb": "typed"}
 {"connect": true}
-{"chunk": "login: "}
+{"chunk": "login: ", "ms": 0}
 
-{"chunk": "Password:"}
-{"chunk": "x\u0000\u00ff<"}
+{"chunk": "Password:", "ms": 1000}
+{"chunk": "x\u0000\u00ff<", "ms": 2000}
 )";
     const ReplayRun run = Replay({}, input);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QList<QByteArray> lines = run.out.trimmed().split('\n');
-    ASSERT_EQ(lines.size(), 4);
-    const QJsonObject login = QJsonDocument::fromJson(lines[0]).object();
+    ASSERT_EQ(lines.size(), 5);
+    const auto line = [&](int i) { return QJsonDocument::fromJson(lines[i]).object(); };
+    const QJsonObject login = line(0);
     EXPECT_EQ(login["sent"].toArray().toVariantList(), (QVariantList{"Q1TST\n"}));
     EXPECT_EQ(login["tb"].toString(), "");
     EXPECT_FALSE(login["logged_in"].toBool());
     EXPECT_EQ(login["sounds"].toInt(), 0);
-    EXPECT_TRUE(QJsonDocument::fromJson(lines[1]).object()["logged_in"].toBool());
-    EXPECT_EQ(QJsonDocument::fromJson(lines[2]).object()["line_html"].toString(),
+    EXPECT_EQ(login["line_html"].toString(),
+              "<FONT face=Arial size=2 color=\"#000000\">login: </font>");
+    EXPECT_TRUE(line(1)["logged_in"].toBool());
+    EXPECT_EQ(line(2)["line_html"].toString(), "") << "a piece without its line end waits";
+    EXPECT_TRUE(line(3)["quiet"].toBool());
+    EXPECT_EQ(line(3)["line_html"].toString(),
               QString::fromUtf8("<FONT face=Arial size=2 color=\"#000000\">x") + QChar(0) +
                   QChar(0xFF) + "&lt;</font>");
-    EXPECT_TRUE(QJsonDocument::fromJson(lines[3]).object()["page"].toString().endsWith(
-        "&lt;</font></font></p>"));
+    EXPECT_TRUE(line(4)["page"].toString().endsWith("&lt;</font></font></p>"));
+}
+
+// The same traffic, once as the server wrote it and once cut by the network into reads of
+// seven bytes: the same display lines, the same page.
+TEST(Replay, TrafficCutIntoPiecesGivesTheSamePage) {
+    const QString traffic =
+        "1835 Q1XYZ> hello all\r\n1836 Q0ABC> anyone on 23 cm?\r\n"
+        "1453Z DX de SP9XQZ: 1296150.0 OK1ZVW JN79 559\r\n1837 Q7XY> good tropo to Q9ZZ\n"
+        "DX de Q2AA: 144300.0 Q9ZZ JO22 1841Z\r\n1838 Q8AB> last line, no end";
+    const auto transcript = [&](int piece) {
+        QByteArray input = R"({"slots": [["Q9ZZ", false], ["q0abc", true], ["tropo", false]]}
+{"sound": true, "logged_in": true}
+)";
+        for (int at = 0; at < traffic.size(); at += piece) {
+            QJsonObject chunk{{"chunk", traffic.mid(at, piece)}};
+            input += QJsonDocument(chunk).toJson(QJsonDocument::Compact) + "\n";
+        }
+        return input;
+    };
+    const auto shown = [](const ReplayRun& run) {
+        QString lines;
+        QString page;
+        for (const QByteArray& line : run.out.trimmed().split('\n')) {
+            const QJsonObject record = QJsonDocument::fromJson(line).object();
+            lines += record["line_html"].toString();
+            page = record["page"].toString();
+        }
+        return std::make_pair(lines, page);
+    };
+    const ReplayRun whole = Replay({}, transcript(static_cast<int>(traffic.size())));
+    const ReplayRun cut = Replay({}, transcript(7));
+    ASSERT_EQ(whole.status, 0) << whole.err.toStdString();
+    ASSERT_EQ(cut.status, 0) << cut.err.toStdString();
+    EXPECT_GT(cut.out.count('\n'), whole.out.count('\n'));
+    EXPECT_EQ(shown(cut), shown(whole));
+    EXPECT_TRUE(shown(whole).first.contains("&gt; last line, no end</font>"));
 }
 
 const QByteArray kGoodLine = "{\"chunk\": \"1835 Q0ABC> hi\\r\\n\"}\n";

@@ -58,6 +58,25 @@ void RenderWhole(QTextBrowser& browser, const std::string& html) {
     }
 }
 
+// A block that only continues a long line of the block before it.
+bool Continues(const QTextBlock& block) {
+    return block.blockFormat().boolProperty(TextBrowserView::kContinuationProperty);
+}
+
+// The document's text as toPlainText gives it, without the breaks before continued blocks.
+QString ShownText(const QTextDocument& document) {
+    QString text;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin() && !Continues(block)) {
+            text += QLatin1Char('\n');
+        }
+        text += block.text();
+    }
+    text.replace(QChar(0x2028), QLatin1Char('\n'));
+    text.replace(QChar::Nbsp, QLatin1Char(' '));
+    return text;
+}
+
 // What a reader sees: the text, line breaks of either kind as one, in runs of one look.
 std::vector<std::string> Looks(const QTextDocument& document) {
     std::vector<std::string> runs;
@@ -77,7 +96,7 @@ std::vector<std::string> Looks(const QTextDocument& document) {
             }
             runs.back() += text.toStdString();
         }
-        if (block.next().isValid()) {
+        if (block.next().isValid() && !Continues(block.next())) {
             if (runs.empty()) {
                 runs.push_back("");
             }
@@ -236,7 +255,7 @@ TEST_F(TextBrowserViewTest, CutsShowWhatAWholeRenderShowsWithoutRenderingTheWhol
             view.FlushNow();
             QTextBrowser whole;
             RenderWhole(whole, page.Text());
-            ASSERT_EQ(browser.toPlainText(), whole.toPlainText()) << "after chunk " << i;
+            ASSERT_EQ(ShownText(*browser.document()), whole.toPlainText()) << "after chunk " << i;
             ASSERT_EQ(Looks(*browser.document()), Looks(*whole.document())) << "after chunk " << i;
             ++checked;
         }
@@ -295,6 +314,37 @@ TEST_F(TextBrowserViewTest, AppendKeepsTheUsersScrollPositionAndScrollToGoesToTh
     page.ScrollTick(true);
     EXPECT_EQ(bar->value(), bar->maximum());
     EXPECT_EQ(browser.horizontalScrollBar()->value(), 0);
+}
+
+// Scrolled up to read, the reader keeps the same line at the top of the view while the oldest
+// text is cut away above it and new lines come below.
+TEST_F(TextBrowserViewTest, ACutKeepsTheLineAtTheTopOfAViewScrolledUp) {
+    browser.show();
+    LoadPage("<html><body><p>start</p></body></html>");
+    int next = 0;
+    for (; next < 140; ++next) {
+        ASSERT_EQ(page.AppendLine(ChatLine(next)), std::nullopt);
+    }
+    view.FlushNow();
+    QScrollBar* bar = browser.verticalScrollBar();
+    bar->setValue(bar->maximum() - 3 * bar->singleStep());
+    const auto topLine = [&] {
+        return browser.cursorForPosition(QPoint(0, 0)).block().text().toStdString();
+    };
+    const std::string reading = topLine();
+    ASSERT_NE(reading.find("> line 1"), std::string::npos) << reading;
+    const int lengthBefore = browser.document()->characterCount();
+    for (int cuts = 0; cuts < 2; ++next) {
+        const std::size_t before = page.Text().size();
+        ASSERT_EQ(page.AppendLine(ChatLine(next)), std::nullopt);
+        cuts += page.Text().size() < before;
+        view.FlushNow();
+        ASSERT_EQ(topLine(), reading) << "after line " << next;
+    }
+    EXPECT_LT(browser.document()->characterCount(), lengthBefore) << "the page was cut";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(topLine(), reading);
+    EXPECT_LT(bar->value(), bar->maximum());
 }
 
 } // namespace

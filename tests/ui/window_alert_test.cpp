@@ -2,6 +2,7 @@
 // desktop notification reaches a small Notifications service on the private test bus, at most
 // one per quiet time, the rest counted into the next.
 #include "platform/desktop/dbus_notifier.h"
+#include "stand_ins/manual_ticker.h"
 #include "stand_ins/qt/fake_notifications.h"
 #include "ui/window/background_alerter.h"
 #include "window_fixture.h"
@@ -25,8 +26,10 @@ protected:
         }
         ASSERT_TRUE(service.Register());
         WriteSettings("[WATCH_TEXTS]\r\nText1=Q0ABC\r\nPrompt1=ON\r\nText2=tropo\r\n" + behaviour);
-        Start(std::chrono::milliseconds(1),
-              [this](WindowPlatform& platform) { platform.notifier = &notifier; });
+        Start(std::chrono::milliseconds(1), [this](WindowPlatform& platform) {
+            platform.notifier = &notifier;
+            platform.ports.lineHold = &quietTime;
+        });
         // Shown, with another window of the desktop in front of it.
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -48,6 +51,7 @@ protected:
     DBusNotifier notifier;
     QWidget otherWindow;
     BackgroundAlerter* alerter = nullptr;
+    stand_ins::ManualTicker quietTime; // the hold of a cut line, which waits until told
 };
 
 TEST_F(WindowAlertTest, AHitInTheBackgroundAsksForAttentionAndNotifiesOncePerQuietTime) {
@@ -111,6 +115,27 @@ TEST_F(WindowAlertTest, AReadOfThreeLinesWithTwoHitsNotifiesEachWithItsOwnSender
     EXPECT_EQ(service.shown[1].summary, QStringLiteral("EVIL &lt;b"));
     const QString expected = QStringLiteral("tropo here ") + QString(289, QLatin1Char('x'));
     EXPECT_EQ(service.shown[1].body, expected + QChar(0x2026));
+}
+
+// The network cuts a line inside the watched callsign: the line is still one hit.
+TEST_F(WindowAlertTest, AWatchTextCutOverTwoReadsGivesOneMarkOneSoundOneNotification) {
+    StartInTheBackground("Sound=ON\r\n");
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
+    Receive("1835 Q0A");
+    EXPECT_TRUE(page.Body().empty()) << "the piece waits for the rest of its line";
+    Receive("BC> cq 23 cm\r\n");
+    EXPECT_EQ(sound.played.size(), 1u);
+    const std::string body = page.Body();
+    EXPECT_NE(body.find("color=\"#FF0000\">Q0ABC</font>"), std::string::npos) << body;
+    EXPECT_EQ(body.find("#FF0000"), body.rfind("#FF0000")) << body;
+    EXPECT_EQ(alerter->AttentionRequests(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() == 1; }, kShortWaitMs));
+    EXPECT_EQ(service.shown[0].summary, QStringLiteral("Q0ABC"));
+    EXPECT_EQ(service.shown[0].body, QStringLiteral("cq 23 cm"));
+    QTest::qWait(300);
+    EXPECT_EQ(service.shown.size(), 1u);
 }
 
 TEST_F(WindowAlertTest, ALostLinkIsNotifiedInTheStatusLinesWords) {

@@ -1,6 +1,7 @@
 // The chat log through the real window: what was received and sent, read back from the day's
 // file; never the password; off with BEHAVIOUR ChatLog=OFF.
 #include "platform/desktop/chat_log_file.h"
+#include "stand_ins/manual_ticker.h"
 #include "window_fixture.h"
 
 #include <QLineEdit>
@@ -112,6 +113,35 @@ TEST_F(WindowChatLogTest, TheLostLinkLineHasTheClocksTimeWithOrWithoutTheLog) {
         window.reset();
         clock.now.minute = 35;
     }
+}
+
+// A link lost in the middle of a received line: the page shows the half line as it came, and
+// the lost link on a line of its own, as the log does; what follows starts a line of its own.
+TEST_F(WindowChatLogTest, TheLostLinkLineStandsOnALineOfItsOwn) {
+    stand_ins::ManualTicker quietTime;
+    WriteSettings("[LOGIN]\r\nCallsign=N0CALL\r\n");
+    credentials.stored = "hunter2";
+    Start(std::chrono::milliseconds(1), [&](WindowPlatform& platform) {
+        platform.ports.chatLog.emplace(ChatLog{log, clock});
+        platform.ports.clock = &clock;
+        platform.ports.lineHold = &quietTime;
+    });
+    socket.events()->OnConnect();
+    Receive("login: ");
+    Receive("Password: ");
+    Receive("\r\n1835 Q0ABC> hello\r\n1836 G4XQJ Nigel> hi Nig");
+    EXPECT_EQ(page.Body().find("hi Nig"), std::string::npos) << "waits for its line end";
+    socket.events()->OnClose();
+
+    const std::string body = page.Body();
+    const auto lost = body.find("*** Link lost: ");
+    ASSERT_NE(lost, std::string::npos) << body;
+    const auto half = body.find("&gt; hi Nig</font><br>");
+    ASSERT_NE(half, std::string::npos) << body;
+    EXPECT_LT(half, lost);
+    EXPECT_EQ(body.substr(body.size() - 4), "<br>") << body;
+    const std::string logText = LogFile("2024-03-09.log");
+    EXPECT_NE(logText.find("18:35:07 1836 G4XQJ Nigel> hi Nig\n"), std::string::npos) << logText;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 
 namespace velkor::test {
 namespace {
@@ -109,9 +110,42 @@ TEST_F(WindowStartTest, EditsAreStoredAtOnce) {
     EXPECT_EQ(Stored("WATCH_TEXTS", "Prompt9"), "ON");
     QTest::mouseClick(Control("CBPrompt_8"), Qt::LeftButton);
     EXPECT_EQ(Stored("WATCH_TEXTS", "Prompt9"), "OFF");
-    QTest::keyClicks(Control("TBPassword"), "pw");
-    EXPECT_EQ(credentials.stored, std::optional<std::string>("pw"));
-    EXPECT_EQ(SettingsFile().find("pw"), std::string::npos);
+}
+
+// The password alone waits: kept in memory while it is typed, so that a store that must be
+// unlocked never asks in the middle of the typing, and stored once when the box is done with;
+// never in the settings file.
+TEST_F(WindowStartTest, ThePasswordIsStoredOnceTheBoxIsDoneWith) {
+    struct DoneCase {
+        const char* what;
+        std::function<void(WPrincipal&)> done;
+    };
+    const DoneCase cases[] = {
+        {"the box left", [this](WPrincipal&) { Control("tb")->setFocus(); }},
+        {"Enter in the box",
+         [this](WPrincipal&) { QTest::keyClick(Control("TBPassword"), Qt::Key_Return); }},
+        {"a Connect click",
+         [this](WPrincipal&) {
+             ASSERT_TRUE(
+                 QTest::qWaitFor([&] { return Control("BConectar")->isEnabled(); }, kWaitMs));
+             QTest::mouseClick(Control("BConectar"), Qt::LeftButton);
+         }},
+        {"the window closed", [](WPrincipal& w) { w.close(); }},
+    };
+    for (const DoneCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        credentials = stand_ins::MemoryCredentialStore();
+        Start();
+        ShowActive();
+        Control("TBPassword")->setFocus();
+        QTest::keyClicks(Control("TBPassword"), "pw7");
+        EXPECT_EQ(credentials.writes, 0);
+        c.done(*window);
+        EXPECT_EQ(credentials.writes, 1);
+        EXPECT_EQ(credentials.stored, std::optional<std::string>("pw7"));
+        EXPECT_EQ(SettingsFile().find("pw7"), std::string::npos);
+        window.reset();
+    }
 }
 
 TEST_F(WindowStartTest, WatchTextsKeepTheirEightBitLettersFromFileToBoxToWatch) {

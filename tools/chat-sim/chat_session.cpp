@@ -218,7 +218,9 @@ void ChatSession::SendTraffic(int count) {
         }
         ++nextLine_;
         ++trafficSent_;
-        write += RenderLine(*line, UtcNow()) + kLineEnd;
+        const QByteArray rendered = RenderLine(*line, UtcNow());
+        Log("> " + rendered);
+        write += rendered + kLineEnd;
         if (++inWrite == options_.merge) {
             flush();
         }

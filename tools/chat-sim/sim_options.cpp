@@ -72,7 +72,7 @@ std::optional<SimOptions> ParseOptions(const QStringList& arguments, int& exitCo
         O("max-clients", "Connections served at once; more are turned away (default 4).", "N"),
         O("once", "Exit when the first connection ends."),
         O("exit-after", "Exit after S seconds; 0: never (default).", "S"),
-        O("verbose", "Log connections and received lines to stderr."),
+        O("verbose", "Log connections, received lines and traffic lines sent to stderr."),
         O("bare-login-prompt",
           "Send the login prompt \"login: \" in a write of its own, a moment after the "
           "welcome text."),

@@ -26,12 +26,26 @@ void ReplaySession::DisconnectClicked() {
     session_.Disconnect();
 }
 
-std::optional<ChunkOutcome> ReplaySession::Chunk(const std::string& chunk) {
+void ReplaySession::Begin() {
     standIns_.socket.sent.clear();
-    lastLine_.last.clear();
-    const std::size_t soundsBefore = standIns_.sound.played.size();
+    lastLine_.since.clear();
+    soundsBefore_ = standIns_.sound.played.size();
+}
+
+std::optional<ChunkOutcome> ReplaySession::Chunk(const std::string& chunk) {
+    Begin();
     standIns_.socket.pendingData = chunk;
     standIns_.socket.events()->OnDataArrival();
+    return Outcome();
+}
+
+std::optional<ChunkOutcome> ReplaySession::QuietTimePasses() {
+    Begin();
+    standIns_.lineHold.Tick();
+    return Outcome();
+}
+
+std::optional<ChunkOutcome> ReplaySession::Outcome() {
     if (standIns_.exit.count != 0) {
         if (!standIns_.messages.shown.empty()) {
             const stand_ins::ShownMessage& shown = standIns_.messages.shown.back();
@@ -39,8 +53,8 @@ std::optional<ChunkOutcome> ReplaySession::Chunk(const std::string& chunk) {
         }
         return std::nullopt;
     }
-    return ChunkOutcome{lastLine_.last, std::exchange(standIns_.socket.sent, {}),
-                        session_.LoggedIn(), standIns_.sound.played.size() - soundsBefore,
+    return ChunkOutcome{lastLine_.since, std::exchange(standIns_.socket.sent, {}),
+                        session_.LoggedIn(), standIns_.sound.played.size() - soundsBefore_,
                         standIns_.controls.tb};
 }
 

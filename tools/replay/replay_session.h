@@ -36,13 +36,24 @@ public:
 
     // One DataArrival with this chunk. Empty when the handler ended the program.
     std::optional<ChunkOutcome> Chunk(const std::string& chunk);
+    // A piece of a line waits for the rest of it (or for a quiet time to pass).
+    bool Holding() const { return standIns_.lineHold.Running(); }
+    // The quiet time after that piece passes: it is shown as it is. Empty when the handler
+    // ended the program.
+    std::optional<ChunkOutcome> QuietTimePasses();
     // The page text as the view hands it back.
     std::string PageText() const;
     // What the program would have shown in a message box before it ended, if it did.
     const std::string& EndMessage() const { return endMessage_; }
 
 private:
+    // Outcome gives what the handling since Begin gave; empty when the program would have
+    // ended.
+    void Begin();
+    std::optional<ChunkOutcome> Outcome();
+
     stand_ins::SessionStandIns standIns_;
+    std::size_t soundsBefore_ = 0;
     stand_ins::LastLineTap lastLine_;
     Session session_;
     std::string endMessage_;

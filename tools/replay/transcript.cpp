@@ -77,7 +77,7 @@ std::variant<Record, std::string> ParseRecord(const std::string& jsonLine) {
     }
     static const std::set<QString> kKeys = {"format",   "slots",      "sound",     "callsign",
                                             "password", "tb",         "logged_in", "connect",
-                                            "close",    "disconnect", "chunk"};
+                                            "close",    "disconnect", "chunk",     "ms"};
     const QJsonObject object = document.object();
     try {
         Record record;
@@ -107,6 +107,11 @@ std::variant<Record, std::string> ParseRecord(const std::string& jsonLine) {
                 record.close = Flag(value, "close");
             } else if (key == "disconnect") {
                 record.disconnect = Flag(value, "disconnect");
+            } else if (key == "ms") {
+                if (!value.isDouble() || value.toDouble() < 0) {
+                    throw Bad{"\"ms\" must be a number of milliseconds, not negative"};
+                }
+                record.ms = value.toDouble();
             } else {
                 record.chunk = Bytes(value, "chunk");
             }

@@ -25,6 +25,9 @@ struct Record {
     bool close = false;
     bool disconnect = false;
     std::optional<std::string> chunk;
+    // When the chunk came, in milliseconds from any fixed start; without it, at once after the
+    // record before.
+    std::optional<double> ms;
 };
 
 // The record of one input line, or the reason it is not one.

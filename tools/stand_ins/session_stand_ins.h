@@ -4,6 +4,7 @@
 
 #include "core/interfaces/line_sink.h"
 #include "session/session_ports.h"
+#include "stand_ins/manual_ticker.h"
 #include "stand_ins/plain_controls.h"
 #include "stand_ins/plain_page_view.h"
 #include "stand_ins/recording_ports.h"
@@ -18,16 +19,20 @@ struct SessionStandIns {
     // The program folder is the working folder; the settings file is never read unless the
     // session is asked for a setting.
     SessionPorts Ports(const std::filesystem::path& settingsFolder = ".") {
-        return SessionPorts{socket,   credentials, sound,
-                            messages, sleeper,     exit,
-                            events,   ".",         SettingsLocation{settingsFolder}};
+        SessionPorts ports{socket,   credentials, sound,
+                           messages, sleeper,     exit,
+                           events,   ".",         SettingsLocation{settingsFolder}};
+        ports.lineHold = &lineHold;
+        return ports;
     }
     // The same over another socket (the real one, against a peer on loopback), with the
     // program's files and the settings file in one folder.
     SessionPorts Ports(Socket& otherSocket, const std::filesystem::path& folder) {
-        return SessionPorts{otherSocket, credentials, sound,
-                            messages,    sleeper,     exit,
-                            events,      folder,      SettingsLocation{folder}};
+        SessionPorts ports{otherSocket, credentials, sound,
+                           messages,    sleeper,     exit,
+                           events,      folder,      SettingsLocation{folder}};
+        ports.lineHold = &lineHold;
+        return ports;
     }
     // lineTap is shown every display line the chat page is given.
     SessionWindow Window(LineSink* lineTap = nullptr) {
@@ -44,6 +49,8 @@ struct SessionStandIns {
     RecordingProgramExit exit;
     RecordingWindowRepaint repaint;
     PlainControls controls;
+    // The quiet time after a piece of a line passes when the owner ticks it.
+    ManualTicker lineHold;
 };
 
 } // namespace velkor::stand_ins

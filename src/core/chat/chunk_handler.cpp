@@ -7,20 +7,60 @@
 #include <new>
 
 namespace velkor {
+namespace {
+
+// Whether formatted text ends with a line break on the page: a CR becomes one, taking the
+// character after it (the LF of CR LF) with it; a lone LF is only a blank there.
+bool EndsWithLineBreak(const std::string& text) {
+    const std::size_t n = text.size();
+    return (n >= 1 && text[n - 1] == '\r') || (n >= 2 && text[n - 2] == '\r');
+}
+
+// Runs a step of the handling, turning what it throws into the failure that ends the program.
+template <typename Step> std::optional<Failure> Guarded(Step step) {
+    try {
+        return step();
+    } catch (const std::bad_alloc&) {
+        return Failure{7, Windows1252Text("Out of memory")};
+    } catch (const std::exception& e) {
+        return Failure{1, Windows1252Text(e.what())}; // shown byte for byte
+    } catch (...) {
+        return Failure{1, Windows1252Text("Unknown failure")};
+    }
+}
+
+} // namespace
 
 ChunkHandler::ChunkHandler(ReceivedData& data, Watch& watch, LineSink& page, PromptAnswerer& login,
                            ProgramState& state, MessageBox& messages, ProgramExit& exit,
-                           ReadListener* reads)
+                           ReadListener* reads, SecondTicker* holdTimer)
     : data_(data), watch_(watch), page_(page), login_(login), state_(state), messages_(messages),
-      exit_(exit), reads_(reads) {}
+      exit_(exit), reads_(reads), holdTimer_(holdTimer) {}
 
 Windows1252Text UnexpectedErrorText(long number, const Windows1252Text& description) {
     return Windows1252Text(ErrorNumberText(number, " ") + " / " + description.Bytes());
 }
 
+std::optional<Failure> ChunkHandler::Show(const AssembledText& text) {
+    const std::string lineHtml = FormatRead(text.text, state_, watch_);
+    if (auto failure = page_.AppendLine(lineHtml)) {
+        return failure;
+    }
+    if (!text.text.empty()) {
+        pageAtLineStart_ = EndsWithLineBreak(text.text);
+    }
+    if (reads_ != nullptr) {
+        const std::string_view lines = LinesFromLineStarts(text);
+        if (!lines.empty()) {
+            reads_->ReadShown(std::string(lines));
+        }
+    }
+    return std::nullopt;
+}
+
 void ChunkHandler::OnDataArrival() {
-    std::optional<Failure> failure;
-    try {
+    inRead_ = true;
+    const std::optional<Failure> failure = Guarded([this]() -> std::optional<Failure> {
         watch_.BeginChunk();
         std::string chunk;
         try {
@@ -29,26 +69,78 @@ void ChunkHandler::OnDataArrival() {
             chunk.clear(); // a failed read leaves the chunk empty, and handling goes on
         }
         const std::string rawChunk = chunk;
-        const std::string lineHtml = FormatRead(chunk, state_, watch_);
-        failure = page_.AppendLine(lineHtml);
-        if (!failure) {
-            if (reads_ != nullptr) {
-                reads_->ReadShown(rawChunk);
+        if (holdTimer_ == nullptr) {
+            if (auto shown = Show(AssembledText{std::move(chunk)})) {
+                return shown;
             }
-            login_.AnswerPrompts(rawChunk);
+        } else {
+            holdTimer_->Stop();
+            const AssembledText complete = hold_.Take(chunk);
+            // A read that only adds to a waiting piece shows nothing yet; an empty read with
+            // nothing waiting is shown as every read is.
+            if (!complete.text.empty() || !hold_.Holding()) {
+                if (auto shown = Show(complete)) {
+                    return shown;
+                }
+            }
+            if (hold_.Holding()) {
+                holdTimer_->Start([this] { ReleaseHeld(); });
+            }
         }
-    } catch (const std::bad_alloc&) {
-        failure = Failure{7, Windows1252Text("Out of memory")};
-    } catch (const std::exception& e) {
-        failure = Failure{1, Windows1252Text(e.what())}; // shown byte for byte
-    } catch (...) {
-        failure = Failure{1, Windows1252Text("Unknown failure")};
-    }
+        // A prompt without its line end is answered now, not after the hold.
+        login_.AnswerPrompts(rawChunk);
+        return std::nullopt;
+    });
+    inRead_ = false;
     if (failure) {
-        messages_.Show(UnexpectedErrorText(failure->number, failure->description),
-                       Windows1252Text("Unexpected error"), MessageIcon::Critical);
-        exit_.EndNow();
+        EndOnFailure(*failure);
     }
+}
+
+void ChunkHandler::ReleaseHeld() {
+    if (holdTimer_ != nullptr) {
+        holdTimer_->Stop();
+    }
+    if (!hold_.Holding()) {
+        return;
+    }
+    const std::optional<Failure> failure = Guarded([this]() -> std::optional<Failure> {
+        // Shown as a read of its own would be: the sound box decides again (unless a read is
+        // being handled, whose sound this is: the login answered its prompt).
+        if (!inRead_) {
+            watch_.BeginChunk();
+        }
+        return Show(hold_.Release());
+    });
+    if (failure) {
+        EndOnFailure(*failure);
+    }
+}
+
+void ChunkHandler::StreamBegins() {
+    if (holdTimer_ != nullptr) {
+        holdTimer_->Stop();
+    }
+    hold_.Restart();
+    pageAtLineStart_ = true;
+}
+
+std::optional<Failure> ChunkHandler::ShowOwnLine(const std::string& lineHtml) {
+    ReleaseHeld();
+    std::string line = pageAtLineStart_ ? std::string() : std::string("<br>");
+    line += lineHtml;
+    line += "<br>";
+    auto failure = page_.AppendLine(line);
+    if (!failure) {
+        pageAtLineStart_ = true;
+    }
+    return failure;
+}
+
+void ChunkHandler::EndOnFailure(const Failure& failure) {
+    messages_.Show(UnexpectedErrorText(failure.number, failure.description),
+                   Windows1252Text("Unexpected error"), MessageIcon::Critical);
+    exit_.EndNow();
 }
 
 } // namespace velkor

@@ -5,6 +5,9 @@
 #include "core/chat/highlight_body.h"
 #include "core/text/escape_text.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace velkor {
 
 std::string FormatChunk(const std::string& chunk, const ProgramState& state, Watch& watch) {
@@ -24,8 +27,18 @@ std::string FormatChunk(const std::string& chunk, const ProgramState& state, Wat
     if (pieces.kind == ChunkKind::DxSpot) {
         bodyHtml = ColouredElement(font, colour_text::Purple, bodyMarkup);
     } else if (hit && hit->position <= 1) {
-        // The body begins with the red hit; the rest takes the page's own black.
-        bodyHtml = std::move(bodyMarkup);
+        // The body begins with the red hit. The rest is black in the chat's face and size, as
+        // any body is: left to the page's own black element, it would lose them where a cut
+        // of the page has closed that element early.
+        const std::size_t count = std::min(hit->length, pieces.body.size());
+        bodyHtml =
+            ColouredElement(font, colour_text::Red,
+                            ConvertLineBreaks(std::string_view(pieces.body).substr(0, count)));
+        if (count < pieces.body.size()) {
+            bodyHtml +=
+                ColouredElement(font, colour_text::Black,
+                                ConvertLineBreaks(std::string_view(pieces.body).substr(count)));
+        }
     } else {
         bodyHtml = ColouredElement(font, colour_text::Black, bodyMarkup);
     }

@@ -35,8 +35,9 @@ std::string ReceivedLineDigest::Take() {
                     (hitCount_ == 1 ? " watch hit. Last watch hit: "
                                     : " watch hits. Last watch hit: ") +
                     lastHit_;
+        } else {
+            said += ". Last line: " + lastLine_; // a hit says more than the line after it
         }
-        said += ". Last line: " + lastLine_;
     }
     *this = ReceivedLineDigest();
     return said;

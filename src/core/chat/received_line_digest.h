@@ -1,6 +1,7 @@
 // What a screen reader says of the received lines that came since it last spoke: each line
-// of a few, or for a burst one summary ("14 new lines, 2 watch hits. Last watch hit: ...
-// Last line: ..."), so that a burst is not read for minutes. The text is kept as given.
+// of a few, or for a burst one summary ("14 new lines, 2 watch hits. Last watch hit: ..."
+// or, without a hit, "14 new lines. Last line: ..."), so that a burst is not read for
+// minutes. The text is kept as given.
 #pragma once
 
 #include <cstddef>

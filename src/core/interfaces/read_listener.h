@@ -1,5 +1,6 @@
-// Told of each read of the socket once its display lines are on the page, with the read as
-// received (the DX spots table takes its spots from it).
+// Told of the received lines once their display lines are on the page (the DX spots table
+// takes its spots from them): whole lines, put together across reads, each one that began at a
+// line start of the stream; the last may lack its line end when it was shown before it came.
 #pragma once
 
 #include <string>
@@ -9,7 +10,7 @@ namespace velkor {
 class ReadListener {
 public:
     virtual ~ReadListener() = default;
-    // Windows-1252, one character per received byte; may hold several lines or part of one.
+    // Windows-1252, one character per received byte; one line or several.
     virtual void ReadShown(const std::string& read) = 0;
 };
 

@@ -25,12 +25,12 @@ namespace velkor {
 //    other way is reported by its OnError alone. Our own Close raises nothing: it writes out
 //    what the system takes at once and drops the connection.
 //  - GetData takes at most kReadLimit bytes, and the socket holds no more than that waiting:
-//    one huge line costs bounded memory. What is left is read in a further OnDataArrival,
-//    raised from the event loop.
+//    one huge line costs bounded memory, and the handling of one read stays within a frame.
+//    What is left is read in a further OnDataArrival, raised from the event loop.
 //  - Every connection has TCP keep-alive with the given timings: a link that dies without a
 //    reset ends, after about idle + interval * probes, in OnError.
 // All events come from the Qt event loop of the thread that owns the socket.
-inline constexpr qint64 kReadLimit = qint64{1024} * 1024;
+inline constexpr qint64 kReadLimit = qint64{256} * 1024;
 
 class QtSocket final : public Socket {
 public:

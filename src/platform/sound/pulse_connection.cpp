@@ -1,15 +1,20 @@
 #include "platform/sound/pulse_connection.h"
 
+#include <cstdint>
 #include <pulse/context.h>
 #include <pulse/rtclock.h>
+#include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 
 namespace velkor {
 namespace {
 
 void WakeOnStateChange(pa_context* /*context*/, void* userdata) {
-    static_cast<PulseConnection*>(userdata)->Wake();
+    static_cast<PulseConnection*>(userdata)->ContextStateChanged();
 }
+
+// The latency the silent stream asks the sink for; a warning's stream asks for the same.
+constexpr pa_usec_t kAnchorLatencyUs = 40'000;
 
 struct Alarm {
     PulseConnection* connection;
@@ -75,7 +80,45 @@ void PulseConnection::Open() {
     }
 }
 
+void PulseConnection::ContextStateChanged() {
+    if (context_ != nullptr && pa_context_get_state(context_) == PA_CONTEXT_READY) {
+        OpenLatencyAnchor();
+    }
+    Wake();
+}
+
+void PulseConnection::OpenLatencyAnchor() {
+    if (latencyAnchor_ != nullptr) {
+        return;
+    }
+    // The smallest format there is: it carries no sound, it only holds the sink's latency down.
+    const pa_sample_spec spec{PA_SAMPLE_S16LE, 8000, 1};
+    latencyAnchor_ = pa_stream_new(context_, "warning sound latency", &spec, nullptr);
+    if (latencyAnchor_ == nullptr) {
+        return;
+    }
+    pa_buffer_attr buffer{};
+    buffer.maxlength = static_cast<std::uint32_t>(-1);
+    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kAnchorLatencyUs, &spec));
+    buffer.prebuf = 0; // playing at once, with nothing to play
+    buffer.minreq = static_cast<std::uint32_t>(-1);
+    buffer.fragsize = static_cast<std::uint32_t>(-1);
+    if (pa_stream_connect_playback(latencyAnchor_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY,
+                                   nullptr, nullptr) < 0) {
+        DropLatencyAnchor();
+    }
+}
+
+void PulseConnection::DropLatencyAnchor() {
+    if (latencyAnchor_ != nullptr) {
+        pa_stream_disconnect(latencyAnchor_);
+        pa_stream_unref(latencyAnchor_);
+        latencyAnchor_ = nullptr;
+    }
+}
+
 void PulseConnection::Drop() {
+    DropLatencyAnchor();
     if (context_ != nullptr) {
         pa_context_set_state_callback(context_, nullptr, nullptr);
         pa_context_disconnect(context_);

@@ -2,12 +2,16 @@
 // libpulse's own main-loop thread, so that a play needs no connection set-up of its own.
 // Connecting starts at construction and goes on in the background; a connection that failed
 // (the server went away) is opened again at the next use. Every wait has a deadline.
+// Once connected it keeps one silent stream open that asks for a short latency: a sink that
+// nothing else plays into (a null sink, a sink that cannot rewind) otherwise renders about two
+// seconds ahead, and every warning would start, and end, that much later.
 #pragma once
 
 #include <chrono>
 #include <functional>
 
 struct pa_context;
+struct pa_stream;
 struct pa_threaded_mainloop;
 
 namespace velkor {
@@ -43,13 +47,18 @@ public:
 
     // From a libpulse callback: wakes WaitUntil.
     void Wake();
+    // From libpulse: the context's state changed.
+    void ContextStateChanged();
 
 private:
     void Open();
     void Drop();
+    void OpenLatencyAnchor();
+    void DropLatencyAnchor();
 
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
+    pa_stream* latencyAnchor_ = nullptr;
 };
 
 } // namespace velkor

@@ -3,6 +3,7 @@
 #include "platform/sound/pulse_connection.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <pulse/stream.h>
 #include <sndfile.h>
@@ -44,6 +45,21 @@ void DrainDone(pa_stream* /*stream*/, int /*success*/, void* userdata) {
     auto* drain = static_cast<Drain*>(userdata);
     drain->done = true;
     drain->connection->Wake();
+}
+
+// The server's default buffer holds about two seconds, and a sink that nothing else keeps busy
+// then runs at that latency: the drain would return seconds after the sound's end. Asking for a
+// short latency (which the sink adopts) keeps the wait to the sound's own length.
+constexpr std::uint64_t kLatencyUs = 40'000;
+
+pa_buffer_attr ShortBuffer(const pa_sample_spec& spec) {
+    pa_buffer_attr attr{};
+    attr.maxlength = static_cast<std::uint32_t>(-1);
+    attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kLatencyUs, &spec));
+    attr.prebuf = static_cast<std::uint32_t>(-1);
+    attr.minreq = static_cast<std::uint32_t>(-1);
+    attr.fragsize = static_cast<std::uint32_t>(-1);
+    return attr;
 }
 
 bool StreamGood(pa_stream* stream) {
@@ -94,8 +110,9 @@ void PulseSoundPlayer::PlaySync(const std::filesystem::path& wavFile) {
     }
     pa_stream_set_state_callback(stream.get(), WakeOnStateChange, &connection);
     pa_stream_set_write_callback(stream.get(), WakeOnWritable, &connection);
-    if (pa_stream_connect_playback(stream.get(), nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr,
-                                   nullptr) < 0) {
+    const pa_buffer_attr buffer = ShortBuffer(spec);
+    if (pa_stream_connect_playback(stream.get(), nullptr, &buffer, PA_STREAM_ADJUST_LATENCY,
+                                   nullptr, nullptr) < 0) {
         return;
     }
     const auto ready = [&] { return pa_stream_get_state(stream.get()) != PA_STREAM_CREATING; };

@@ -25,6 +25,19 @@ public:
     RoleAccessible(QWidget& widget, QAccessible::Role role) : QAccessibleWidget(&widget, role) {}
 };
 
+// A top-level window as a frame, named by its title as it is now (the connection's callsign
+// and host, the spots' count), so that a screen reader's "read the title" says what is shown.
+class FrameAccessible final : public QAccessibleWidget {
+public:
+    explicit FrameAccessible(QWidget& window) : QAccessibleWidget(&window, QAccessible::Window) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && !widget()->windowTitle().isEmpty()) {
+            return widget()->windowTitle();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) {
         return nullptr;
@@ -46,7 +59,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     case Kind::Frame:
         // A top-level widget is a "filler" to AT-SPI; a screen reader looks for the title and
         // the status bar in a frame.
-        return new RoleAccessible(*widget, QAccessible::Window);
+        return new FrameAccessible(*widget);
     case Kind::None:
         break;
     }
@@ -57,10 +70,16 @@ bool Ours(QAccessibleInterface* made) {
     return dynamic_cast<StatusBarAccessible*>(made) != nullptr ||
            dynamic_cast<LineEditAccessible*>(made) != nullptr ||
            dynamic_cast<ChatViewAccessible*>(made) != nullptr ||
-           dynamic_cast<RoleAccessible*>(made) != nullptr;
+           dynamic_cast<RoleAccessible*>(made) != nullptr ||
+           dynamic_cast<FrameAccessible*>(made) != nullptr;
 }
 
 void Mark(QWidget& widget, Kind kind) {
+    static const bool installed = [] {
+        QAccessible::installFactory(&Factory);
+        return true;
+    }();
+    (void)installed;
     widget.setProperty(kRoleProperty, static_cast<int>(kind));
     // An interface that Qt made for the widget before (a name set while a screen reader
     // listened) would be kept in Qt's cache; it goes, so that the next query finds ours.
@@ -73,11 +92,6 @@ void Mark(QWidget& widget, Kind kind) {
 } // namespace
 
 void MakeAccessible(const AccessibleControls& controls) {
-    static const bool installed = [] {
-        QAccessible::installFactory(&Factory);
-        return true;
-    }();
-    (void)installed;
     accessible_event_filter::Install();
     // The password box first, and its events masked, before anything can fill it.
     Mark(controls.password, Kind::Password);
@@ -98,6 +112,21 @@ void MakeAccessible(const AccessibleControls& controls) {
 
 void MarkAnnouncement(QWidget& notice) {
     Mark(notice, Kind::Notification);
+}
+
+void MarkLineEdits(QWidget& dialog) {
+    for (QLineEdit* box : dialog.findChildren<QLineEdit*>()) {
+        if (box->echoMode() == QLineEdit::Normal) {
+            Mark(*box, Kind::LineEdit);
+        }
+    }
+}
+
+void MarkFrame(QWidget& window, QLabel* status) {
+    Mark(window, Kind::Frame);
+    if (status != nullptr) {
+        Mark(*status, Kind::Status);
+    }
 }
 
 } // namespace velkor

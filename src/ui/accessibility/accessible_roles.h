@@ -29,4 +29,12 @@ void MakeAccessible(const AccessibleControls& controls);
 // A notification object made after MakeAccessible (a window of its own may have one).
 void MarkAnnouncement(QWidget& notice);
 
+// The line edits of a window made later (a dialog): text runs and selections that cover
+// every character, as the main window's have.
+void MarkLineEdits(QWidget& dialog);
+
+// Another top-level window of the program as a frame named by its title, with its status line
+// (if any) as a status bar.
+void MarkFrame(QWidget& window, QLabel* status);
+
 } // namespace velkor

@@ -2,9 +2,11 @@
 
 #include "platform/qt/qt_text.h"
 #include "ui/accessibility/spoken_notice.h"
+#include "ui/accessibility/watch_hit_announcer.h"
 
 #include <QTextDocumentFragment>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 namespace velkor {
@@ -16,35 +18,81 @@ QString DisplayLineText(const std::string& lineHtml) {
 }
 
 ReceivedLineSpeaker::ReceivedLineSpeaker(QWidget& window)
-    : QObject(&window),
-      notice_(new SpokenNotice(window, QStringLiteral("LineAnnouncement"),
-                               [this] { return QString::fromStdString(digest_.Take()); })) {}
+    : QObject(&window), notice_(new SpokenNotice(
+                            window, QStringLiteral("LineAnnouncement"),
+                            [this] {
+                                if (!burstSummary_.isEmpty()) {
+                                    return std::exchange(burstSummary_, QString());
+                                }
+                                return QString::fromStdString(digest_.Take());
+                            },
+                            SpeechTopic::Lines)) {
+    burstTimer_.setSingleShot(true);
+    connect(&burstTimer_, &QTimer::timeout, this, &ReceivedLineSpeaker::EndBurst);
+}
 
 QWidget* ReceivedLineSpeaker::Notice() const {
     return notice_->Notice();
 }
 
+void ReceivedLineSpeaker::Connected() {
+    burst_.Begin(std::chrono::steady_clock::now());
+    if (hits_ != nullptr) {
+        hits_->Hold();
+    }
+    EndBurst(); // arms the timer
+}
+
+void ReceivedLineSpeaker::EndBurst() {
+    const auto now = std::chrono::steady_clock::now();
+    if (const auto ending = burst_.End(now)) {
+        // Told only where lines or hits are spoken at all (not with SpeakLines=OFF).
+        const bool summarised = !ending->summary.empty() && (speaking_ || hits_ != nullptr);
+        if (hits_ != nullptr) {
+            hits_->Release(!summarised);
+        }
+        if (summarised) {
+            digest_ = ReceivedLineDigest();
+            burstSummary_ = QString::fromStdString(ending->summary);
+            notice_->Poke();
+        } else if (speaking_) {
+            notice_->Poke();
+        }
+        return;
+    }
+    if (const auto at = burst_.EndsAt()) {
+        burstTimer_.start(std::max(std::chrono::ceil<std::chrono::milliseconds>(*at - now),
+                                   std::chrono::milliseconds(1)));
+    }
+}
+
 std::optional<Failure> ReceivedLineSpeaker::AppendLine(const std::string& lineHtml) {
     std::vector<QString> hits = std::exchange(hitLines_, {});
-    if (!speaking_) {
-        return std::nullopt;
-    }
     // A read may hold several lines: each is one line to tell, and a line is a hit when it
     // holds the next hit line the watch told of.
     std::size_t nextHit = 0;
+    std::size_t lines = 0;
     const QString text = DisplayLineText(lineHtml);
     for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QString trimmed = line.trimmed();
         if (trimmed.isEmpty()) {
             continue;
         }
+        ++lines;
         const bool hit = nextHit < hits.size() && trimmed.contains(hits[nextHit]);
         if (hit) {
             ++nextHit;
         }
-        digest_.Add(trimmed.toStdString(), hit);
+        if (speaking_) {
+            digest_.Add(trimmed.toStdString(), hit);
+        }
     }
-    if (!text.isEmpty()) {
+    if (burst_.Open()) {
+        burst_.Add(lines, hits.size(), std::chrono::steady_clock::now());
+        EndBurst();
+        return std::nullopt;
+    }
+    if (speaking_ && lines > 0) {
         notice_->Poke();
     }
     return std::nullopt;

@@ -8,6 +8,11 @@ StatusBarAccessible::StatusBarAccessible(QLabel& label)
     : QAccessibleWidget(&label, QAccessible::StatusBar) {}
 
 QString StatusBarAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name) {
+        // A screen reader's "read the status bar" says the name: the state belongs in it.
+        const QString value = text(QAccessible::Value);
+        return value.isEmpty() ? QStringLiteral("Status") : QStringLiteral("Status: ") + value;
+    }
     if (t != QAccessible::Value) {
         return QAccessibleWidget::text(t);
     }

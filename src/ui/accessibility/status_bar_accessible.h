@@ -1,7 +1,7 @@
-// The status line as assistive technology sees it: a status bar whose name says the status
-// ("Status: Connected") and whose value says the connection's state as well ("Sending...
-// Connected to chat.example.org as Q0ABC"), so that a screen reader's "read the status bar"
-// command always tells it, and a change of the name is announced on it.
+// The status line as assistive technology sees it: a status bar whose value says the status
+// and the connection's state ("Sending... Connected to chat.example.org as Q0ABC") and whose
+// name is "Status: " and that value, so that a screen reader's "read the status bar" command
+// always tells the state, and a change of the name is announced on it.
 #pragma once
 
 #include <QAccessibleWidget>

@@ -1,9 +1,11 @@
-// The connection's state for assistive technology: each new status is spoken through a
-// notification object (at most one a second, the last one winning), and the status bar's
-// accessible value always holds the state, while the status line shows its own texts.
+// The connection's state for assistive technology: each new state is spoken through a
+// notification object when the speech queue gives it its turn (the newest state winning, the
+// countdown only at its steps: connection/status_speech.h), and the status bar's accessible
+// value always holds the state, while the status line shows its own texts.
 #pragma once
 
 #include "connection/connection_summary.h"
+#include "connection/status_speech.h"
 
 #include <QObject>
 #include <functional>
@@ -36,6 +38,7 @@ private:
     QLabel& status_;
     std::function<Target()> connectTarget_;
     ConnectionSummary summary_;
+    StatusSpeech speech_;
     QString waiting_; // the text to say when the quiet time is over
     SpokenNotice* notice_;
 };

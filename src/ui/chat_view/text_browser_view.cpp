@@ -3,12 +3,15 @@
 #include "display/page_file.h"
 #include "platform/qt/qt_text.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace velkor {
 namespace {
@@ -17,6 +20,9 @@ constexpr int kFrameMs = 16;
 // How long one frame may spend rendering appended pieces; what is left waits for the next
 // frame, so that a burst never holds the window for longer than a frame or two.
 constexpr qint64 kRenderBudgetMs = 10;
+constexpr std::size_t kRenderBudgetCharacters = std::size_t{48} * 1024; // of the pieces' HTML
+// How long a block grows before a line that runs on continues in a block of its own.
+constexpr int kLongestOpenBlock = 8 * 1024;
 constexpr QChar kLineSeparator(0x2028); // what "<br>" becomes inside a block
 // Stands before a piece whose leading blank a whole render would keep: the view drops the
 // blanks at the start of inserted HTML, so the piece is given a first character to keep them
@@ -33,7 +39,8 @@ bool EndsWhereBlanksFold(QChar c) {
            c == QChar::ParagraphSeparator;
 }
 
-// Keeps what the user sees while the document changes under the view.
+// Keeps the scroll values while the document changes under the view, unless told a new
+// vertical one.
 class ScrollKeeper {
 public:
     explicit ScrollKeeper(QTextBrowser& browser)
@@ -46,11 +53,18 @@ public:
     ScrollKeeper(const ScrollKeeper&) = delete;
     ScrollKeeper& operator=(const ScrollKeeper&) = delete;
 
+    void SetVertical(int y) { y_ = y; }
+
 private:
     QTextBrowser& browser_;
     int x_;
     int y_;
 };
+
+int BlockTop(const QTextDocument& document, int position) {
+    const QTextBlock block = document.findBlock(position);
+    return static_cast<int>(document.documentLayout()->blockBoundingRect(block).top());
+}
 
 // Takes out one character. Unlike deleteChar, it does not lay out the block to find where the
 // character ends, which costs as much as the block is long.
@@ -177,6 +191,7 @@ void TextBrowserView::FlushNow() {
     ApplyReset();
     QTextCursor cursor(browser_.document());
     cursor.beginEditBlock();
+    const std::optional<TopLine> top = TopOfView();
     DropFront(cursor);
     // Appended pieces take their own trailing line breaks; a last piece rendered again must too.
     const bool lastRerendered = pendingAppends_.empty() && !rendered_.empty() &&
@@ -186,8 +201,13 @@ void TextBrowserView::FlushNow() {
     }
     QElapsedTimer rendering;
     rendering.start();
+    // The layout that the edits cost comes at the end of the edit block, after this loop, and
+    // grows with the characters rendered: the characters are counted as well as the time.
+    std::size_t characters = 0;
     while (!pendingAppends_.empty() &&
-           (rendering.elapsed() < kRenderBudgetMs || !renderInSlices_)) {
+           ((rendering.elapsed() < kRenderBudgetMs && characters < kRenderBudgetCharacters) ||
+            !renderInSlices_)) {
+        characters += pendingAppends_.front().html.size();
         AppendPiece(pendingAppends_.front());
         pendingAppends_.pop_front();
     }
@@ -198,6 +218,11 @@ void TextBrowserView::FlushNow() {
         TakeTrailingLineBreak();
     }
     cursor.endEditBlock();
+    if (top) {
+        if (const std::optional<int> y = TopOfViewNow(*top)) {
+            keep.SetVertical(*y);
+        }
+    }
     pendingReset_ = Reset::None;
     pendingDocument_.clear();
     pendingFirstKept_ = 0;
@@ -235,6 +260,35 @@ void TextBrowserView::DropFront(QTextCursor& cursor) {
     }
 }
 
+std::optional<TextBrowserView::TopLine> TextBrowserView::TopOfView() const {
+    const QScrollBar* bar = browser_.verticalScrollBar();
+    if (bar->value() >= bar->maximum() || pendingReset_ != Reset::None) {
+        return std::nullopt; // at the end, the alignment keeps the end in view
+    }
+    const QTextDocument& document = *browser_.document();
+    const int position = browser_.cursorForPosition(QPoint(0, 0)).block().position();
+    int start = 0;
+    for (const Rendered& piece : rendered_) {
+        if (position < start + piece.length) {
+            return TopLine{piece.id, position - start, bar->value() - BlockTop(document, position)};
+        }
+        start += piece.length;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> TextBrowserView::TopOfViewNow(const TopLine& top) const {
+    int start = 0;
+    for (const Rendered& piece : rendered_) {
+        if (piece.id == top.pieceId) {
+            const int position = start + std::min(top.offset, std::max(piece.length - 1, 0));
+            return BlockTop(*browser_.document(), position) + top.pixels;
+        }
+        start += piece.length;
+    }
+    return std::nullopt; // the line went with the cut
+}
+
 void TextBrowserView::DropLeadingBlockBreak() {
     // The page begins with its first visible piece: a block break before it stood for a line
     // break that went with the cut.
@@ -245,6 +299,7 @@ void TextBrowserView::DropLeadingBlockBreak() {
         if (piece.startsWithBlock) {
             RemoveCharacterAt(browser_.document(), 0);
             piece.startsWithBlock = false;
+            piece.continuation = false;
             --piece.length;
         }
         return;
@@ -267,6 +322,10 @@ void TextBrowserView::Rerender(const PagePiece& piece) {
     const bool blockBreak = position > 0 && it->startsWithBlock;
     it->startsWithBlock = blockBreak;
     it->length = Render(position, piece, blockBreak);
+    it->continuation = it->continuation && blockBreak;
+    if (it->continuation && it->length > 0) {
+        MarkContinuation(position + 1);
+    }
     const auto next = std::next(it);
     if (next != rendered_.end() && next->startsWithBlock && it->length > 0 &&
         browser_.document()->characterAt(position + it->length - 1) == kLineSeparator) {
@@ -276,14 +335,27 @@ void TextBrowserView::Rerender(const PagePiece& piece) {
     }
 }
 
+void TextBrowserView::MarkContinuation(int position) {
+    QTextCursor cursor(browser_.document());
+    cursor.setPosition(position);
+    QTextBlockFormat continues;
+    continues.setProperty(kContinuationProperty, true);
+    cursor.mergeBlockFormat(continues);
+}
+
 void TextBrowserView::AppendPiece(const PagePiece& piece) {
     const int end = browser_.document()->characterCount() - 1;
-    const bool blockBreak = lineBreakPending_ && !piece.html.empty();
+    const bool continuation = !piece.html.empty() && !lineBreakPending_ &&
+                              browser_.document()->lastBlock().length() > kLongestOpenBlock;
+    const bool blockBreak = (lineBreakPending_ && !piece.html.empty()) || continuation;
     const int length = Render(end, piece, blockBreak);
     if (blockBreak) {
         lineBreakPending_ = false;
     }
-    rendered_.push_back(Rendered{piece.id, length, blockBreak});
+    if (continuation && length > 0) {
+        MarkContinuation(end + 1);
+    }
+    rendered_.push_back(Rendered{piece.id, length, blockBreak, continuation});
     if (length > 0) {
         TakeTrailingLineBreak();
     }
@@ -299,6 +371,10 @@ int TextBrowserView::Render(int position, const PagePiece& piece, bool blockBrea
     cursor.setPosition(position);
     if (blockBreakFirst) {
         cursor.insertBlock();
+        // A new block takes the format of the one before it: it continues nothing until marked.
+        QTextBlockFormat format = cursor.blockFormat();
+        format.clearProperty(kContinuationProperty);
+        cursor.setBlockFormat(format);
     }
     const int start = cursor.position();
     const bool keepLeadingBlank = start > 0 && !cursor.atBlockStart() &&

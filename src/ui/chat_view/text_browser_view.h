@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QTextFormat>
 #include <QTimer>
 #include <cstdint>
 #include <deque>
@@ -25,6 +26,11 @@ namespace velkor {
 
 class TextBrowserView final : public QObject, public PageView {
 public:
+    // Set on a block that continues the display line of the block before it: a block is laid
+    // out again whole at every piece added to it, so a line that runs on without a line break
+    // goes on in a block of its own once its block is long (which looks like wrapping).
+    static constexpr int kContinuationProperty = QTextFormat::UserProperty + 1;
+
     // The browser stays where its owner placed it; the view only fills it.
     explicit TextBrowserView(QTextBrowser& browser);
 
@@ -49,9 +55,23 @@ private:
         std::uint64_t id = 0;
         int length = 0;               // characters of the document, block breaks included
         bool startsWithBlock = false; // begins with the block break of a line break taken
+        bool continuation = false;    // ... or of a line too long for one block
     };
     enum class Reset { None, Empty, Document };
+    // The line at the top of a view scrolled away from the end: where it stands in the piece
+    // that holds it, and how far the view's top is below the line's top.
+    struct TopLine {
+        std::uint64_t pieceId = 0;
+        int offset = 0; // characters into the piece
+        int pixels = 0;
+    };
 
+    // Scrolled away from the end, the line at the top of the view stays there through a cut of
+    // the oldest text and the pieces shown again, so the page never slides under the reader (or
+    // under the pointer of an open context menu). Nothing at the end of the page.
+    std::optional<TopLine> TopOfView() const;
+    // Where the view must scroll to keep that line at its top; nothing when it went.
+    std::optional<int> TopOfViewNow(const TopLine& top) const;
     void ScheduleFlush();
     void ForgetPending();
     void ApplyReset();
@@ -59,6 +79,7 @@ private:
     void DropLeadingBlockBreak();
     void Rerender(const PagePiece& piece);
     void AppendPiece(const PagePiece& piece);
+    void MarkContinuation(int position); // of the block at position
     // Renders the piece at position; returns the characters it added to the document.
     int Render(int position, const PagePiece& piece, bool blockBreakFirst);
     void TakeTrailingLineBreak();

@@ -1,5 +1,8 @@
 #include "ui/input/find_bar.h"
 
+#include "ui/accessibility/accessible_roles.h"
+#include "ui/accessibility/spoken_notice.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -8,6 +11,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <utility>
 
 namespace velkor {
 namespace {
@@ -50,7 +54,36 @@ FindBar::FindBar(QTextBrowser& view) : QFrame(&view), view_(view) {
     connect(field_, &QLineEdit::textEdited, this, [this] {
         // Typing goes on from the match shown, so a longer text keeps to the same place.
         Search(current_.isNull() ? 0 : current_.selectionStart(), true);
+        typed_.start();
     });
+    notice_ = new SpokenNotice(
+        view, QStringLiteral("FindAnnouncement"),
+        [this] { return std::exchange(said_, QString()); }, SpeechTopic::Reply);
+    MarkAnnouncement(*notice_->Notice());
+    typed_.setSingleShot(true);
+    typed_.setInterval(400);
+    connect(&typed_, &QTimer::timeout, this, &FindBar::SayCount);
+}
+
+void FindBar::SayCount() {
+    typed_.stop();
+    said_ = count_->text();
+    if (!said_.isEmpty() && IsOpen()) {
+        notice_->Poke();
+    }
+}
+
+void FindBar::CloseAtMatch() {
+    const QTextCursor match = current_;
+    const bool found = currentIndex_ >= 0 && !match.isNull();
+    typed_.stop();
+    Close();
+    if (found) {
+        QTextCursor caret(view_.document());
+        caret.setPosition(match.selectionStart());
+        view_.setTextCursor(caret);
+        view_.setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void FindBar::Place() {
@@ -210,9 +243,10 @@ bool FindBar::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_Enter:
         case Qt::Key_F3:
             Shifted(*key) ? FindPrevious() : FindNext();
+            SayCount();
             return true;
         case Qt::Key_Escape:
-            Close();
+            CloseAtMatch();
             return true;
         default:
             return false;

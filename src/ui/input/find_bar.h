@@ -1,19 +1,24 @@
 // Find in the chat: a small field over the bottom edge of the chat view (the window's layout
 // stays as it is). Typing finds the next occurrence, ignoring letter case, and highlights every
 // match; Enter and F3 go to the next, Shift+Enter and Shift+F3 to the previous; Escape closes
-// it and gives the focus back to where it was.
+// it and gives the focus back to where it was, or, with a match shown, to the chat view with
+// its caret at the match, so that a screen reader reads that line. The count ("3 of 4", "Not
+// found") is said after each step, and once typing pauses.
 #pragma once
 
 #include <QFrame>
 #include <QList>
 #include <QPointer>
 #include <QTextCursor>
+#include <QTimer>
 
 class QLabel;
 class QLineEdit;
 class QTextBrowser;
 
 namespace velkor {
+
+class SpokenNotice;
 
 class FindBar final : public QFrame {
     Q_OBJECT
@@ -42,6 +47,8 @@ private:
     void CollectMatches();
     void Show(int index);
     void Highlight();
+    void CloseAtMatch();
+    void SayCount();
 
     QTextBrowser& view_;
     QLineEdit* field_ = nullptr;
@@ -50,6 +57,9 @@ private:
     QList<QTextCursor> matches_;
     QTextCursor current_;
     int currentIndex_ = -1;
+    SpokenNotice* notice_ = nullptr; // says the count
+    QString said_;
+    QTimer typed_; // typing has paused
 };
 
 } // namespace velkor

@@ -23,6 +23,7 @@ void SpotFilterProxy::SetBandShown(const QString& band, bool shown) {
         hiddenBands_.insert(band);
     }
     invalidateRowsFilter();
+    emit FilterChanged();
 }
 
 void SpotFilterProxy::SetFilterText(const QString& text) {
@@ -32,6 +33,7 @@ void SpotFilterProxy::SetFilterText(const QString& text) {
     }
     filterText_ = trimmed;
     invalidateRowsFilter();
+    emit FilterChanged();
 }
 
 void SpotFilterProxy::SetOnlyBand(const QString& band) {

@@ -23,6 +23,10 @@ public:
     // Only the spots of this band (the radio's, "My band"); null: every band.
     void SetOnlyBand(const QString& band);
 
+signals:
+    // A band box or the filter text changed what is shown.
+    void FilterChanged();
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 

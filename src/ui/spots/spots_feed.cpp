@@ -31,8 +31,17 @@ void SpotsFeed::ReadShown(const std::string& read) {
     }
 }
 
+void SpotsFeed::Hold(bool held) {
+    held_ = held;
+    if (!held_ && !pending_.empty()) {
+        Flush();
+    }
+}
+
 void SpotsFeed::Flush() {
-    model_.AddNewest(std::exchange(pending_, {}));
+    if (!held_) {
+        model_.AddNewest(std::exchange(pending_, {}));
+    }
 }
 
 } // namespace velkor

@@ -23,6 +23,9 @@ public:
     SpotsFeed(SpotTableModel& model, QObject* parent);
 
     void ReadShown(const std::string& read) override;
+    // While held (someone reads the table cell by cell), new spots wait, so that the rows do
+    // not move under the reader; released, they are added at once.
+    void Hold(bool held);
 
 private:
     void Flush();
@@ -30,6 +33,7 @@ private:
     SpotTableModel& model_;
     std::vector<DxSpot> pending_;
     QTimer frame_;
+    bool held_ = false;
 };
 
 } // namespace velkor

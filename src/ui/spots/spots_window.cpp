@@ -8,6 +8,7 @@
 #include "ui/accessibility/spoken_notice.h"
 #include "ui/spots/spot_filter_proxy.h"
 #include "ui/spots/spot_table_model.h"
+#include "ui/spots/spots_window_access.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -88,9 +89,11 @@ SpotsWindow::SpotsWindow(QWidget& owner, SpotTableModel& spots, SettingsStore& s
     layout->addLayout(top);
     layout->addLayout(bands_);
     layout->addWidget(table_, 1);
+    new SpotsWindowAccess(*this, *layout, *table_, *proxy_, spots_); // owned by the window
 
-    notice_ = new SpokenNotice(*this, QStringLiteral("SpotAnnouncement"),
-                               [this] { return std::exchange(announcement_, QString()); });
+    notice_ = new SpokenNotice(
+        *this, QStringLiteral("SpotAnnouncement"),
+        [this] { return std::exchange(announcement_, QString()); }, SpeechTopic::Lines);
     MarkAnnouncement(*notice_->Notice());
 
     const QString stored = ToQString(settings_.ReadIni(keys::kLogin, keys::kLocator));
@@ -228,6 +231,17 @@ void SpotsWindow::AddBandBoxes() {
             static_cast<int>(std::distance(bandBoxes_.begin(), bandBoxes_.find(index)));
         bands_->insertWidget(1 + position, box);
     }
+    KeepTabOrder();
+}
+
+void SpotsWindow::KeepTabOrder() {
+    // Tab goes as the eye does: the fields, the band boxes in the band plan's order, the table.
+    QWidget* previous = filter_;
+    for (QCheckBox* box : bandBoxes_) {
+        setTabOrder(previous, box);
+        previous = box;
+    }
+    setTabOrder(previous, table_);
 }
 
 void SpotsWindow::UpdateTitle() {

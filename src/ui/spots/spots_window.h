@@ -36,6 +36,11 @@ public:
     QString OwnLocator() const;
     SpotFilterProxy& Shown() { return *proxy_; }
 
+signals:
+    // The table is read cell by cell (keys in it, the last less than a few seconds ago): new
+    // spots are best held back meanwhile.
+    void ReadingTable(bool reading);
+
 protected:
     void hideEvent(QHideEvent* event) override;
 
@@ -44,6 +49,7 @@ private:
     void SavePlace();
     void NewSpots(int count, const QString& newest);
     void AddBandBoxes();
+    void KeepTabOrder();
     void UpdateTitle();
 
     SpotTableModel& spots_;

@@ -27,11 +27,15 @@ double AngleBetween(double a, double b) {
 StationController::StationController(QWidget& window, SettingsStore& settings)
     : QObject(&window), settings_(settings), radio_(std::make_unique<HamlibRadio>(*this)),
       rotator_(std::make_unique<HamlibRotator>(*this)) {
-    notice_ = new SpokenNotice(window, QStringLiteral("StationAnnouncement"), [this] {
-        const QString words = toSay_.join(QStringLiteral(". "));
-        toSay_.clear();
-        return words;
-    });
+    // What the radio and the rotator did on the user's command: said at once.
+    notice_ = new SpokenNotice(
+        window, QStringLiteral("StationAnnouncement"),
+        [this] {
+            const QString words = toSay_.join(QStringLiteral(". "));
+            toSay_.clear();
+            return words;
+        },
+        SpeechTopic::Reply);
     MarkAnnouncement(*notice_->Notice());
     ApplySettings();
 }

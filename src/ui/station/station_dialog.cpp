@@ -1,6 +1,7 @@
 #include "ui/station/station_dialog.h"
 
 #include "platform/station/hamlib_library.h"
+#include "ui/accessibility/accessible_roles.h"
 #include "ui/input/one_line_validator.h"
 #include "ui/station/station_controller.h"
 
@@ -67,6 +68,7 @@ StationDialog::StationDialog(QWidget* parent, SettingsStore& settings, StationCo
     layout->addWidget(MakeDeviceBox(StationDevice::Rotator, stored.rotator, rotator_));
     layout->addWidget(buttons);
     radio_.model->setFocus();
+    MarkLineEdits(*this); // runs and selections to the last character, for a screen reader
 }
 
 QWidget* StationDialog::MakeDeviceBox(StationDevice device, const DeviceSetting& stored,

@@ -3,6 +3,8 @@
 #include "connection/chat_server_form.h"
 #include "platform/net/socket_errors.h"
 #include "platform/qt/qt_text.h"
+#include "ui/accessibility/accessible_roles.h"
+#include "ui/accessibility/spoken_notice.h"
 #include "ui/input/one_line_validator.h"
 
 #include <QDialogButtonBox>
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace velkor {
 namespace {
@@ -67,18 +70,38 @@ ChatServerDialog::ChatServerDialog(QWidget* parent, SettingsStore& settings, boo
     layout->addWidget(error_);
     layout->addWidget(buttons);
     host_->setFocus();
+    MarkLineEdits(*this);
+    errorNotice_ = new SpokenNotice(
+        *this, QStringLiteral("ChatServerErrorAnnouncement"),
+        [this] { return std::exchange(errorSaid_, QString()); }, SpeechTopic::Reply);
+    MarkAnnouncement(*errorNotice_->Notice());
+}
+
+void ChatServerDialog::ShowError(const QString& text, QLineEdit* field) {
+    error_->setText(text);
+    error_->show();
+    // The error belongs to its field: a screen reader says it with the field, and once now.
+    for (QLineEdit* box : {host_, port_}) {
+        box->setAccessibleDescription(box == field ? text : QString());
+    }
+    if (field != nullptr) {
+        field->setFocus();
+        field->selectAll();
+    }
+    errorSaid_ = text;
+    errorNotice_->Poke();
 }
 
 void ChatServerDialog::accept() {
     const ChatServer server{ToWindows1252Text(host_->text()), ToWindows1252(port_->text())};
     if (auto refusal = CheckChatServer(server, SocketTakesPort)) {
-        error_->setText(ToQString(*refusal));
-        error_->show();
+        // Only an empty host is the host's fault; every other refusal is the port's.
+        const bool host = refusal->Bytes() == kHostMissingText;
+        ShowError(ToQString(*refusal), host ? host_ : port_);
         return;
     }
     if (!WriteChatServer(settings_, server)) {
-        error_->setText(QStringLiteral("Not saved: the settings file could not be written."));
-        error_->show();
+        ShowError(QStringLiteral("Not saved: the settings file could not be written."), nullptr);
         return;
     }
     const ChatServer now = ReadChatServer(settings_);

@@ -1,10 +1,12 @@
 #include "ui/window/w_principal.h"
 
+#include "connection/status_texts.h"
 #include "core/chat/chat_words.h"
 #include "core/chat/speak_lines.h"
 #include "core/text/upper_case.h"
 #include "platform/qt/qt_text.h"
 #include "session/session.h"
+#include "settings/pending_password.h"
 #include "settings/settings_edit_handlers.h"
 #include "settings/settings_keys.h"
 #include "settings/startup_settings.h"
@@ -13,6 +15,7 @@
 #include "ui/accessibility/spoken_notice.h"
 #include "ui/accessibility/status_speaker.h"
 #include "ui/accessibility/watch_hit_announcer.h"
+#include "ui/chat_view/chat_menu_keys.h"
 #include "ui/chat_view/chat_view_palette.h"
 #include "ui/chat_view/chat_word_at.h"
 #include "ui/chat_view/link_focus_events.h"
@@ -81,6 +84,7 @@ const char* const kChatServerLink = "velkor:chat-server";
 WPrincipal::WPrincipal(const WindowPlatform& platform)
     : platform_(platform), link_(std::make_unique<WindowLink>(*this, QString::fromLatin1(kTitle))) {
     InitUiResources();
+    SpeechChannel::Of(*this).SetTiming(platform_.speech);
     lineSpeaker_ = new ReceivedLineSpeaker(*this);
     spots_ = new SpotTableModel(this);
     spotsFeed_ = new SpotsFeed(*spots_, this);
@@ -91,6 +95,9 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
             if (statusSpeaker_ != nullptr) {
                 statusSpeaker_->StatusShown(text);
             }
+            if (text == status_text::kConnected) {
+                lineSpeaker_->Connected();
+            }
         });
     watchControls_ = std::make_unique<WindowWatchControls>(controls_);
     // Watch hits reach the alerts added to watchAlerts_ at the end of the start-up sequence.
@@ -99,7 +106,9 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     sessionWindow.link = link_.get();
     sessionWindow.reads = spotsFeed_;
     session_ = std::make_unique<Session>(platform_.ports, sessionWindow);
+    password_ = std::make_unique<PendingPassword>(session_->Settings());
     spotsWindow_ = new SpotsWindow(*this, *spots_, session_->Settings());
+    connect(spotsWindow_, &SpotsWindow::ReadingTable, spotsFeed_, &SpotsFeed::Hold);
     station_ = new WindowStation(*this, session_->Settings(), *spotsWindow_, *spots_, *link_);
     new LocatorTips(*controls_.WebBrowser1,
                     [this] { return spotsWindow_->OwnLocator(); }); // the view's
@@ -133,8 +142,10 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     watchAlerts_.Add(*alerter_);
     link_->SetAlerter(alerter_);
     switch (startup.speakLines) {
-    case SpeakLines::Hits:
+    case SpeakLines::Hits: // the line speaker only counts the burst after a connection
         watchAlerts_.Add(*announcer);
+        watchAlerts_.Add(*lineSpeaker_);
+        lineSpeaker_->SetHitAnnouncer(announcer);
         break;
     case SpeakLines::All: // the hits are said with their lines
         watchAlerts_.Add(*lineSpeaker_);
@@ -185,13 +196,14 @@ void WPrincipal::CreateControls() {
             auto& view = static_cast<QTextBrowser&>(control);
             findBar_ = new FindBar(view);
             new TableCellKeys(view);   // owned by the view
+            new ChatMenuKeys(view);    // owned by the view
             new LinkFocusEvents(view); // owned by the view
         } else if (spec.name == "Comando") {
             auto& picker = static_cast<QComboBox&>(control);
             // Each entry that the arrow keys show is announced at once (no quiet time).
             pickerAnnouncement_ = new SpokenNotice(
                 *this, QStringLiteral("PickerAnnouncement"),
-                [&picker] { return picker.currentText(); }, std::chrono::milliseconds(0));
+                [&picker] { return picker.currentText(); }, SpeechTopic::Reply);
             new PickerKeyFilter( // owned by the picker
                 picker, [this](int index) { ComandoClick(index); }, &QAccessible::isActive,
                 [this] { pickerAnnouncement_->Poke(); });
@@ -218,7 +230,10 @@ void WPrincipal::CreateControls() {
 void WPrincipal::WireEvents() {
     const SettingsEditHandlers edits(session_->Settings()); // each handler keeps a copy
 
-    connect(controls_.BConectar, &QPushButton::clicked, this, [this] { session_->Connect(); });
+    connect(controls_.BConectar, &QPushButton::clicked, this, [this] {
+        password_->Commit(); // the password typed last is the one stored
+        session_->Connect();
+    });
     connect(controls_.BDDesconectar, &QPushButton::clicked, this,
             [this] { session_->Disconnect(); });
     connect(controls_.BEnviar, &QPushButton::clicked, this, &WPrincipal::SendFromInputLine);
@@ -226,11 +241,15 @@ void WPrincipal::WireEvents() {
     // The edit handlers hear every change, the program's own fillings included.
     connect(controls_.TBIndicativo, &QLineEdit::textChanged, this,
             [edits](const QString& text) { edits.OnCallsignChanged(ToWindows1252Text(text)); });
+    // The password is stored once the box is left or Enter pressed in it (settings/
+    // pending_password.h); a store that failed is said then too, so that the message box
+    // takes no key meant for the box.
     connect(controls_.TBPassword, &QLineEdit::textChanged, this,
-            [edits](const QString& text) { edits.OnPasswordChanged(ToWindows1252Text(text)); });
-    // Said once the box is left, so that the message box takes no key meant for the box.
-    connect(controls_.TBPassword, &QLineEdit::editingFinished, this,
-            [this] { session_->ReportUnkeptPassword(); });
+            [this](const QString& text) { password_->Edited(ToWindows1252Text(text)); });
+    connect(controls_.TBPassword, &QLineEdit::editingFinished, this, [this] {
+        password_->Commit();
+        session_->ReportUnkeptPassword();
+    });
     for (int n = 0; n < kWatchSlotCount; ++n) {
         connect(controls_.TBWatch1[static_cast<std::size_t>(n)], &QLineEdit::textChanged, this,
                 [edits, n](const QString& text) {
@@ -354,6 +373,7 @@ void WPrincipal::ShowChatContextMenu(const QPoint& position) {
         showLoc->setObjectName(QStringLiteral("ShowLocCallAction"));
         connect(showLoc, &QAction::triggered, this, [this, call] { ShowLocator(call); });
     }
+    PrepareChatMenu(*menu, LocatorTipText(word, spotsWindow_->OwnLocator()));
     menu->exec(controls_.WebBrowser1->viewport()->mapToGlobal(position));
 }
 
@@ -416,7 +436,8 @@ StartupSettings WPrincipal::Load() {
     const StartupSettings startup = ReadStartupSettings(session_->Settings());
     controls_.TBIndicativo->setText(ToQString(startup.callsign));
     controls_.TBPassword->setText(ToQString(session_->ReadIni(keys::kLogin, keys::kPassword)));
-    session_->ReportUnkeptPassword(); // the write-back of the text just set
+    password_->Commit(); // the write-back of the text just set
+    session_->ReportUnkeptPassword();
     session_->LoadWatchSettings();
     session_->BuildPrefixes();
     controls_.CBIrAFin->setChecked(startup.automaticAlignment);
@@ -461,6 +482,7 @@ void WPrincipal::closeEvent(QCloseEvent* event) {
     if (spotsWindow_->isVisible()) {
         spotsWindow_->hide(); // keeps its place and column widths
     }
+    password_->Commit(); // typed and never left: kept all the same
     session_->Close();
     event->accept();
 }

@@ -23,6 +23,7 @@ class BackgroundAlerter;
 class ConnectionView;
 class FindBar;
 class InputHistoryFilter;
+class PendingPassword;
 class ReceivedLineSpeaker;
 class Session;
 class SpokenNotice;
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<WindowConnectionView> connectionView_;
     std::unique_ptr<WindowWatchControls> watchControls_;
     std::unique_ptr<Session> session_;
+    std::unique_ptr<PendingPassword> password_; // what TBPassword holds until it is stored
 
     QTimer* Timer1 = nullptr;
     QTimer* TimerAlineacion = nullptr;

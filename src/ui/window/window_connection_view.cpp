@@ -38,12 +38,12 @@ void WindowConnectionView::FocusInput() {
 void WindowConnectionView::SetStatus(const Windows1252Text& text) {
     QLabel& estado = *controls_.LEstado;
     estado.setText(ToQString(text));
+    if (statusShown_) {
+        statusShown_(text.Bytes()); // the connection's state first, which the name tells too
+    }
     // A screen reader that looks at the status line hears what it says.
     estado.setAccessibleName(text.Empty() ? QStringLiteral("Status")
                                           : QStringLiteral("Status: ") + estado.text());
-    if (statusShown_) {
-        statusShown_(text.Bytes());
-    }
 }
 
 void WindowConnectionView::RepaintStatus() {

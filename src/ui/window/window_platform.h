@@ -3,6 +3,7 @@
 // suit.
 #pragma once
 
+#include "core/chat/speech_queue.h"
 #include "core/interfaces/desktop_notifier.h"
 #include "display/page_view.h"
 #include "session/session_ports.h"
@@ -23,6 +24,9 @@ struct WindowPlatform {
     // Shows the chat instead of the window's own view over WebBrowser1, which then stays empty
     // (a test's recording view, a benchmark's other design); none: the window's own.
     PageView* page = nullptr;
+    // How long the speech queue lets each announcement to a screen reader take, and the pause
+    // after the traffic's.
+    SpeechTiming speech{};
 };
 
 } // namespace velkor
