@@ -4,10 +4,11 @@
 # must not stop a user's own build.
 option(VELKOR_WERROR "Treat compiler warnings as errors" OFF)
 
+# The C++ compiler's only: a Windows program also has a resource file, which windres compiles.
 function(velkor_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wpedantic>)
     if(VELKOR_WERROR)
-        target_compile_options(${target} PRIVATE -Werror)
+        target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Werror>)
     endif()
 endfunction()
 

@@ -42,25 +42,43 @@ apt_install_missing() { # WHO PACKAGE...
 
 #   apt_add_debian_sources WHO SOURCE_PACKAGE
 # makes sure apt knows Debian's source packages (for apt-get source): when it has no source of
-# SOURCE_PACKAGE, adds a deb-src entry beside the Debian entry, with the same suites and
-# components, and refreshes the lists. Needs root for that.
+# SOURCE_PACKAGE, adds deb-src entries beside the Debian ones, with the same suites and
+# components, and refreshes the lists. Needs root for that. The entries are made from
+# /etc/apt/sources.list.d/debian.sources (as Debian 12's installer writes them), or else from
+# the one-line entries of /etc/apt/sources.list (as debootstrap and older systems have them).
 apt_add_debian_sources() { # WHO SOURCE_PACKAGE
     local who=$1 package=$2
-    local sources_entry=/etc/apt/sources.list.d/debian-src.sources
     if apt-cache showsrc "$package" 2>/dev/null | grep -q .; then
         return 0
     fi
     if [ "$(id -u)" -ne 0 ]; then
-        echo "$who: adding $sources_entry needs root" >&2
+        echo "$who: adding Debian's source entries to /etc/apt needs root" >&2
         return 1
     fi
     phase_start sources-list "adding Debian's source entries and refreshing the lists (about 1 min)"
-    sed -n '/^Types: deb$/,/^$/p' /etc/apt/sources.list.d/debian.sources |
-        sed 's/^Types: deb$/Types: deb-src/' >"$sources_entry"
-    grep -q deb-src "$sources_entry" || {
-        echo "$who: found no Debian entry to copy" >&2
+    apt_write_source_entries /etc/apt || {
+        echo "$who: found no Debian entry to copy in /etc/apt" >&2
         return 1
     }
     apt-get -o DPkg::Lock::Timeout=600 update
     phase_end
+}
+
+# Writes the deb-src entries of APT_FOLDER's Debian entries into its sources.list.d/; returns 1,
+# writing nothing, when it has none.
+apt_write_source_entries() { # APT_FOLDER
+    local folder=$1 entry
+    if [ -f "$folder/sources.list.d/debian.sources" ]; then
+        entry=$folder/sources.list.d/debian-src.sources
+        sed -n '/^Types: deb$/,/^$/p' "$folder/sources.list.d/debian.sources" |
+            sed 's/^Types: deb$/Types: deb-src/' >"$entry"
+    else
+        entry=$folder/sources.list.d/debian-src.list
+        sed -n 's/^deb\([[:space:]]\)/deb-src\1/p' "$folder/sources.list" >"$entry" 2>/dev/null ||
+            true
+    fi
+    grep -q deb-src "$entry" || {
+        rm -f "$entry"
+        return 1
+    }
 }

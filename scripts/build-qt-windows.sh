@@ -10,10 +10,14 @@
 # installs the build tools).
 #
 #   VELKOR_QT_WINDOWS_CACHE   the cache folder (default /var/cache/velkor-client/qt-6.4.2-mingw64)
-#   VELKOR_QT_WINDOWS_WORK    where sources are unpacked and built (default: beside the cache;
-#                             a work folder of an earlier key may be given to reuse its objects)
+#   VELKOR_QT_WINDOWS_WORK    where sources are unpacked and built (default: beside the cache);
+#                             removed once the result is installed (its logs are kept in the
+#                             result's build-logs/); a failed build leaves it, to go on from
+#   VELKOR_QT_WINDOWS_JOBS    compile jobs (default: the number of cores)
 #
-# It prints the folder it used on its last line. About 1.5-3 hours on 2 cores when cold.
+# It prints the folder it used on its last line. Cold (an empty ccache) on 2 cores, measured
+# with "taskset -c 0,1" and VELKOR_QT_WINDOWS_JOBS=2: 11 min 37 s, 675 s of it compiling; with
+# the objects in ccache (another key, or a run after a failure) a few minutes.
 #   --cached   only says whether the cache already holds this build: prints its folder and
 #              exits 0 when it does, exits 1 when not; installs and builds nothing.
 set -euo pipefail
@@ -85,7 +89,7 @@ packages=(cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev qt6
     ccache)
 apt_install_missing build-qt-windows "${packages[@]}"
 
-# Debian's sources: a deb-src entry beside the Debian entry, with the same suites and components.
+# Debian's sources: deb-src entries beside the Debian ones, with the same suites and components.
 apt_add_debian_sources build-qt-windows qt6-base
 
 prefix=$(cache_folder)
@@ -115,7 +119,7 @@ patch_source qt-src
 export CCACHE_BASEDIR=$work CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-phase_start qt-configure "configuring qtbase for MinGW-w64 (2-4 min)"
+phase_start qt-configure "configuring qtbase for MinGW-w64 (about 30 s)"
 cmake -S qt-src -B qt-build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -123,27 +127,40 @@ cmake -S qt-src -B qt-build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     tail -60 qt-configure.log >&2
     exit 1
 }
-grep -E '^(  )?(Qt Core|Qt Gui|Qt Widgets|Qt Network|Windows|Build type|Using C\+\+ standard)' \
+# A few lines of the configure summary, each with its value (the summary's headings alone say
+# nothing).
+grep -E '^(Building for:|  (Mode|Building shared libraries|Using C\+\+ standard|Qt (Gui|Network|Widgets|Testlib)|Schannel|Styles) \.\.\.)' \
     qt-configure.log || true
 phase_end
 
-# Ninja's own progress line ("[n/total]"), one line in twenty, so a log shows how far it is.
-phase_start qt-build "compiling qtbase (about 1,200 steps: 1.5-3 hours on 2 cores when cold)"
-cmake --build qt-build -j "$jobs" 2>&1 | awk '
+# The compiler's whole output goes to qt-build.log; shown are ninja's own progress line
+# ("[n/total]"), one line in twenty, so a log shows how far it is, and the compiler's errors
+# and ninja's failed steps. A warning's include chain ("from .../qsslerror.h:10") is not one.
+phase_start qt-build "compiling qtbase (1,109 steps: about 12 min on 2 cores with an empty ccache)"
+cmake --build qt-build -j "$jobs" 2>&1 | tee qt-build.log | awk '
     /^\[[0-9]+\/[0-9]+\]/ { n++; if (n % 20 == 1) { print $1; fflush() } next }
-    /error|Error|FAILED/ { print; fflush() }'
+    /^FAILED: |: (fatal )?error: |^ninja: build stopped/ { print; fflush() }'
 status=${PIPESTATUS[0]}
 if [ "$status" -ne 0 ]; then
-    echo "build-qt-windows: compiling qtbase failed; run: cmake --build $work/qt-build" >&2
+    echo "build-qt-windows: compiling qtbase failed; the whole output is in $work/qt-build.log;" \
+        "run again to go on (ccache keeps what was compiled)" >&2
     exit "$status"
 fi
 phase_end
 
-phase_start qt-install "installing qtbase into $prefix"
+phase_start qt-install "installing qtbase into $prefix (seconds)"
 rm -rf "$prefix"
 cmake --install qt-build >/dev/null
 phase_end
 
+# The logs stay with the result, which is then complete; the work folder (about 1.4 GB of
+# sources and objects) goes: ccache keeps the compiled objects, so a build of another key
+# recompiles little.
+mkdir -p "$prefix/build-logs"
+cp qt-configure.log qt-build.log "$prefix/build-logs/"
 echo "qt6-base $qt_version" >"$prefix/.complete"
+cd "$root"
+rm -rf "$work/qt-src" "$work/qt-build" "$work/qt-configure.log" "$work/qt-build.log"
+rmdir "$work" 2>/dev/null || true
 echo "build-qt-windows: done; Qt for Windows is in $prefix"
 echo "$prefix"

@@ -46,7 +46,7 @@ cmake -S . -B "$build_dir/client" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
     -DVELKOR_WERROR=ON -DVELKOR_BUILD_BENCH=OFF >/dev/null
 phase_end
-phase_start compile "compiling the client and its tests for Windows (5-15 min on 2 cores)"
+phase_start compile "compiling the client and its tests for Windows (about 2.5 min on 2 cores with an empty ccache)"
 cmake --build "$build_dir/client" -j "$(nproc)"
 phase_end
 

@@ -50,7 +50,10 @@ files=$build_dir/package/files.nsh
     find . -type f | sort | sed 's|^\./||; s|/|\\|g; s|.*|    Delete "$INSTDIR\\&"|'
     find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|.*|    RMDir "$INSTDIR\\&"|'
 ) >"$files"
-makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$files" \
+# Four numbers for the version resource: 1.6 is 1.6.0.0.
+version4=$(echo "$version.0.0.0" | cut -d. -f1-4)
+makensis -V2 -DVERSION="$version" -DVERSION4="$version4" \
+    -DICON="$root/resources/windows/velkor-client.ico" -DSTAGE="$stage" -DFILES="$files" \
     -DOUTFILE="$build_dir/$name-setup.exe" resources/windows/velkor-client.nsi
 phase_end
 echo "$build_dir/$name.zip"

@@ -13,11 +13,11 @@ build_dir=${SANITIZE_BUILD_DIR:-build-sanitize}
 export VELKOR_TEST_TIME_FACTOR=${VELKOR_TEST_TIME_FACTOR:-$(scripts/test-time-factor.sh)}
 echo "   time limits of the tests: x$VELKOR_TEST_TIME_FACTOR, and x3 for the sanitizers (load $(cut -d' ' -f1 /proc/loadavg) on $(nproc) cores)"
 
-phase_start sanitizer-build "building everything again with clang, AddressSanitizer and UndefinedBehaviorSanitizer into $build_dir/ (about 20 min on 2 cores from scratch)"
+phase_start sanitizer-build "building everything again with clang, AddressSanitizer and UndefinedBehaviorSanitizer into $build_dir/ (about 2.5 min on 2 cores from scratch)"
 scripts/build-sanitized.sh
 phase_end
 
-phase_start sanitizer-tests "running every test but the package tests under the sanitizers (about 10 min on 2 cores)"
+phase_start sanitizer-tests "running every test but the package tests under the sanitizers (about 1.5 min on 2 cores)"
 suppressions=$(pwd)/scripts/lsan-suppressions.txt
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

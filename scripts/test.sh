@@ -74,7 +74,7 @@ if [ "$ordinary" = true ]; then
         what="the program, the tools and the tests"
         bench=OFF
     fi
-    phase_start build "building $what into $build_dir/ with warnings as errors (about 3 min on 2 cores from scratch, seconds when up to date)"
+    phase_start build "building $what into $build_dir/ with warnings as errors (about 1.5 min on 2 cores from scratch, seconds when up to date)"
     VELKOR_QUICK_BUILD=ON VELKOR_WERROR=ON VELKOR_BUILD_BENCH=$bench scripts/build.sh "$build_dir"
     phase_end
 
@@ -83,7 +83,7 @@ if [ "$ordinary" = true ]; then
     phase_end
 elif [ "$long" = true ]; then
     # The first half ran before (.ci/run): the benchmarks still have to compile.
-    phase_start bench-build "building the benchmarks into $build_dir/ with warnings as errors (about 1 min on 2 cores)"
+    phase_start bench-build "building the benchmarks into $build_dir/ with warnings as errors (seconds after the test build)"
     VELKOR_QUICK_BUILD=ON VELKOR_WERROR=ON VELKOR_BUILD_BENCH=ON scripts/build.sh "$build_dir"
     phase_end
 fi

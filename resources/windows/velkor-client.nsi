@@ -1,5 +1,6 @@
 ; The Windows installer of the client, made by scripts/package-windows.sh with makensis:
-;   makensis -DVERSION=1.6 -DSTAGE=folder -DFILES=files.nsh -DOUTFILE=setup.exe velkor-client.nsi
+;   makensis -DVERSION=1.6 -DVERSION4=1.6.0.0 -DICON=velkor-client.ico -DSTAGE=folder
+;            -DFILES=files.nsh -DOUTFILE=setup.exe velkor-client.nsi
 ; STAGE holds the program as the portable zip has it; FILES is made from the same folder and
 ; lists its files and folders, so that the uninstaller removes what was installed and nothing
 ; else: a user's settings (in %APPDATA%\velkor-client) stay where they are.
@@ -13,6 +14,17 @@ SetCompressor /SOLID lzma
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
+; The programs' own icon (resources/windows/velkor-client.ico) on the installer and the
+; uninstaller, and a version resource as the programs have.
+Icon "${ICON}"
+UninstallIcon "${ICON}"
+VIProductVersion "${VERSION4}"
+VIFileVersion "${VERSION4}"
+VIAddVersionKey /LANG=0 "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=0 "FileDescription" "${PRODUCT} ${VERSION} setup"
+VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=0 "LegalCopyright" "2026 the velkor-client authors"
 InstallDir "$PROGRAMFILES64\velkor-client"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 RequestExecutionLevel admin

@@ -45,6 +45,24 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
 wineserver --persistent
 wineboot --init >/dev/null 2>&1
+# The fonts a Windows user has, from the metric-compatible Liberation fonts (fonts-liberation2):
+# without them Wine falls back to a serif font for the window's controls and the page, and the
+# picture is not what a user on Windows sees. Qt takes the controls' font from the system's
+# message font (Tahoma in Wine, through "MS Shell Dlg" for dialogs); the page asks for Arial.
+cat >"$out/fonts.reg" <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"Arial"="Liberation Sans"
+"Tahoma"="Liberation Sans"
+"Segoe UI"="Liberation Sans"
+"MS Shell Dlg"="Liberation Sans"
+"MS Shell Dlg 2"="Liberation Sans"
+"Microsoft Sans Serif"="Liberation Sans"
+"Times New Roman"="Liberation Serif"
+"Courier New"="Liberation Mono"
+REG
+wine regedit /S "$(winepath -w "$out/fonts.reg")" >/dev/null 2>&1
 
 password='wine-pass-7'
 printf '%s\n' "$password" | wine "$bin/velkor-set-password.exe" ||
