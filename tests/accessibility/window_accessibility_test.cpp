@@ -13,13 +13,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextTable>
+#include <QTimer>
 
 namespace velkor::test {
 namespace {
@@ -833,6 +836,27 @@ TEST_F(WindowAccessibilityTest, TheSpotsWindowIsAFrameWithItsCountInTheStatusBar
         QTest::qWaitFor([&] { return Said("SpotCountAnnouncement").size() == 2; }, ScaledMs(3000)));
     EXPECT_TRUE(Said("SpotCountAnnouncement")[1].endsWith(QStringLiteral(", descending")))
         << Said("SpotCountAnnouncement")[1].toStdString();
+    // The header's menu sorts by the column under the pointer, either way.
+    QHeaderView* header = table->horizontalHeader();
+    QTimer::singleShot(0, header, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QAction* ascending =
+            menu != nullptr ? menu->findChild<QAction*>(QStringLiteral("SortAscending")) : nullptr;
+        if (menu != nullptr) {
+            menu->close();
+        }
+        if (ascending != nullptr) {
+            ascending->trigger();
+        }
+    });
+    emit header->customContextMenuRequested(QPoint(header->sectionViewportPosition(2) + 2, 2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return topFrequency() == 144310.0; }, kShortWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Said("SpotCountAnnouncement").size() == 3; }, ScaledMs(3000)));
+    EXPECT_EQ(Said("SpotCountAnnouncement")[2],
+              QStringLiteral("Sorted by ") +
+                  spots->Shown().headerData(2, Qt::Horizontal).toString() +
+                  QStringLiteral(", ascending"));
     // While the table is read by keys, new spots wait, so that the rows stay put; they come
     // once the focus leaves the table.
     table->setFocus();

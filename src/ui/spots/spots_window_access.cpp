@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -46,6 +47,10 @@ SpotsWindowAccess::SpotsWindowAccess(SpotsWindow& window, QVBoxLayout& layout, Q
     auto* sort = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &table_);
     sort->setContext(Qt::WidgetShortcut);
     connect(sort, &QShortcut::activated, this, &SpotsWindowAccess::SortByFocusedColumn);
+    QHeaderView& header = *table_.horizontalHeader();
+    header.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&header, &QHeaderView::customContextMenuRequested, this,
+            &SpotsWindowAccess::ShowHeaderMenu);
     UpdateCount();
 
     readingIdle_.setSingleShot(true);
@@ -86,11 +91,35 @@ void SpotsWindowAccess::UpdateCount() {
 void SpotsWindowAccess::SortByFocusedColumn() {
     const QModelIndex current = table_.currentIndex();
     const int column = current.isValid() ? current.column() : 0;
+    const QHeaderView& header = *table_.horizontalHeader();
+    SortBy(column, header.sortIndicatorSection() == column &&
+                           header.sortIndicatorOrder() == Qt::AscendingOrder
+                       ? Qt::DescendingOrder
+                       : Qt::AscendingOrder);
+}
+
+void SpotsWindowAccess::ShowHeaderMenu(const QPoint& at) {
     QHeaderView& header = *table_.horizontalHeader();
-    const Qt::SortOrder order =
-        header.sortIndicatorSection() == column && header.sortIndicatorOrder() == Qt::AscendingOrder
-            ? Qt::DescendingOrder
-            : Qt::AscendingOrder;
+    const int column = header.logicalIndexAt(at);
+    if (column < 0) {
+        return;
+    }
+    const QString heading = shown_.headerData(column, Qt::Horizontal).toString();
+    QMenu menu(&header);
+    menu.setObjectName(QStringLiteral("SpotHeaderMenu"));
+    const auto add = [&](const char* name, const QString& text, Qt::SortOrder order) {
+        QAction* action = menu.addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this,
+                [this, column, order] { SortBy(column, order); });
+    };
+    add("SortAscending", QStringLiteral("Sort by %1, ascending").arg(heading), Qt::AscendingOrder);
+    add("SortDescending", QStringLiteral("Sort by %1, descending").arg(heading),
+        Qt::DescendingOrder);
+    menu.exec(header.viewport()->mapToGlobal(at));
+}
+
+void SpotsWindowAccess::SortBy(int column, Qt::SortOrder order) {
     table_.sortByColumn(column, order);
     const QString heading = shown_.headerData(column, Qt::Horizontal).toString();
     said_ = QStringLiteral("Sorted by %1, %2")
