@@ -32,14 +32,15 @@ std::string TakenSpeakLines(const std::string& stored) {
 
 } // namespace
 
-const std::array<PreferenceRow, 7>& PreferenceRows() {
-    static const std::array<PreferenceRow, 7> rows{{
+const std::array<PreferenceRow, 9>& PreferenceRows() {
+    static const std::array<PreferenceRow, 9> rows{{
         {keys::kView,
          keys::kZoom,
          PreferenceKind::Number,
          "Chat &zoom",
-         "The size of the chat text and of the DX spots table, in per cent of the size that "
-         "FORMAT sets (also Ctrl+Plus, Ctrl+Minus, Ctrl+0 and Ctrl+wheel over the chat).",
+         "The size of the chat text and of the DX spots and stations tables, in per cent of the "
+         "size "
+         "that FORMAT sets (also Ctrl+Plus, Ctrl+Minus, Ctrl+0 and Ctrl+wheel over the chat).",
          PreferenceTakes::AtOnce,
          {},
          kZoomSteps[0],
@@ -78,6 +79,17 @@ const std::array<PreferenceRow, 7>& PreferenceRows() {
          "&Hold the window while the warning sound plays",
          "The hit is heard before its line is shown, as always; untick it to play the sound "
          "while typing and traffic go on.",
+         PreferenceTakes::AtNextStart},
+        {keys::kBehaviour, keys::kUsersAtLogin, PreferenceKind::FlagOnUnlessOff,
+         "Ask for the &user list after the login",
+         "Sends /SHOW USER once after each login, so that the stations window is filled from "
+         "the start; the line is logged like any line you send.",
+         PreferenceTakes::AtNextStart},
+        {keys::kBehaviour, keys::kAddressedToMe, PreferenceKind::FlagOnUnlessOff,
+         "Mark lines &addressed to you",
+         "A line whose message begins with your callsign in brackets, such as (PA0ABC), is "
+         "marked and alerted as a watch hit, and your own echoed lines get a prompt of their "
+         "own colour.",
          PreferenceTakes::AtNextStart},
         {keys::kBehaviour,
          keys::kSpeakLines,

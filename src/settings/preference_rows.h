@@ -41,7 +41,7 @@ struct PreferenceRow {
 };
 
 // The rows in the order the dialog shows them.
-const std::array<PreferenceRow, 7>& PreferenceRows();
+const std::array<PreferenceRow, 9>& PreferenceRows();
 
 // What a row's editor shows for a stored value (an empty value is a missing one): a flag's tick
 // as "ON" or "OFF", a choice's value, a number in decimal.

@@ -1,6 +1,6 @@
 // The chat's zoom: taken from VIEW at the start, moved in steps by Ctrl+Plus, Ctrl+Minus,
 // Ctrl+0 and Ctrl+wheel over the chat, at once without reloading the page, written at once, and
-// followed by the DX spots table.
+// followed by the DX spots and the stations tables.
 #include "window_fixture.h"
 
 #include <QTableView>
@@ -12,8 +12,8 @@ namespace {
 class WindowZoomTest : public WindowTest {
 protected:
     double ChatPoints() { return Control("WebBrowser1")->font().pointSizeF(); }
-    double TablePoints() {
-        return window->findChild<QTableView*>(QStringLiteral("SpotTable"))->font().pointSizeF();
+    double TablePoints(const char* name = "SpotTable") {
+        return window->findChild<QTableView*>(QString::fromLatin1(name))->font().pointSizeF();
     }
     std::string StoredZoom() {
         const std::string file = SettingsFile();
@@ -36,6 +36,7 @@ TEST_F(WindowZoomTest, TheKeysAndTheWheelZoomInStepsAtOnceAndTheChoiceIsWritten)
     auto* browser = Control<QTextBrowser>("WebBrowser1");
     const double points = ChatPoints();
     const double tablePoints = TablePoints();
+    const double stationPoints = TablePoints("StationTable");
     ASSERT_GT(points, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !browser->toPlainText().isEmpty(); }, kShortWaitMs));
     const QTextDocument* document = browser->document();
@@ -44,6 +45,7 @@ TEST_F(WindowZoomTest, TheKeysAndTheWheelZoomInStepsAtOnceAndTheChoiceIsWritten)
     QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(ChatPoints(), points * 1.1);
     EXPECT_DOUBLE_EQ(TablePoints(), tablePoints * 1.1);
+    EXPECT_DOUBLE_EQ(TablePoints("StationTable"), stationPoints * 1.1);
     EXPECT_EQ(StoredZoom(), "110");
     QTest::keyClick(window.get(), Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_EQ(StoredZoom(), "125");

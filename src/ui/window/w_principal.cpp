@@ -552,8 +552,11 @@ void WPrincipal::ApplyViewSettings() {
     zoom_->AddShortcuts(*this);
     auto* preferences = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);
     connect(preferences, &QShortcut::activated, this, &WPrincipal::OpenPreferences);
-    if (auto* table = spotsWindow_->findChild<QWidget*>(QStringLiteral("SpotTable"))) {
-        zoom_->Follow(*table);
+    for (QWidget* table : {spotsWindow_->findChild<QWidget*>(QStringLiteral("SpotTable")),
+                           stationsWindow_->findChild<QWidget*>(QStringLiteral("StationTable"))}) {
+        if (table != nullptr) {
+            zoom_->Follow(*table);
+        }
     }
 }
 
