@@ -964,3 +964,33 @@ TEST_F(WindowAccessibilityTest, TheDialogsErrorIsToldWithItsFieldAndOnce) {
 
 } // namespace
 } // namespace velkor::test
+
+namespace velkor::test {
+namespace {
+
+// The stations window, like the spots window, is a frame named by its title whose status bar
+// tells the count.
+TEST_F(WindowAccessibilityTest, TheStationsWindowIsAFrameWithItsCountInTheStatusBar) {
+    Start();
+    ShowExposed();
+    socket.events()->OnConnect();
+    auto* stations = window->findChild<QWidget*>(QStringLiteral("StationsWindow"));
+    ASSERT_NE(stations, nullptr);
+    auto* status = stations->findChild<QLabel*>(QStringLiteral("StationsStatus"));
+    ASSERT_NE(status, nullptr);
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(stations);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(status);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(bar->role(), QAccessible::StatusBar);
+    EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("Status: 0 shown of 0"));
+
+    Receive("G4XQJ (Nigel, IO91) has logged in\r\n");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return bar->text(QAccessible::Name) == QStringLiteral("Status: 1 shown of 1"); },
+        kShortWaitMs))
+        << bar->text(QAccessible::Name).toStdString();
+    EXPECT_EQ(frame->text(QAccessible::Name), QStringLiteral("Stations: 1 shown of 1"));
+}
+
+} // namespace
+} // namespace velkor::test

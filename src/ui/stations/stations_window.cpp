@@ -100,9 +100,14 @@ StationsWindow::StationsWindow(QWidget& owner, StationTableModel& stations, Sett
     }
     connect(table_, &QAbstractItemView::doubleClicked, this, &StationsWindow::RunFirstAction);
 
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("StationsStatus"));
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(table_, 1);
+    layout->addWidget(status_);
+    MarkFrame(*this, status_);
 
     notice_ = new SpokenNotice(
         *this, QStringLiteral("StationAnnouncement"),
@@ -189,9 +194,11 @@ void StationsWindow::StationsChanged(const QStringList& loggedIn) {
 }
 
 void StationsWindow::UpdateTitle() {
-    setWindowTitle(QStringLiteral("Stations: %1 shown of %2")
-                       .arg(proxy_->rowCount())
-                       .arg(stations_.StationCount()));
+    const QString count =
+        QStringLiteral("%1 shown of %2").arg(proxy_->rowCount()).arg(stations_.StationCount());
+    setWindowTitle(QStringLiteral("Stations: ") + count);
+    status_->setText(count);
+    status_->setAccessibleName(QStringLiteral("Status: ") + count);
 }
 
 } // namespace velkor

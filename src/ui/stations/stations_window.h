@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QSpinBox;
@@ -71,6 +72,7 @@ private:
     StationFilterProxy* proxy_ = nullptr;
     QLineEdit* filter_ = nullptr;
     QSpinBox* within_ = nullptr;
+    QLabel* status_ = nullptr; // the count, as the status bar a screen reader reads
     QTableView* table_ = nullptr;
     SpokenNotice* notice_ = nullptr;
     QStringList loggedIn_;           // told at the next announcement
