@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include "support/file_size_limit.h"
+
 #include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -288,30 +290,6 @@ TEST(ChatLogFile, AFileWhoseModeCannotBeMadeTheUsersAloneIsRefused) {
         << messages.shown[0].text;
 #endif
 }
-
-#ifndef _WIN32
-// Sets a file size limit for this process, the way a full disk stops a write half-way.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-#endif
 
 // A full disk cuts a line; once there is room again the log resumes at the first line a
 // minute later, ends the cut line and marks the gap.

@@ -19,6 +19,8 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include "support/file_size_limit.h"
+
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -27,6 +29,10 @@
 
 namespace velkor {
 namespace {
+
+#ifndef _WIN32
+using test::FileSizeLimit;
+#endif
 
 namespace fs = std::filesystem;
 using stand_ins::MemoryCredentialStore;
@@ -273,31 +279,6 @@ TEST_F(IniSettingsTest, AFailureInjectedAtAnyStepLeavesTheOldFileExactly) {
         EXPECT_EQ(caseMessages.shown[0].text, ExpectedFailure("WATCH_TEXTS", "Text1", IniPath()));
     }
 }
-
-#ifndef _WIN32
-// Sets a file size limit for this process, the way a full disk stops a write half-way; root
-// cannot write past it either.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-#endif
 
 TEST_F(IniSettingsTest, ARealFileSizeLimitStopsTheWriteHalfWay) {
 #ifdef _WIN32
