@@ -89,7 +89,7 @@ SpotsWindow::SpotsWindow(QWidget& owner, SpotTableModel& spots, SettingsStore& s
     layout->addLayout(top);
     layout->addLayout(bands_);
     layout->addWidget(table_, 1);
-    new SpotsWindowAccess(*this, *layout, *table_, *proxy_, spots_); // owned by the window
+    access_ = new SpotsWindowAccess(*this, *layout, *table_, *proxy_, spots_); // the window's
 
     notice_ = new SpokenNotice(
         *this, QStringLiteral("SpotAnnouncement"),
@@ -113,6 +113,10 @@ SpotsWindow::SpotsWindow(QWidget& owner, SpotTableModel& spots, SettingsStore& s
     RestorePlace();
     AddBandBoxes();
     UpdateTitle();
+}
+
+SpotsWindow::~SpotsWindow() {
+    delete access_;
 }
 
 void SpotsWindow::Toggle() {

@@ -24,12 +24,17 @@ class SpokenNotice;
 class SpotFilterProxy;
 class SpotTableModel;
 
+class SpotsWindowAccess;
+
 class SpotsWindow final : public QWidget {
     Q_OBJECT
 
 public:
     // A top-level window owned by owner, hidden until Toggle; reads its settings now.
     SpotsWindow(QWidget& owner, SpotTableModel& spots, SettingsStore& settings);
+    // The table's reader goes first: the table, deleted with the window's children, would
+    // otherwise tell it of its hiding while the window is half destroyed.
+    ~SpotsWindow() override;
 
     // F2 and the chat view's menu entry: shows and activates it, or hides it.
     void Toggle();
@@ -64,6 +69,7 @@ private:
     QHBoxLayout* bands_ = nullptr;
     QMap<int, QCheckBox*> bandBoxes_; // by band plan index, outside the plan last
     QTableView* table_ = nullptr;
+    SpotsWindowAccess* access_ = nullptr;
     SpokenNotice* notice_ = nullptr;
     QString announcement_;
     std::optional<KeptPlace> place_; // in section SPOTS

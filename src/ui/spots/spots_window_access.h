@@ -1,10 +1,10 @@
 // The spots window for a screen reader: a frame named by its title, with a status line that
 // says the count ("14 shown of 81", what "read the status bar" tells), the count said once the
 // filter text or a band box has changed, Tab that leaves the table for the fields and boxes,
-// and Ctrl+S that sorts by the column of the focused cell (again: the other way round), the
-// header's context menu sorting by the column under the pointer either way. While
-// the table is read by keyboard (a key in it less than 5 s ago, the focus in it) the window
-// says so (SpotsWindow::ReadingTable), so that new spots wait and the rows stay put.
+// Ctrl+S that sorts by the column of the focused cell (again: the other way round), and the
+// heading's context menu that sorts by the column under the pointer either way. While the
+// table is read by keyboard (a key in it less than 5 s ago, the focus in it) the window says so
+// (SpotsWindow::ReadingTable), so that new spots wait and the rows stay put.
 #pragma once
 
 #include <QObject>
