@@ -39,8 +39,8 @@ const std::array<PreferenceRow, 9>& PreferenceRows() {
          PreferenceKind::Number,
          "Chat &zoom",
          "The size of the chat text and of the DX spots and stations tables, in per cent of the "
-         "size "
-         "that FORMAT sets (also Ctrl+Plus, Ctrl+Minus, Ctrl+0 and Ctrl+wheel over the chat).",
+         "size that FORMAT sets (also Ctrl+Plus, Ctrl+Minus, Ctrl+0 and Ctrl+wheel over the "
+         "chat).",
          PreferenceTakes::AtOnce,
          {},
          kZoomSteps[0],
