@@ -61,7 +61,9 @@ SpotsWindowAccess::SpotsWindowAccess(SpotsWindow& window, QVBoxLayout& layout, Q
 
 bool SpotsWindowAccess::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &table_) {
-        if (event->type() == QEvent::KeyPress) {
+        // The focus coming into the table counts as reading it: a screen reader reads the
+        // focused cell at once, before any key in the table.
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::FocusIn) {
             Reading(true);
             readingIdle_.start();
         } else if (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide) {

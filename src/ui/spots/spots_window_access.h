@@ -3,8 +3,9 @@
 // filter text or a band box has changed, Tab that leaves the table for the fields and boxes,
 // Ctrl+S that sorts by the column of the focused cell (again: the other way round), and the
 // heading's context menu that sorts by the column under the pointer either way. While the
-// table is read by keyboard (a key in it less than 5 s ago, the focus in it) the window says so
-// (SpotsWindow::ReadingTable), so that new spots wait and the rows stay put.
+// table is read by keyboard (the focus in it, come there or a key pressed there less than 5 s
+// ago) the window says so (SpotsWindow::ReadingTable), so that new spots wait and the rows
+// stay put.
 #pragma once
 
 #include <QObject>
