@@ -2,10 +2,11 @@
 // depend on each other, each owned here and wired to the others at construction. The window
 // (or the replay tool, a test, a benchmark) drives it through the operations below: the
 // start-up reads, the buttons, the alignment timer; the settings controls write through
-// Settings(). The road of one chunk of traffic: socket -> LoggingSocket (the chat log) ->
-// Connection::OnDataArrival -> ChunkHandler (whole lines, put together across reads; the watch
-// formats and marks them) -> ChatPage -> PageView; then AutoLogin answers prompts through the
-// connection, looking at each read as it came.
+// Settings(). The road of one read of traffic: socket -> Connection::OnDataArrival ->
+// ChunkHandler, which reads the socket through LoggingSocket (the chat log's copy is taken
+// there), puts whole lines together across reads, has them formatted and marked by the watch,
+// and shows them: ChatPage -> PageView; then AutoLogin answers prompts through the connection,
+// looking at each read as it came. docs/architecture.md follows it step by step.
 #pragma once
 
 #include "connection/connection.h"
