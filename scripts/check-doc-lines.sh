@@ -32,7 +32,7 @@ definitions() {
                 rest = substr(line, at + length(name))
                 after = rest
                 sub(/^[[:space:]]*/, "", after)
-                if (before !~ /[A-Za-z0-9_:.>]/ && after ~ /^[({=]/) {
+                if (before !~ /[A-Za-z0-9_:.>~]/ && after ~ /^[({=]/) {
                     if (after ~ /^=/ && after !~ /^==/) {
                         return 1 # a constant or a variable given its value
                     }
