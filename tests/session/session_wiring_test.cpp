@@ -12,6 +12,8 @@
 #include "session/session.h"
 #include "stand_ins/recording_socket.h"
 #include "stand_ins/session_stand_ins.h"
+#include "support/case_names.h"
+#include "support/expected_html.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -160,17 +162,11 @@ protected:
     Session session{Ports(), Window()};
 };
 
-// The display lines' HTML, with the default font.
-const std::string kBlack = "<FONT face=Arial size=2 color=\"#000000\">";
-const std::string kBlue = "<FONT face=Arial size=2 color=\"#0000FF\">";
-const std::string kGreen = "<FONT face=Arial size=2 color=\"#008000\">";
-const std::string kRed = "<FONT face=Arial size=2 color=\"#FF0000\">";
-const std::string kEnd = "</font>";
-const std::string kParagraph = "<p style=\"line-height: 100%\">";
-// "1835 G4XQJ Nigel> ..." as a display line, without its line end.
-std::string ChatLine(const std::string& time, const std::string& sender, const std::string& body) {
-    return kBlue + time + " " + kEnd + " " + kGreen + sender + kEnd + kBlack + "&gt; " + body;
-}
+using test::ChatLineHtml;
+const std::string& kBlack = test::kBlackFont;
+const std::string& kBlue = test::kBlueFont;
+const std::string& kRed = test::kRedFont;
+const std::string& kEnd = test::kFontEnd;
 
 // One connection's login, read by read: the chat log has each read's lines before anything is
 // shown of them, the tap sees each line just before the page does, the read listener hears of
@@ -183,7 +179,7 @@ TEST_F(SessionWiringTest, EachReadReachesTheLogThePageTheListenerAndTheLoginInTh
 
     EXPECT_EQ(Receive("Welcome\r\nlogin: "),
               (Events{"log 18:35:07 Welcome", "tap " + kBlack + "Welcome<br>" + kEnd,
-                      "page " + kParagraph + kBlack + kBlack + "Welcome<br>" + kEnd + kEnd + "</p>",
+                      "page " + test::kOpening + kBlack + "Welcome<br>" + kEnd + kEnd + "</p>",
                       "read Welcome\r\n", "tap " + kBlack + "login: " + kEnd,
                       "page " + kBlack + "login: " + kEnd, "read login: ", "socket:SendData",
                       "log 18:35:07 login: ", "log 18:35:07 >> Q1TST"}));
@@ -194,7 +190,7 @@ TEST_F(SessionWiringTest, EachReadReachesTheLogThePageTheListenerAndTheLoginInTh
     // The watch's hit is told while the line is formatted, before the line is shown.
     const std::string hitLine =
         kBlack + "<br>" + kEnd +
-        ChatLine("1835", "G4XQJ Nigel", kRed + "EME" + kEnd + " tonight<br>") + kEnd;
+        ChatLineHtml("1835", "G4XQJ Nigel", kRed + "EME" + kEnd + " tonight<br>") + kEnd;
     EXPECT_EQ(Receive("\r\n1835 G4XQJ Nigel> EME tonight\r\n"),
               (Events{"log 18:35:07 1835 G4XQJ Nigel> EME tonight", "alert G4XQJ Nigel|EME tonight",
                       "tap " + hitLine, "page " + hitLine, "read 1835 G4XQJ Nigel> EME tonight\r\n",
@@ -237,13 +233,59 @@ TEST_F(SessionWiringTest, ATapThatFailsLosesNoLineAndStopsNothing) {
     standIns.lineHold.Tick();
     Receive("ee\r\n");
 
-    EXPECT_EQ(session.PageText(), kParagraph + kBlack + ChatLine("1835", "G4XQJ Nigel", "one<br>") +
-                                      kEnd + ChatLine("1836", "G4XQJ Nigel", "two<br>") + kEnd +
-                                      ChatLine("1837", "OZ1XQV Bent", "thr") + kEnd + kBlack +
+    EXPECT_EQ(session.PageText(), test::kOpening + ChatLineHtml("1835", "G4XQJ Nigel", "one<br>") +
+                                      kEnd + ChatLineHtml("1836", "G4XQJ Nigel", "two<br>") + kEnd +
+                                      ChatLineHtml("1837", "OZ1XQV Bent", "thr") + kEnd + kBlack +
                                       "ee<br>" + kEnd + kEnd + "</p>");
     EXPECT_TRUE(standIns.messages.shown.empty());
     EXPECT_EQ(standIns.exit.count, 0);
 }
+
+// A read that comes while the connect click's ClearChat waits for the page file (the window's
+// events run inside that wait): before the page has loaded, or after the load and before the
+// clear. Either way it waits in the socket and is shown once the page is empty, once.
+struct ReadDuringClearCase {
+    const char* name;
+    bool readBeforeTheLoad;
+};
+
+class ReadDuringClearChat : public ::testing::TestWithParam<ReadDuringClearCase> {};
+
+const ReadDuringClearCase kReadDuringClearChat[] = {
+    {.name = "BeforeThePageLoads", .readBeforeTheLoad = true},
+    {.name = "AfterTheLoadBeforeTheClear", .readBeforeTheLoad = false},
+};
+
+TEST_P(ReadDuringClearChat, IsShownOnceAfterTheClear) {
+    test::TempFolder folder;
+    stand_ins::SessionStandIns standIns;
+    standIns.controls.callsign = "Q1TST";
+    standIns.controls.password = "s3cret";
+    Session session(standIns.Ports(standIns.socket, folder.path()), standIns.Window());
+    session.UseFormat("", "", "");
+    standIns.socket.events()->OnConnect();
+    const auto read = [&] {
+        standIns.socket.pendingData = "1835 G4XQJ Nigel> one\r\n";
+        standIns.socket.events()->OnDataArrival();
+    };
+    if (GetParam().readBeforeTheLoad) {
+        standIns.events.Post(read);
+        session.LoadPageFile();
+    } else {
+        session.LoadPageFile();
+        standIns.events.Post(read);
+    }
+    session.Connect(); // the click, which waits for the page file
+
+    EXPECT_EQ(session.PageText(), test::kOpening + ChatLineHtml("1835", "G4XQJ Nigel", "one<br>") +
+                                      kEnd + kEnd + "</p>");
+    EXPECT_TRUE(standIns.messages.shown.empty());
+    EXPECT_EQ(standIns.exit.count, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SessionWiring, ReadDuringClearChat,
+                         ::testing::ValuesIn(kReadDuringClearChat),
+                         test::CaseNames([](const ReadDuringClearCase& c) { return c.name; }));
 
 } // namespace
 } // namespace velkor
