@@ -207,28 +207,7 @@ void WPrincipal::CreateControls() {
     smaller.setPointSizeF(8);
     setFont(smaller);
 
-    controls_ = MakeWindowControls(*this, [this](const ControlSpec& spec, QWidget& control) {
-        // Beside the controls: find in the chat and the keys of its tables and links, the
-        // announcement of the picker's entries, Up and Down in tb.
-        if (spec.name == "WebBrowser1") {
-            auto& view = static_cast<QTextBrowser&>(control);
-            findBar_ = new FindBar(view);
-            new TableCellKeys(view);   // owned by the view
-            new ChatMenuKeys(view);    // owned by the view
-            new LinkFocusEvents(view); // owned by the view
-        } else if (spec.name == "Comando") {
-            auto& picker = static_cast<QComboBox&>(control);
-            // Each entry that the arrow keys show is announced at once (no quiet time).
-            pickerAnnouncement_ = new SpokenNotice(
-                *this, QStringLiteral("PickerAnnouncement"),
-                [&picker] { return picker.currentText(); }, SpeechTopic::Reply);
-            new PickerKeyFilter( // owned by the picker
-                picker, [this](int index) { ComandoClick(index); }, &QAccessible::isActive,
-                [this] { pickerAnnouncement_->Poke(); });
-        } else if (spec.name == "tb") {
-            inputHistory_ = new InputHistoryFilter(static_cast<QLineEdit&>(control));
-        }
-    });
+    controls_ = MakeWindowControls(*this, *this);
 
     // The connection buttons wait for Timer1; everything else responds from the start.
     controls_.BConectar->setEnabled(false);
@@ -246,6 +225,29 @@ void WPrincipal::CreateControls() {
     overflow_ = new WindowOverflow(*this, [this](int reservedWidth) {
         LayOutWindow(*this, reservedWidth);
     }); // owned by the window
+}
+
+// Beside the controls: find in the chat and the keys of its tables, menu and links; the
+// announcement of the picker's entries; Up and Down in tb.
+void WPrincipal::SetUpChatView(QTextBrowser& view) {
+    findBar_ = new FindBar(view);
+    new TableCellKeys(view);   // owned by the view
+    new ChatMenuKeys(view);    // owned by the view
+    new LinkFocusEvents(view); // owned by the view
+}
+
+void WPrincipal::SetUpCommandPicker(QComboBox& picker) {
+    // Each entry that the arrow keys show is announced at once (no quiet time).
+    pickerAnnouncement_ = new SpokenNotice(
+        *this, QStringLiteral("PickerAnnouncement"), [&picker] { return picker.currentText(); },
+        SpeechTopic::Reply);
+    new PickerKeyFilter( // owned by the picker
+        picker, [this](int index) { ComandoClick(index); }, &QAccessible::isActive,
+        [this] { pickerAnnouncement_->Poke(); });
+}
+
+void WPrincipal::SetUpInputLine(QLineEdit& line) {
+    inputHistory_ = new InputHistoryFilter(line);
 }
 
 void WPrincipal::WireEvents() {

@@ -46,7 +46,7 @@ class WebLinks;
 class ChatZoom;
 struct StartupSettings;
 
-class WPrincipal final : public QWidget {
+class WPrincipal final : public QWidget, private ControlSetUps {
     Q_OBJECT
 
 public:
@@ -65,6 +65,10 @@ protected:
 
 private:
     void CreateControls();
+    // What the rows of the control table ask for beside their controls.
+    void SetUpChatView(QTextBrowser& view) override;
+    void SetUpCommandPicker(QComboBox& picker) override;
+    void SetUpInputLine(QLineEdit& line) override;
     void WireEvents();
     // Fills the controls from the settings; returns the rest of what start-up reads.
     StartupSettings Load();
