@@ -113,10 +113,7 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     const StartupSettings startup = Load();
     SetUpAlerts(startup);
     SetUpPlace();
-    // A first start: the server is asked for once, when the window is up.
-    if (platform_.askForServer && startup.host.Empty()) {
-        QTimer::singleShot(0, this, &WPrincipal::OpenChatServerDialog);
-    }
+    AskForServerAtFirstStart(startup);
 }
 
 WPrincipal::~WPrincipal() {
@@ -328,6 +325,13 @@ void WPrincipal::SetUpAlerts(const StartupSettings& startup) {
         break;
     case SpeakLines::Off:
         break;
+    }
+}
+
+void WPrincipal::AskForServerAtFirstStart(const StartupSettings& startup) {
+    // A first start: the server is asked for once, when the window is up.
+    if (platform_.askForServer && startup.host.Empty()) {
+        QTimer::singleShot(0, this, &WPrincipal::OpenChatServerDialog);
     }
 }
 

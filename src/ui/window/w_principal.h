@@ -87,6 +87,7 @@ private:
     StartupSettings Load();
     void SetUpAlerts(const StartupSettings& startup);
     void SetUpPlace(); // the minimum size and the place kept from the last run
+    void AskForServerAtFirstStart(const StartupSettings& startup);
 
     // The chat's callsign actions on the input line, the watch boxes and the session.
     std::vector<CallsignAction> ChatCallsignActions();
