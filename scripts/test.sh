@@ -14,8 +14,9 @@
 #       scripts/fuzz.sh). Installs what it lacks first (scripts/setup.sh --full).
 #   scripts/test.sh --long [CTEST-ARGUMENTS...]
 #       only what --full adds: .ci/run runs the first half, then clang-tidy, then this.
-# CTEST-ARGUMENTS (for example -R Settings, -L window, -LE package) choose the tests of both
-# the ordinary and the sanitized run.
+# CTEST-ARGUMENTS (for example -R Settings, -L ui, -LE package) choose the tests of both the
+# ordinary and the sanitized run; a choice that selects no test fails the run (ctest's
+# --no-tests=error), so a mistyped label or -R never passes for having run nothing.
 #
 # build-test/ is a folder of its own, so that this run and scripts/build.sh (the demo, the
 # package) never rebuild each other's objects. On a busy machine the tests wait longer for what
@@ -53,8 +54,8 @@ choose_time_factor() {
 run_tests() { # build_dir ctest-arguments...
     local dir=$1 status=0
     shift
-    scripts/with-test-services.sh ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" \
-        --output-junit "$PWD/$dir/test-report.xml" "$@" || status=$?
+    scripts/with-test-services.sh ctest --test-dir "$dir" --output-on-failure --no-tests=error \
+        -j "$(nproc)" --output-junit "$PWD/$dir/test-report.xml" "$@" || status=$?
     scripts/print-skipped.sh "$dir/test-report.xml" || true
     return $status
 }
