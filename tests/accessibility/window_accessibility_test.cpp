@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextTable>
 #include <QTimer>
 
@@ -898,7 +899,9 @@ TEST_F(WindowAccessibilityTest, FindSaysTheCountAndEscapeLeavesTheCaretAtTheMatc
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return Said("FindAnnouncement").size() == 2; }, kShortWaitMs));
     EXPECT_EQ(Said("FindAnnouncement").value(1), QStringLiteral("2 of 2"));
-    const int match = findBar->CurrentMatch().selectionStart();
+    // The second match, where F3 went: the "Q0ABC" of the third line.
+    const QTextDocument& document = *view->document();
+    const int match = document.find("q0a", document.find("q0a")).selectionStart();
 
     QTest::keyClick(&findBar->Field(), Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !findBar->IsOpen(); }, kShortWaitMs));
