@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (or the folder given as $1): everything, or only the
-# targets named after the folder.
+# targets named after the folder; with --configure after the folder, only configures it (its
+# compile database is all that clang-tidy needs: no file of src/ includes a generated one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build}
@@ -20,7 +21,9 @@ fi
 cmake -S . -B "$build_dir" -G Ninja "${configuration[@]}" \
     -DVELKOR_WERROR="${VELKOR_WERROR:-OFF}" -DVELKOR_BUILD_BENCH="${VELKOR_BUILD_BENCH:-ON}" \
     >/dev/null
-if [ $# -gt 0 ]; then
+if [ "${1:-}" = --configure ]; then
+    exit
+elif [ $# -gt 0 ]; then
     cmake --build "$build_dir" -j "$(nproc)" --target "$@"
 else
     cmake --build "$build_dir" -j "$(nproc)"
