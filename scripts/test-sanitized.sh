@@ -2,7 +2,7 @@
 # Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer (clang, into
 # build-sanitize/) and runs them all, the windowed ones too, inside the test services, with
 # leak checking on. Any sanitizer report fails the test it happened in. Extra arguments go to
-# ctest (for example -R core); arguments that select no test fail the run. The tests' time
+# ctest (for example -L core); arguments that select no test fail the run. The tests' time
 # limits are three times longer here, and times VELKOR_TEST_TIME_FACTOR, chosen from the load
 # when not set (scripts/test-time-factor.sh).
 # The package tests (label package) are left out: a .deb of sanitizer builds checks nothing
