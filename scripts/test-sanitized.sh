@@ -46,7 +46,7 @@ while [ $# -gt 0 ]; do
 done
 # A choice of the caller's that picks package tests alone (-L package) picks nothing here, which
 # is no fault; one that picks no test at all fails below, as in the ordinary run.
-count_tests() { ctest --test-dir "$build_dir" -N "$@" | sed -n 's/^Total Tests: //p'; }
+count_tests() { ctest --test-dir "$build_dir" -N "$@" 2>/dev/null | sed -n 's/^Total Tests: //p'; }
 if [ "$(count_tests -LE "$exclude" "${arguments[@]}")" = 0 ] &&
     [ "$(count_tests ${callers_exclude:+-LE "$callers_exclude"} "${arguments[@]}")" != 0 ]; then
     echo "test-sanitized: every test chosen is a package test, which this run leaves out"
