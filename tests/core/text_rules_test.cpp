@@ -105,7 +105,7 @@ TEST(BuildPrefixes, UsesDefaultsForEmptyValuesOnly) {
          .font = "<FONT face=  size= "},
     };
     for (const auto& c : cases) {
-        ProgramState state;
+        LinePrefixes state;
         BuildPrefixes(c.lineSeparation, c.fontName, c.fontSize, state);
         EXPECT_EQ(state.ParagraphPrefix, c.paragraph) << c.name;
         EXPECT_EQ(state.FontPrefix, c.font) << c.name;
