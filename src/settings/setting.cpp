@@ -44,6 +44,28 @@ std::optional<long long> PlainNumber(std::string_view value) {
     return number;
 }
 
+// A sign and decimal digits, with white space around them (as Qt's number reading takes it:
+// the C locale's, no digit groups); none for any other text or a number beyond long long.
+std::optional<long long> SignedNumber(std::string_view value) {
+    const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!value.empty() && isSpace(value.front())) {
+        value.remove_prefix(1);
+    }
+    while (!value.empty() && isSpace(value.back())) {
+        value.remove_suffix(1);
+    }
+    bool negative = false;
+    if (!value.empty() && (value.front() == '+' || value.front() == '-')) {
+        negative = value.front() == '-';
+        value.remove_prefix(1);
+    }
+    const auto digits = PlainNumber(value);
+    if (!digits) {
+        return std::nullopt;
+    }
+    return negative ? -*digits : *digits;
+}
+
 std::string Stored(SettingsStore& settings, const SettingKey& where) {
     return settings.ReadIni(where.Section(), where.Key()).Bytes();
 }
@@ -75,18 +97,29 @@ void FlagSetting::Write(SettingsStore& settings, bool on) const {
                       Windows1252Text(on ? keys::kFlagOn : keys::kFlagOff));
 }
 
-long NumberSetting::Taken(std::string_view stored) const {
+std::optional<long> NumberSetting::TakenIfAny(std::string_view stored) const {
     if (form == NumberForm::DigitGroups) {
         const auto number = DigitGroups(stored);
         if (!number) {
-            return fallback;
+            return std::nullopt;
         }
         return static_cast<long>(
             std::clamp<unsigned long long>(*number, static_cast<unsigned long long>(least),
                                            static_cast<unsigned long long>(most)));
     }
-    const auto number = PlainNumber(stored);
-    return number && *number >= least && *number <= most ? static_cast<long>(*number) : fallback;
+    const auto number = form == NumberForm::Plain ? PlainNumber(stored) : SignedNumber(stored);
+    if (!number || *number < least || *number > most) {
+        return std::nullopt;
+    }
+    return static_cast<long>(*number);
+}
+
+long NumberSetting::Taken(std::string_view stored) const {
+    return TakenIfAny(stored).value_or(fallback);
+}
+
+std::optional<long> NumberSetting::ReadIfAny(SettingsStore& settings) const {
+    return TakenIfAny(Stored(settings, where));
 }
 
 long NumberSetting::Read(SettingsStore& settings) const {

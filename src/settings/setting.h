@@ -6,6 +6,7 @@
 
 #include "settings/settings_store.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,9 @@ enum class NumberForm {
     DigitGroups,
     // Decimal digits alone, no sign, no blank; a value out of the range reads as the default.
     Plain,
+    // Decimal digits after an optional sign, white space around them passed over (a place on
+    // the screen, which may be negative); a value out of the range reads as the default.
+    Signed,
 };
 
 struct NumberSetting {
@@ -60,6 +64,10 @@ struct NumberSetting {
 
     long Taken(std::string_view stored) const;
     long Read(SettingsStore& settings) const;
+    // The number as stored: none when it is missing, no number, or (but for DigitGroups, which
+    // holds it) out of the range.
+    std::optional<long> TakenIfAny(std::string_view stored) const;
+    std::optional<long> ReadIfAny(SettingsStore& settings) const;
     // In decimal; a value out of the range is written empty, which reads as the default.
     void Write(SettingsStore& settings, long value) const;
 };

@@ -1,9 +1,6 @@
 // Every setting that the client reads, declared once: its section and key (the names of
 // settings_keys.h), its default and how its stored text is taken. Readers and writers name a
 // setting from here and pass the SettingsStore they work with: setting::kChatLog.Read(store).
-// The window's places and the DX spots and stations windows' places and column widths
-// (WINDOW, SPOTS, STATIONS) are taken by the window's own code, with the keys of
-// settings_keys.h.
 #pragma once
 
 #include "core/chat/build_prefixes.h"
@@ -86,5 +83,36 @@ inline constexpr NumberSetting kRotatorModel{
 inline constexpr TextSetting kRotatorPort{{keys::kStation, keys::kRotatorPort}};
 inline constexpr NumberSetting kRotatorSpeed{
     {keys::kStation, keys::kRotatorSpeed}, 0, 1, INT_MAX, NumberForm::Plain};
+
+// A window's place and size, written when it closes or hides: whole numbers, a sign allowed;
+// none when missing or no number (the window then keeps the place that it has).
+struct PlaceSettings {
+    NumberSetting left;
+    NumberSetting top;
+    NumberSetting width;
+    NumberSetting height;
+};
+
+constexpr PlaceSettings PlaceIn(std::string_view section) {
+    const auto number = [section](std::string_view key) {
+        return NumberSetting{{section, key}, 0, INT_MIN, INT_MAX, NumberForm::Signed};
+    };
+    return {number(keys::kLeft), number(keys::kTop), number(keys::kWidth), number(keys::kHeight)};
+}
+
+// WINDOW: the main window's place and whether it was maximised.
+inline constexpr PlaceSettings kWindowPlace = PlaceIn(keys::kWindow);
+inline constexpr FlagSetting kMaximized{{keys::kWindow, keys::kMaximized}, FlagRule::OnWhenOn};
+
+// SPOTS and STATIONS: the DX spots and stations windows' places, and their tables' column
+// widths ("60,80,..."; a width that is no number keeps its default).
+struct KeptPlaceSettings {
+    PlaceSettings place;
+    Windows1252Setting columnWidths;
+};
+inline constexpr KeptPlaceSettings kSpotsPlace{PlaceIn(keys::kSpots),
+                                               {{keys::kSpots, keys::kColumnWidths}}};
+inline constexpr KeptPlaceSettings kStationsPlace{PlaceIn(keys::kStations),
+                                                  {{keys::kStations, keys::kColumnWidths}}};
 
 } // namespace velkor::setting

@@ -31,6 +31,12 @@ TakenValue AsFlag(const FlagSetting& flag) {
 TakenValue AsNumber(const NumberSetting& number) {
     return [number](SettingsStore& settings) { return std::to_string(number.Read(settings)); };
 }
+TakenValue AsPlace(const NumberSetting& number) {
+    return [number](SettingsStore& settings) {
+        const auto stored = number.ReadIfAny(settings);
+        return stored ? std::to_string(*stored) : std::string("none");
+    };
+}
 TakenValue AsText(const TextSetting& text) {
     return [text](SettingsStore& settings) { return text.Read(settings); };
 }
@@ -230,6 +236,43 @@ TEST_F(SettingsTableTest, EachKindTakesTheStoredTextAsItsReaderDoes) {
          .key = "RadioSpeed",
          .stored = "+9600",
          .expected = "0"},
+        // Places: a sign allowed, none when no number.
+        {.name = "window left missing",
+         .read = AsPlace(setting::kWindowPlace.left),
+         .section = "WINDOW",
+         .key = "Left",
+         .stored = std::nullopt,
+         .expected = "none"},
+        {.name = "window left negative",
+         .read = AsPlace(setting::kWindowPlace.left),
+         .section = "WINDOW",
+         .key = "Left",
+         .stored = "-1920",
+         .expected = "-1920"},
+        {.name = "window top with a plus",
+         .read = AsPlace(setting::kWindowPlace.top),
+         .section = "WINDOW",
+         .key = "Top",
+         .stored = "+40",
+         .expected = "40"},
+        {.name = "spots width grouped",
+         .read = AsPlace(setting::kSpotsPlace.place.width),
+         .section = "SPOTS",
+         .key = "Width",
+         .stored = "1,000",
+         .expected = "none"},
+        {.name = "stations height too large",
+         .read = AsPlace(setting::kStationsPlace.place.height),
+         .section = "STATIONS",
+         .key = "Height",
+         .stored = "99999999999",
+         .expected = "none"},
+        {.name = "maximized on",
+         .read = AsFlag(setting::kMaximized),
+         .section = "WINDOW",
+         .key = "Maximized",
+         .stored = "on",
+         .expected = "on"},
         // Text, with the default of an empty value.
         {.name = "font missing",
          .read = AsText(setting::kFontName),
@@ -367,6 +410,9 @@ TEST_F(SettingsTableTest, WritesGiveTheFileTheBytesItAlwaysHeld) {
         {.name = "no radio model is an empty value",
          .write = [](SettingsStore& s) { setting::kRadioModel.Write(s, 0); },
          .file = "[STATION]\r\nRadioModel=\r\n"},
+        {.name = "a place",
+         .write = [](SettingsStore& s) { setting::kWindowPlace.left.Write(s, -8); },
+         .file = "[WINDOW]\r\nLeft=-8\r\n"},
         {.name = "rotator port",
          .write = [](SettingsStore& s) { setting::kRotatorPort.Write(s, "/dev/ttyUSB1"); },
          .file = "[STATION]\r\nRotatorPort=/dev/ttyUSB1\r\n"},

@@ -3,7 +3,6 @@
 #include "core/spots/band_plan.h"
 #include "core/spots/maidenhead.h"
 #include "platform/qt/qt_text.h"
-#include "settings/settings_keys.h"
 #include "settings/settings_table.h"
 #include "ui/accessibility/accessible_roles.h"
 #include "ui/accessibility/spoken_notice.h"
@@ -27,7 +26,6 @@
 
 namespace velkor {
 
-namespace keys = settings_keys;
 namespace {
 
 constexpr int kOutsideBandPlan = std::numeric_limits<int>::max();
@@ -138,7 +136,7 @@ void SpotsWindow::hideEvent(QHideEvent* event) {
 }
 
 void SpotsWindow::RestorePlace() {
-    place_.emplace(*this, *table_->horizontalHeader(), settings_, keys::kSpots);
+    place_.emplace(*this, *table_->horizontalHeader(), settings_, setting::kSpotsPlace);
     place_->Restore(QSize(820, 420), kDefaultColumnWidths);
 }
 
