@@ -17,15 +17,7 @@ std::string TakenPageCharacters(const std::string& stored) {
 }
 
 std::string TakenSpeakLines(const std::string& stored) {
-    switch (setting::kSpeakLines.Taken(stored)) {
-    case SpeakLines::All:
-        return "ALL";
-    case SpeakLines::Off:
-        return "OFF";
-    case SpeakLines::Hits:
-        break;
-    }
-    return "HITS";
+    return std::string(SpeakLinesValue(setting::kSpeakLines.Taken(stored)));
 }
 
 // A tick that counts from the next start, on unless OFF.

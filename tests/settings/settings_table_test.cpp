@@ -44,16 +44,8 @@ TakenValue AsText(const Windows1252Setting& text) {
     return [text](SettingsStore& settings) { return text.Read(settings).Bytes(); };
 }
 TakenValue AsChoice(const ChoiceSetting<SpeakLines>& choice) {
-    return [choice](SettingsStore& settings) -> std::string {
-        switch (choice.Read(settings)) {
-        case SpeakLines::All:
-            return "ALL";
-        case SpeakLines::Off:
-            return "OFF";
-        case SpeakLines::Hits:
-            break;
-        }
-        return "HITS";
+    return [choice](SettingsStore& settings) {
+        return std::string(SpeakLinesValue(choice.Read(settings)));
     };
 }
 
