@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QStringList>
 #include <QWidget>
-#include <string>
 
 namespace velkor {
 

@@ -1,7 +1,5 @@
 #include "ui/window/window_place.h"
 
-#include "platform/qt/qt_text.h"
-#include "settings/settings_store.h"
 #include "settings/settings_table.h"
 
 #include <QGuiApplication>
@@ -9,7 +7,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <optional>
-#include <string>
 
 namespace velkor {
 namespace {
