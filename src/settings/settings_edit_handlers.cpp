@@ -1,21 +1,17 @@
 #include "settings/settings_edit_handlers.h"
 
-#include "settings/settings_keys.h"
 #include "settings/settings_table.h"
 
 namespace velkor {
 
 namespace {
 
+// A greyed box is written "ON" too.
 bool Ticked(int tickState) {
     return tickState != 0;
 }
 
 } // namespace
-
-Windows1252Text FlagValue(int tickState) {
-    return Windows1252Text(Ticked(tickState) ? settings_keys::kFlagOn : settings_keys::kFlagOff);
-}
 
 void SettingsEditHandlers::OnCallsignChanged(const Windows1252Text& text) const {
     setting::kCallsign.Write(settings_, text);
