@@ -668,14 +668,6 @@ def main():
     speech, size = with_orca(client_path, set_password, chat_sim, scenarios)
     print("orca check: %d utterances, all scenarios as expected, no password in Orca's "
           "debug file (%d bytes)" % (len(speech.said), size))
-    if os.environ.get("VELKOR_ORCA_SPOTS_TRAFFIC") != "1":
-        # On some machines Orca announces the table anew now and then while the busy
-        # simulator runs (its name and size, then the row), for a reason not yet found; the
-        # rows staying put is checked by the window's own accessibility test, and this
-        # scenario runs when asked for.
-        print("orca check: the spots table read while spots arrive: only with "
-              "VELKOR_ORCA_SPOTS_TRAFFIC=1")
-        return
     speech, size = with_orca(client_path, set_password, chat_sim, spots_table_kept_in_place,
                              sim_args=["--rate", "3", "--merge", "3", "--loop"])
     print("orca check: the spots table read cell by cell while spots arrive (%d utterances)"

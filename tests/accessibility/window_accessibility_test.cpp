@@ -6,6 +6,7 @@
 #include "ui/chat_view/chat_view_accessible.h"
 #include "ui/input/find_bar.h"
 #include "ui/spots/spot_filter_proxy.h"
+#include "ui/spots/spot_table_model.h"
 #include "ui/spots/spots_window.h"
 #include "ui/window/chat_server_dialog.h"
 #include "ui/window_fixture.h"
@@ -868,6 +869,50 @@ TEST_F(WindowAccessibilityTest, TheSpotsWindowIsAFrameWithItsCountInTheStatusBar
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != table; }, kShortWaitMs))
         << "Tab leaves the table";
     EXPECT_TRUE(QTest::qWaitFor([&] { return spots->Shown().rowCount() == 4; }, kShortWaitMs));
+}
+
+// A re-spotted station moves its row to the top, which moves the table's current cell. The
+// table tells a screen reader about its current cell only while it has the focus: from the
+// filter box, a reader would otherwise be pulled into the table by every re-spot.
+TEST_F(WindowAccessibilityTest, TheSpotsTableTellsItsCurrentCellOnlyWhileItHasTheFocus) {
+    Start();
+    ShowExposed();
+    socket.events()->OnConnect();
+    Receive("1453Z DX de SP9XQZ: 1296150.0 OK1ZVW JN79 559 both\r\n"
+            "1454Z DX de DL7ZQM: 144310.0 PA3XKV JO22 cw\r\n");
+    auto* spots = window->findChild<SpotsWindow*>(QStringLiteral("SpotsWindow"));
+    ASSERT_NE(spots, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spots->Shown().rowCount() == 2; }, kShortWaitMs));
+    spots->Toggle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(spots));
+    auto* table = spots->findChild<QTableView*>(QStringLiteral("SpotTable"));
+    auto* filter = spots->findChild<QLineEdit*>(QStringLiteral("SpotFilter"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(filter, nullptr);
+    const auto topCall = [&] {
+        return table->model()->index(0, SpotTableModel::DxCall).data().toString();
+    };
+    ASSERT_EQ(topCall(), QStringLiteral("PA3XKV"));
+    table->setCurrentIndex(table->model()->index(1, SpotTableModel::DxCall)); // OK1ZVW's row
+    filter->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return filter->hasFocus(); }, kShortWaitMs));
+    HeardEvents().clear();
+
+    Receive("1456Z DX de G4XQJ: 1296150.0 OK1ZVW JN79 again\r\n");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return topCall() == QStringLiteral("OK1ZVW"); }, kShortWaitMs));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(HeardOn(table, {QAccessible::Focus}).empty())
+        << "the table told a focus while the filter box had it";
+    EXPECT_TRUE(filter->hasFocus());
+
+    // With the focus in the table, moving its current cell is told as before.
+    table->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->hasFocus(); }, kShortWaitMs));
+    HeardEvents().clear();
+    QTest::keyClick(table, Qt::Key_Up); // from PA3XKV's row, now the second, to the top
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !HeardOn(table, {QAccessible::Focus}).empty(); },
+                                kShortWaitMs));
 }
 
 } // namespace

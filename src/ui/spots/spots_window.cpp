@@ -5,6 +5,7 @@
 #include "platform/qt/qt_text.h"
 #include "settings/settings_table.h"
 #include "ui/accessibility/accessible_roles.h"
+#include "ui/accessibility/focused_table_view.h"
 #include "ui/accessibility/spoken_notice.h"
 #include "ui/spots/spot_filter_proxy.h"
 #include "ui/spots/spot_table_model.h"
@@ -71,7 +72,7 @@ SpotsWindow::SpotsWindow(QWidget& owner, SpotTableModel& spots, SettingsStore& s
     bands_->addWidget(new QLabel(QStringLiteral("Bands:"), this));
     bands_->addStretch(1);
 
-    table_ = new QTableView(this);
+    table_ = new FocusedTableView(this);
     table_->setObjectName(QStringLiteral("SpotTable"));
     table_->setAccessibleName(QStringLiteral("DX spots"));
     table_->setModel(proxy_);

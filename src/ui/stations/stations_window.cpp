@@ -2,6 +2,7 @@
 
 #include "settings/settings_table.h"
 #include "ui/accessibility/accessible_roles.h"
+#include "ui/accessibility/focused_table_view.h"
 #include "ui/accessibility/spoken_notice.h"
 #include "ui/stations/station_filter_proxy.h"
 #include "ui/stations/station_table_model.h"
@@ -73,7 +74,7 @@ StationsWindow::StationsWindow(QWidget& owner, StationTableModel& stations, Sett
     top->addWidget(withinLabel);
     top->addWidget(within_);
 
-    table_ = new QTableView(this);
+    table_ = new FocusedTableView(this);
     table_->setObjectName(QStringLiteral("StationTable"));
     table_->setAccessibleName(QStringLiteral("Stations"));
     table_->setModel(proxy_);
