@@ -1,6 +1,9 @@
 // Every setting that the client reads, declared once: its section and key (the names of
 // settings_keys.h), its default and how its stored text is taken. Readers and writers name a
 // setting from here and pass the SettingsStore they work with: setting::kChatLog.Read(store).
+// A new setting is its key in settings_keys.h and one declaration here; one that counts from the
+// next start is a field of StartupSettings too (startup_settings.h), and one that the user sets
+// in the Preferences dialog a row of preference_rows.cpp.
 #pragma once
 
 #include "core/chat/build_prefixes.h"
