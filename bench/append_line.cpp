@@ -23,7 +23,7 @@ struct Page {
         page.ClearChat();
     }
     stand_ins::SessionStandIns standIns;
-    ProgramState state;
+    LinePrefixes state;
     ChatPage page{
         standIns.view,     state,        standIns.events, standIns.sleeper, standIns.repaint,
         standIns.messages, standIns.exit};

@@ -51,7 +51,7 @@ public:
 };
 
 void Run(benchmark::State& state, const std::string& chunk, bool watching) {
-    ProgramState program;
+    LinePrefixes program;
     BuildPrefixes("", "", "", program);
     AlwaysLoggedIn login;
     NoWatch none;
@@ -60,7 +60,7 @@ void Run(benchmark::State& state, const std::string& chunk, bool watching) {
     TextWatch texts(slots, login, silent, ".");
     Watch& watch = watching ? static_cast<Watch&>(texts) : none;
     for (auto _ : state) {
-        watch.BeginChunk();
+        watch.BeginRead();
         benchmark::DoNotOptimize(FormatChunk(chunk, program, watch));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * chunk.size()));

@@ -26,7 +26,7 @@ using namespace velkor;
 
 constexpr int kLines = 5'000;
 
-std::vector<std::string> ChatLines(const ProgramState& state) {
+std::vector<std::string> ChatLines(const LinePrefixes& state) {
     NoWatch watch;
     std::vector<std::string> lines;
     for (int i = 0; i < kLines; ++i) {
@@ -45,7 +45,7 @@ double totals[2] = {0, 0}; // seconds: line by line, whole page per line
 // whole page after each append, as a view without the append path would.
 void Run(benchmark::State& state, bool wholePagePerLine) {
     using Clock = std::chrono::steady_clock;
-    ProgramState program;
+    LinePrefixes program;
     BuildPrefixes("", "", "", program);
     const std::vector<std::string> lines = ChatLines(program);
     for (auto _ : state) {

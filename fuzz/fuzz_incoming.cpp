@@ -9,8 +9,8 @@
 // within its bound.
 #include "core/chat/addressed_watch.h"
 #include "core/chat/build_prefixes.h"
-#include "core/chat/chunk_pieces.h"
 #include "core/chat/format_chunk.h"
+#include "core/chat/line_pieces.h"
 #include "core/chat/read_lines.h"
 #include "core/chat/text_watch.h"
 #include "core/stations/station_table.h"
@@ -68,7 +68,7 @@ bool IsOwnLink(std::string_view rest) {
 }
 
 // Every "<" on the page begins an element that the formatter or the page writes.
-void CheckOnlyOwnElements(const std::string& page, const ProgramState& state) {
+void CheckOnlyOwnElements(const std::string& page, const LinePrefixes& state) {
     static const std::string_view kColours[] = {" color=\"#0000FF\">", " color=\"#800080\">",
                                                 " color=\"#008000\">", " color=\"#FF0000\">",
                                                 " color=\"#000000\">", " color=\"#0000C0\">"};
@@ -191,7 +191,7 @@ struct Harness {
         SessionPorts{socket, credentials, player, messages, sleeper, exit, events, ".",
                      SettingsLocation{"."}},
         SessionWindow{view, controls, controls, repaint, nullptr, &lastLine, nullptr, &stations}};
-    ProgramState state; // the prefixes the session formats with, given it in the constructor
+    LinePrefixes state; // the prefixes the session formats with, given it in the constructor
     LoginRules rules;
 
     void Connect() {
@@ -213,7 +213,7 @@ struct Harness {
             textWatch, login, [] { return kCallsign; }, true);
         std::string html;
         for (std::string_view line : SplitReadIntoLines(chunk)) {
-            watch.BeginChunk();
+            watch.BeginRead();
             html += LinkAddresses(FormatChunk(std::string(line), state, watch));
         }
         return html;

@@ -1,5 +1,5 @@
 // What the connection hands on, besides the status line: each new connection (to the
-// automatic login) and each arrival of data (to the chunk handler); and, for whoever follows
+// automatic login) and each arrival of data (to the read handler); and, for whoever follows
 // the link (the reconnect), the user's own steps and every end of a connection.
 #pragma once
 

@@ -59,7 +59,7 @@ void Reconnector::DataHandled(const LoginProgress& login) {
         return;
     }
     login_ = login;
-    if (!login.loggedIn) {
+    if (!login.onChat) {
         return;
     }
     phase_ = LinkPhase::OnChat;

@@ -1,8 +1,8 @@
 // Follows the chat link from connect to end and gets back on after a lost link. A connection
-// that had logged in (its traffic began after the password) and then ended by the server, by
+// that was on the chat (its traffic began after the password) and then ended by the server, by
 // an error or by the keep-alive is a lost link: the session shows it, and, when reconnecting
 // is on, the client connects again after 5, 10, 20, 40, 60 s and every 60 s after that,
-// counting down in the status line, until it is logged in again or the user clicks Connect or
+// counting down in the status line, until it is on the chat again or the user clicks Connect or
 // Disconnect. An attempt of its own that ends during the login, or within a minute of it,
 // counts as a failed attempt (the wait grows); only a link that held for a minute starts the
 // next loss from 5 s again. An attempt whose login the server refused (it asked again after
@@ -29,7 +29,7 @@ public:
     // One line in the chat log (connects, logins, disconnects, losses), Windows-1252 like the
     // rest of the chat; the log converts it with the received lines.
     virtual void Mark(const std::string& text) = 0;
-    // A logged-in connection has ended; status is the status line's text of the end.
+    // A connection that was on the chat has ended; status is the status line's text of the end.
     virtual void LinkLost(const Windows1252Text& status) = 0;
 };
 
@@ -38,12 +38,12 @@ enum class LinkPhase {
     Waiting,    // counting down to the next attempt
     Attempting, // our own attempt: connecting, no Connect event yet
     LoggingIn,  // connected; the traffic has not begun
-    OnChat,     // logged in
+    OnChat,     // the traffic began after the password
 };
 
 // How far the login of the connection has come, after each read.
 struct LoginProgress {
-    bool loggedIn = false;   // the traffic began after a password prompt
+    bool onChat = false;     // the traffic began after a password prompt
     bool refused = false;    // the server asked for the login or password again
     bool promptCame = false; // a login or password prompt has come (or the traffic)
 };
@@ -67,7 +67,7 @@ public:
 
     // The connection's events. target is "host:port", callsign the one the login answers with.
     void Connected(const std::string& target, const Windows1252Text& callsign);
-    // After each chunk has been handled: how far the login has come.
+    // After each read has been handled: how far the login has come.
     void DataHandled(const LoginProgress& login);
     // The server closed the connection, or an Error event came; status as the status line says.
     void Ended(const Windows1252Text& status);

@@ -14,7 +14,7 @@ constexpr long kScrollEndY = 99'999'999;
 
 } // namespace
 
-ChatPage::ChatPage(PageView& view, const ProgramState& state, EventPump& events, Sleeper& sleeper,
+ChatPage::ChatPage(PageView& view, const LinePrefixes& state, EventPump& events, Sleeper& sleeper,
                    WindowRepaint& window, MessageBox& messages, ProgramExit& exit)
     : view_(view), state_(state), events_(events), sleeper_(sleeper), window_(window),
       messages_(messages), exit_(exit) {}

@@ -3,7 +3,7 @@
 // lives in the page model; the view is told what changed.
 #pragma once
 
-#include "core/chat/program_state.h"
+#include "core/chat/line_prefixes.h"
 #include "core/interfaces/event_loop.h"
 #include "core/interfaces/line_sink.h"
 #include "core/interfaces/message_box.h"
@@ -21,7 +21,7 @@ namespace velkor {
 
 class ChatPage final : public LineSink, public ChatClearer {
 public:
-    ChatPage(PageView& view, const ProgramState& state, EventPump& events, Sleeper& sleeper,
+    ChatPage(PageView& view, const LinePrefixes& state, EventPump& events, Sleeper& sleeper,
              WindowRepaint& window, MessageBox& messages, ProgramExit& exit);
 
     // Start-up step 1: the program folder followed by "VelkorClient.html". Until the view
@@ -42,7 +42,7 @@ public:
 
 private:
     PageView& view_;
-    const ProgramState& state_;
+    const LinePrefixes& state_;
     EventPump& events_;
     Sleeper& sleeper_;
     WindowRepaint& window_;

@@ -19,7 +19,7 @@ std::optional<ChatLog> ChatLogIfOn(const StartupSettings& startup,
     return startup.chatLog ? log : std::nullopt;
 }
 
-// What the client asks for by itself once a connection has logged in: the stations on the
+// What the client asks for by itself once a connection is on the chat: the stations on the
 // chat, for the stations window.
 const char* const kUsersCommand = "/SHOW USER";
 
@@ -43,7 +43,7 @@ Session::Session(const SessionPorts& ports, const SessionWindow& window)
           ports.socket, ChatLogIfOn(startup_, ports.chatLog),
           [&view = window.view] { return view.Password().Bytes(); },
           [this] { return login_.InLoginDialogue(); }),
-      sendingSocket_(socket_, chunks_), readEnds_(socket_),
+      sendingSocket_(socket_, readHandler_), readEnds_(socket_),
       connection_(sendingSocket_, window.view, page_, settings_, ports.messages, ports.sleeper,
                   *this),
       watch_(window.controls, connection_, WarningSound(startup_, ports), ports.programFolder),
@@ -53,8 +53,8 @@ Session::Session(const SessionPorts& ports, const SessionWindow& window)
       alertingWatch_(addressedWatch_, window.alert),
       login_(connection_, ports.monotonic != nullptr ? *ports.monotonic : steadyClock_),
       tappedPage_(page_, window.lineTap),
-      chunks_(readEnds_, alertingWatch_, tappedPage_, login_, state_, ports.messages, ports.exit,
-              window.reads, ports.lineHold),
+      readHandler_(readEnds_, alertingWatch_, tappedPage_, login_, state_, ports.messages,
+                   ports.exit, window.reads, ports.lineHold),
       programFolder_(ports.programFolder), controls_(window.controls), view_(window.view),
       linkObserver_(window.link), clock_(ports.clock),
       reconnector_(*this, ports.reconnectTicker, startup_.reconnect) {}
@@ -69,7 +69,7 @@ std::optional<Failure> Session::TappedPage::AppendLine(const std::string& lineHt
 }
 
 void Session::OnConnected() {
-    chunks_.StreamBegins();
+    readHandler_.StreamBegins();
     login_.OnConnected();
     usersDue_ = startup_.usersAtLogin;
     const Windows1252Text callsign = view_.Callsign();
@@ -81,13 +81,13 @@ void Session::OnConnected() {
 }
 
 void Session::OnDataArrival() {
-    chunks_.OnDataArrival();
-    // Logged in once the traffic has begun after the password: the password alone may still
+    readHandler_.OnDataArrival();
+    // On the chat once the traffic has begun after the password: the password alone may still
     // be refused.
     const bool wasOnChat = reconnector_.Phase() == LinkPhase::OnChat;
-    reconnector_.DataHandled({login_.LoggedIn(), login_.LoginRefused(), login_.PromptCame()});
+    reconnector_.DataHandled({login_.OnChat(), login_.LoginRefused(), login_.PromptCame()});
     if (!wasOnChat && reconnector_.Phase() == LinkPhase::OnChat && linkObserver_ != nullptr) {
-        linkObserver_->LinkLoggedIn(view_.Callsign());
+        linkObserver_->LinkOnChat(view_.Callsign());
     }
     AskForUsersOnceLoggedIn();
 }
@@ -102,7 +102,7 @@ std::optional<std::string> Session::ReadEndTap::GetData() {
 
 void Session::AskForUsersOnceLoggedIn() {
     // Between two received lines, so that the chat log keeps them whole.
-    if (usersDue_ && login_.LoggedIn() && readEnds_.AtLineEnd()) {
+    if (usersDue_ && login_.OnChat() && readEnds_.AtLineEnd()) {
         usersDue_ = false;
         connection_.SendLine(Windows1252Text(kUsersCommand)); // logged as any sent line
     }
@@ -117,7 +117,7 @@ void Session::OnConnectClicked() {
 }
 
 void Session::OnClosedByUser() {
-    chunks_.ReleaseHeld();
+    readHandler_.ReleaseHeld();
     reconnector_.ClosedByUser();
     if (linkObserver_ != nullptr) {
         linkObserver_->LinkDown();
@@ -129,7 +129,7 @@ void Session::OnConnectFailed(const Windows1252Text& status) {
 }
 
 void Session::OnEnded(const Windows1252Text& status) {
-    chunks_.ReleaseHeld(); // the last words before the link went
+    readHandler_.ReleaseHeld(); // the last words before the link went
     if (linkObserver_ != nullptr) {
         linkObserver_->LinkDown();
     }
@@ -160,7 +160,7 @@ void Session::LinkLost(const Windows1252Text& status) {
     }
     line += ColouredElement(state_.FontPrefix, colour_text::Red,
                             EscapeOwnText("*** Link lost: " + status.Bytes()));
-    chunks_.ShowOwnLine(line); // a page that fails shows it at the next chunk
+    readHandler_.ShowOwnLine(line); // a page that fails shows it at the next read
     if (linkObserver_ != nullptr) {
         linkObserver_->LinkLost(status);
     }

@@ -2,8 +2,8 @@
 // depend on each other, each owned here and wired to the others at construction. The window
 // (or the replay tool, a test, a benchmark) drives it through the operations below: the
 // start-up reads, the buttons, the alignment timer; the settings controls write through
-// Settings(). The road of one chunk of traffic: socket -> LoggingSocket (the chat log) ->
-// Connection::OnDataArrival -> ChunkHandler (whole lines, put together across reads; the watch
+// Settings(). The road of one read of traffic: socket -> LoggingSocket (the chat log) ->
+// Connection::OnDataArrival -> ReadHandler (whole lines, put together across reads; the watch
 // formats and marks them) -> ChatPage -> PageView; then AutoLogin answers prompts through the
 // connection, looking at each read as it came.
 #pragma once
@@ -15,8 +15,8 @@
 #include "core/chat/addressed_watch.h"
 #include "core/chat/alerting_watch.h"
 #include "core/chat/auto_login.h"
-#include "core/chat/chunk_handler.h"
-#include "core/chat/program_state.h"
+#include "core/chat/line_prefixes.h"
+#include "core/chat/read_handler.h"
 #include "core/chat/text_watch.h"
 #include "display/chat_page.h"
 #include "session/session_ports.h"
@@ -72,7 +72,7 @@ public:
     SettingsStore& Settings() { return settings_; }
 
 private:
-    // The chunk handler's reads, and whether the last one that brought anything ended with
+    // The read handler's reads, and whether the last one that brought anything ended with
     // a line end.
     class ReadEndTap final : public ReceivedData {
     public:
@@ -85,7 +85,7 @@ private:
         bool atLineEnd_ = true;
     };
 
-    // The chunk handler's page: the chat page, with the window's line tap shown each line.
+    // The read handler's page: the chat page, with the window's line tap shown each line.
     class TappedPage final : public LineSink {
     public:
         TappedPage(LineSink& page, LineSink* tap) : page_(page), tap_(tap) {}
@@ -100,14 +100,14 @@ private:
     // usually), so the piece of a line that waits for its end is shown first.
     class ShowHeldBeforeSend final : public Socket {
     public:
-        ShowHeldBeforeSend(Socket& socket, ChunkHandler& chunks)
-            : socket_(socket), chunks_(chunks) {}
+        ShowHeldBeforeSend(Socket& socket, ReadHandler& handler)
+            : socket_(socket), handler_(handler) {}
         void SetEvents(SocketEvents* events) override { socket_.SetEvents(events); }
         std::optional<Failure> Connect(const std::string& host, std::int32_t port) override {
             return socket_.Connect(host, port);
         }
         std::optional<Failure> SendData(const std::string& bytes) override {
-            chunks_.ReleaseHeld();
+            handler_.ReleaseHeld();
             return socket_.SendData(bytes);
         }
         void Close() override { socket_.Close(); }
@@ -115,10 +115,10 @@ private:
 
     private:
         Socket& socket_;
-        ChunkHandler& chunks_;
+        ReadHandler& handler_;
     };
 
-    // ConnectionEvents: a new connection goes to the automatic login, data to the chunk handler.
+    // ConnectionEvents: a new connection goes to the automatic login, data to the read handler.
     void OnConnected() override;
     void OnDataArrival() override;
     // ... and the link's steps to the reconnector.
@@ -134,21 +134,21 @@ private:
     void Mark(const std::string& text) override;
     void LinkLost(const Windows1252Text& status) override;
 
-    ProgramState state_;
+    LinePrefixes state_;
     SteadyClock steadyClock_;
     ChatPage page_;
     IniSettings settings_;
     StartupSettings startup_;
     LoggingSocket socket_; // the platform's socket, with the chat log beside it
     ShowHeldBeforeSend sendingSocket_;
-    ReadEndTap readEnds_; // the received stream, as the chunk handler reads it
+    ReadEndTap readEnds_; // the received stream, as the read handler reads it
     Connection connection_;
     TextWatch watch_;
     AddressedWatch addressedWatch_; // lines that begin with "(own callsign)"
     AlertingWatch alertingWatch_;
     AutoLogin login_;
     TappedPage tappedPage_;
-    ChunkHandler chunks_;
+    ReadHandler readHandler_;
     std::filesystem::path programFolder_;
     WatchControls& controls_;
     ConnectionView& view_;

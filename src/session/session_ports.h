@@ -61,12 +61,12 @@ struct SessionWindow {
     ConnectionView& view;    // the login boxes, tb, LEstado, the password frame, the timer
     WatchControls& controls; // the watch rows and the sound box
     WindowRepaint& repaint;
-    // Told of every chunk whose watch hit; none without one.
+    // Told of every read whose watch hit; none without one.
     WatchAlert* alert = nullptr;
     // Shown every display line before the chat page takes it (the replay tool prints them);
     // its answer is not used.
     LineSink* lineTap = nullptr;
-    // Told when a connection is made and over, and when a logged-in one is lost.
+    // Told when a connection is made and over, and when one on the chat is lost.
     LinkObserver* link = nullptr;
     // Told of each read once its lines are on the page; none without one.
     ReadListener* reads = nullptr;

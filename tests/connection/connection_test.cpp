@@ -1,7 +1,7 @@
 // The connection's handlers over fakes: the connect click's steps and refusals, disconnect,
 // the two sends, and the socket events, each checked in the order the user would see them.
 #include "connection/connection.h"
-#include "core/chat/chunk_handler.h"
+#include "core/chat/read_handler.h"
 #include "stand_ins/connection_fakes.h"
 #include "stand_ins/connection_rig.h"
 #include "stand_ins/recording_ports.h"
@@ -238,19 +238,19 @@ TEST_F(ConnectionTest, SendEventsShowProgressThenEmptyTheStatus) {
     EXPECT_EQ(view.status, "");
 }
 
-TEST_F(ConnectionTest, DataArrivalWithoutAChunkHandlerLeavesTheDataWaiting) {
+TEST_F(ConnectionTest, DataArrivalWithoutAReadHandlerLeavesTheDataWaiting) {
     socket.pendingData = "login: ";
     connection.OnDataArrival();
     EXPECT_EQ(socket.pendingData, "login: ");
     EXPECT_THAT(log, IsEmpty());
 }
 
-TEST_F(ConnectionTest, DataArrivalGoesThroughTheChunkHandler) {
+TEST_F(ConnectionTest, DataArrivalGoesThroughTheReadHandler) {
     NoWatch watch;
     LoggingLineSink page(log);
     LoggingPromptAnswerer login(log);
     stand_ins::RecordingProgramExit exit;
-    ChunkHandler chunks(socket, watch, page, login, state, messages, exit);
+    ReadHandler chunks(socket, watch, page, login, state, messages, exit);
     events.chunks = &chunks;
     socket.pendingData = "Password: ";
 

@@ -72,11 +72,11 @@ protected:
         AddressedWatch addressed(
             watch, login, [] { return std::string(" PA0ABC "); }, on);
         AlertingWatch alerting(addressed, &alerts);
-        alerting.BeginChunk();
+        alerting.BeginRead();
         return FormatRead(read, state, alerting);
     }
 
-    ProgramState state;
+    LinePrefixes state;
     stand_ins::FixedLoginStatus login;
     stand_ins::WatchValues controls;
     stand_ins::CountingSoundPlayer sound;

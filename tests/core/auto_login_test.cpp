@@ -385,9 +385,9 @@ TEST_F(AutoLoginTest, TheAutomaticAnswersEndAMinuteAfterTheConnectionTheDialogue
     login.OnConnected();
     clock.now += std::chrono::seconds(59);
     login.AnswerPrompts("login: your call\r\n");
-    EXPECT_TRUE(login.InLoginPhase());
+    EXPECT_TRUE(login.AnswersAutomatically());
     clock.now += std::chrono::seconds(1);
-    EXPECT_FALSE(login.InLoginPhase());
+    EXPECT_FALSE(login.AnswersAutomatically());
     // However long the user takes, the password is asked of them, hidden.
     clock.now += std::chrono::minutes(10);
     login.AnswerPrompts("Password: ");
@@ -411,12 +411,12 @@ TEST_F(AutoLoginTest, ThePasswordEndsTheAnswersButNotTheDialogue) {
     login.OnConnected();
     login.AnswerPrompts("login: ");
     login.AnswerPrompts("Password: ");
-    EXPECT_FALSE(login.InLoginPhase());
+    EXPECT_FALSE(login.AnswersAutomatically());
     EXPECT_TRUE(login.InLoginDialogue());
-    EXPECT_FALSE(login.LoggedIn());
+    EXPECT_FALSE(login.OnChat());
     login.AnswerPrompts("Welcome\r\n1835 Q7XY> hi\r\n");
     EXPECT_FALSE(login.InLoginDialogue());
-    EXPECT_TRUE(login.LoggedIn()) << "the traffic has begun after the password";
+    EXPECT_TRUE(login.OnChat()) << "the traffic has begun after the password";
     EXPECT_FALSE(login.LoginRefused());
 }
 
@@ -427,7 +427,7 @@ TEST_F(AutoLoginTest, LoggedInIsTheTrafficAfterThePassword) {
     channel.password = "pw";
     login.OnConnected();
     login.AnswerPrompts("Welcome\r\n1835 Q7XY> hi\r\n");
-    EXPECT_FALSE(login.LoggedIn());
+    EXPECT_FALSE(login.OnChat());
     EXPECT_FALSE(login.InLoginDialogue());
 
     login.OnConnected();
@@ -435,7 +435,7 @@ TEST_F(AutoLoginTest, LoggedInIsTheTrafficAfterThePassword) {
     login.AnswerPrompts("login: ");
     EXPECT_TRUE(login.PromptCame());
     login.AnswerPrompts("Password: 1549 Q1XYZ John> hello all\r\n");
-    EXPECT_TRUE(login.LoggedIn());
+    EXPECT_TRUE(login.OnChat());
     EXPECT_EQ(channel.sent, (Lines{"Q0ABC\n", "pw\n"}));
 }
 
@@ -458,7 +458,7 @@ TEST_F(AutoLoginTest, AskingAgainAsksTheUserAndCountsAsARefusal) {
                                                  {LoginQuestion::None, false}}));
     EXPECT_EQ(channel.sent, (Lines{"Q0ABC\n", "wrong\n"}));
     login.AnswerPrompts("1835 Q7XY> hi\r\n");
-    EXPECT_TRUE(login.LoggedIn());
+    EXPECT_TRUE(login.OnChat());
 
     // A callsign box of blanks: the user types the callsign, and is not told "again".
     channel.asked.clear();
@@ -480,7 +480,7 @@ TEST_F(AutoLoginTest, OnlyAConnectStartsTheLoginPhase) {
     login.AnswerPrompts("1835 Q7XY> hi\r\n");
     login.AnswerPrompts("login: ");
     EXPECT_TRUE(channel.sent.empty());
-    EXPECT_FALSE(login.InLoginPhase());
+    EXPECT_FALSE(login.AnswersAutomatically());
 
     // A new connection logs in again.
     login.OnConnected();

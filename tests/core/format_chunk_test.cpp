@@ -1,7 +1,7 @@
 // The formatter: chunk in, display line out, with a watch that answers what each case says.
 #include "core/chat/build_prefixes.h"
-#include "core/chat/chunk_pieces.h"
 #include "core/chat/format_chunk.h"
+#include "core/chat/line_pieces.h"
 #include "stand_ins/fake_watch.h"
 #include "support/case_names.h"
 #include "support/expected_html.h"
@@ -24,7 +24,7 @@ protected:
 
     std::string Format(const std::string& chunk) { return FormatChunk(chunk, state, watch); }
 
-    ProgramState state;
+    LinePrefixes state;
     stand_ins::FakeWatch watch;
 };
 
@@ -223,14 +223,14 @@ class PiecesOfEachKind : public ::testing::TestWithParam<CutCase> {};
 
 TEST_P(PiecesOfEachKind, Row) {
     const CutCase& c = GetParam();
-    const ChunkPieces pieces = CutChunk(c.chunk);
+    const LinePieces pieces = CutLine(c.chunk);
     EXPECT_EQ(pieces.kind, c.kind) << c.chunk;
     EXPECT_EQ(pieces.timeStamp, c.timeStamp) << c.chunk;
     EXPECT_EQ(pieces.prompt, c.prompt) << c.chunk;
     EXPECT_EQ(pieces.body, c.body) << c.chunk;
 }
 
-INSTANTIATE_TEST_SUITE_P(CutChunk, PiecesOfEachKind, ::testing::ValuesIn(kPiecesOfEachKind),
+INSTANTIATE_TEST_SUITE_P(CutLine, PiecesOfEachKind, ::testing::ValuesIn(kPiecesOfEachKind),
                          test::CaseNames(&CutCase::chunk));
 
 } // namespace

@@ -27,13 +27,13 @@ protected:
     // The read as the chunk handler formats it, and its lines each formatted as a read of its
     // own (with a fresh read's sound box, so each line could sound).
     std::string AsOneRead(const std::string& read) {
-        alerting.BeginChunk();
+        alerting.BeginRead();
         return FormatRead(read, state, alerting);
     }
     std::string LineByLine(const Lines& lines) {
         std::string html;
         for (const std::string& line : lines) {
-            watch.BeginChunk();
+            watch.BeginRead();
             html += FormatChunk(line, state, watch);
         }
         return html;

@@ -2,8 +2,8 @@
 // and the whole line is formatted, watched, marked and appended exactly as if it had come in
 // one read; the login still sees every read at once; a piece that waits through the quiet time
 // is shown as it is; DX spots come only from lines whose start was received.
-#include "core/chat/chunk_handler.h"
 #include "core/chat/format_chunk.h"
+#include "core/chat/read_handler.h"
 #include "core/spots/spots_in_read.h"
 #include "stand_ins/manual_ticker.h"
 #include "support/case_names.h"
@@ -74,7 +74,7 @@ struct Receiver : test::RealWatch {
     stand_ins::RecordingMessageBox messages;
     stand_ins::RecordingProgramExit exit;
     stand_ins::ManualTicker quietTime;
-    ChunkHandler handler{data, alerting, page, prompts, state, messages, exit, &shown, &quietTime};
+    ReadHandler handler{data, alerting, page, prompts, state, messages, exit, &shown, &quietTime};
     std::vector<std::size_t> soundsPerRead;
     std::vector<std::size_t> hitsPerRead;
 };
@@ -141,9 +141,9 @@ TEST_F(LineAssemblyTest, APieceThatWaitsThroughTheQuietTimeIsShownAsItIs) {
     EXPECT_TRUE(quietTime.Tick());
     Read("KV Henk> cq EME 144\r\n");
 
-    watch.BeginChunk();
+    watch.BeginRead();
     std::string asToday = FormatChunk("0621 PA3X", state, watch);
-    watch.BeginChunk();
+    watch.BeginRead();
     asToday += FormatChunk("KV Henk> cq EME 144\r\n", state, watch);
     EXPECT_EQ(page.html, asToday) << "two black pieces, as each came";
     EXPECT_EQ(page.appends, 2);

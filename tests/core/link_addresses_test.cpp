@@ -76,7 +76,7 @@ TEST(LinkAddresses, OnlyWebAddressesAreOpened) {
 // Received markup through the whole formatter: whatever the server sends, the only elements
 // in the line are ours, and every link's target is a quoted http(s) address.
 TEST(LinkAddresses, ReceivedMarkupNeverBecomesALinkOrAnAttribute) {
-    ProgramState state;
+    LinePrefixes state;
     BuildPrefixes("", "", "", state);
     stand_ins::FakeWatch watch;
     const std::string attacks[] = {

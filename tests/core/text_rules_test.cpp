@@ -86,7 +86,7 @@ TEST(BuildPrefixes, UsesDefaultsForEmptyValuesOnly) {
          "<FONT face=  size= "},
     };
     for (const auto& c : cases) {
-        ProgramState state;
+        LinePrefixes state;
         BuildPrefixes(c.lineSeparation, c.fontName, c.fontSize, state);
         EXPECT_EQ(state.ParagraphPrefix, c.paragraph) << c.name;
         EXPECT_EQ(state.FontPrefix, c.font) << c.name;

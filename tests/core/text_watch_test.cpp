@@ -39,12 +39,12 @@ protected:
 
     // One chunk's handling as far as the watch goes: the sound box, then the formatter.
     std::string Handle(const std::string& chunk) {
-        watch.BeginChunk();
+        watch.BeginRead();
         return FormatChunk(chunk, state, watch);
     }
 
     stand_ins::WatchValues controls;
-    ProgramState state;
+    LinePrefixes state;
     stand_ins::FixedLoginStatus login;
     stand_ins::CountingSoundPlayer player;
     TextWatch watch{controls, login, player, "/opt/velkor"};
@@ -226,7 +226,7 @@ TEST_F(TextWatchTest, NothingSoundsBeforeAChunkHasBegun) {
     controls.sound = true;
     watch.PlayWarning();
     EXPECT_TRUE(player.played.empty());
-    watch.BeginChunk();
+    watch.BeginRead();
     EXPECT_FALSE(watch.AlertDone());
     watch.PlayWarning();
     watch.PlayWarning();

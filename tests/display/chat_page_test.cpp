@@ -59,7 +59,7 @@ private:
 
 struct Collaborators {
     Collaborators() { BuildPrefixes("", "", "", state); }
-    ProgramState state;
+    LinePrefixes state;
     stand_ins::TaskQueue events;
     stand_ins::RecordingSleeper sleeper;
     stand_ins::RecordingWindowRepaint window;

@@ -1,5 +1,5 @@
 // The automatic login and the body watch against velkor-chat-sim on loopback: the session of
-// the client (the real Connection, ChunkHandler, TextWatch and AutoLogin) over the real
+// the client (the real Connection, ReadHandler, TextWatch and AutoLogin) over the real
 // QtSocket, with a recording relay between the client and the simulator that keeps every byte
 // the client sends.
 #include "core/chat/build_prefixes.h"

@@ -5,7 +5,7 @@
 
 #include "core/chat/alerting_watch.h"
 #include "core/chat/build_prefixes.h"
-#include "core/chat/program_state.h"
+#include "core/chat/line_prefixes.h"
 #include "core/chat/text_watch.h"
 #include "stand_ins/fixed_login_status.h"
 #include "stand_ins/recording_ports.h"
@@ -34,7 +34,7 @@ struct RealWatch {
         controls.sound = true;
     }
 
-    ProgramState state;
+    LinePrefixes state;
     stand_ins::FixedLoginStatus login;
     stand_ins::WatchValues controls;
     stand_ins::CountingSoundPlayer sound;

@@ -129,7 +129,7 @@ protected:
     }
 
     test::TempFolder folder;
-    ProgramState state;
+    LinePrefixes state;
     QTextBrowser browser;
     TextBrowserView view{browser};
     QtEventPump events;

@@ -4,7 +4,7 @@
 
 #include "connection/connection_events.h"
 #include "connection/connection_view.h"
-#include "core/chat/chunk_handler.h"
+#include "core/chat/read_handler.h"
 #include "core/interfaces/event_loop.h"
 #include "core/interfaces/message_box.h"
 #include "core/interfaces/prompt_answerer.h"
@@ -148,7 +148,7 @@ public:
     }
 
     PromptAnswerer* answerer = nullptr;
-    ChunkHandler* chunks = nullptr;
+    ReadHandler* chunks = nullptr;
 };
 
 } // namespace velkor::stand_ins

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "connection/connection.h"
-#include "core/chat/program_state.h"
+#include "core/chat/line_prefixes.h"
 #include "stand_ins/connection_fakes.h"
 
 #include <string>
@@ -35,7 +35,7 @@ public:
     RecordingConnectionView view{log};
     RecordingChatClearer chat{log};
     MapSettingsStore settings{log};
-    ProgramState state;
+    LinePrefixes state;
     LoggedMessageBox messages{log};
     LoggedSleeper sleeper{log};
     RelayedConnectionEvents events;

@@ -12,7 +12,7 @@ namespace velkor::stand_ins {
 // A watch that gives the answers it is told and records what it was asked.
 class FakeWatch final : public Watch {
 public:
-    void BeginChunk() override { calls.push_back("BeginChunk"); }
+    void BeginRead() override { calls.push_back("BeginRead"); }
     PromptHit FindPromptHit(const std::string& promptText) override {
         calls.push_back("FindPromptHit");
         promptTexts.push_back(promptText);

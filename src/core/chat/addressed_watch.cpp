@@ -18,8 +18,8 @@ AddressedWatch::AddressedWatch(TextWatch& watch, const LoginStatus& login,
                                std::function<std::string()> ownCallsign, bool on)
     : watch_(watch), login_(login), ownCallsign_(std::move(ownCallsign)), on_(on) {}
 
-void AddressedWatch::BeginChunk() {
-    watch_.BeginChunk();
+void AddressedWatch::BeginRead() {
+    watch_.BeginRead();
     upperCallsign_ = on_ ? UpperCase(TrimSpaces(ownCallsign_())) : std::string();
 }
 

@@ -25,7 +25,7 @@ public:
     AddressedWatch(TextWatch& watch, const LoginStatus& login,
                    std::function<std::string()> ownCallsign, bool on);
 
-    void BeginChunk() override;
+    void BeginRead() override;
     PromptHit FindPromptHit(const std::string& promptText) override;
     std::optional<BodyHit> FindBodyHit(const std::string& bodyText) override;
 

@@ -6,10 +6,10 @@
 
 namespace velkor {
 
-void AlertingWatch::BeginChunk() {
+void AlertingWatch::BeginRead() {
     prompt_.clear();
     promptAlert_ = false;
-    watch_.BeginChunk();
+    watch_.BeginRead();
 }
 
 PromptHit AlertingWatch::FindPromptHit(const std::string& promptText) {

@@ -15,7 +15,7 @@ public:
     // Without an alert nothing is told.
     AlertingWatch(Watch& watch, WatchAlert* alert) : watch_(watch), alert_(alert) {}
 
-    void BeginChunk() override;
+    void BeginRead() override;
     PromptHit FindPromptHit(const std::string& promptText) override;
     std::optional<BodyHit> FindBodyHit(const std::string& bodyText) override;
 

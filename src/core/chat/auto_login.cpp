@@ -35,14 +35,14 @@ void AutoLogin::OnConnected() {
     passwordSent_ = false;
     passwordExpected_ = false;
     passwordPromptCame_ = false;
-    loggedIn_ = false;
+    onChat_ = false;
     refused_ = false;
     promptCame_ = false;
     asking_ = false;
     connectedAt_ = clock_.Now();
 }
 
-bool AutoLogin::InLoginPhase() const {
+bool AutoLogin::AnswersAutomatically() const {
     return connected_ && dialogue_ && !passwordSent_ &&
            clock_.Now() - connectedAt_ < kLoginDialogueLimit;
 }
@@ -85,7 +85,7 @@ void AutoLogin::AnswerPrompts(const std::string& rawChunk) {
     if (traffic && dialogue_) {
         dialogue_ = false;
         promptCame_ = true;
-        loggedIn_ = passwordPromptCame_;
+        onChat_ = passwordPromptCame_;
     }
     if (asked != LoginQuestion::None) {
         asking_ = true;
@@ -98,7 +98,7 @@ void AutoLogin::AnswerPrompts(const std::string& rawChunk) {
 
 bool AutoLogin::LoginPrompt(LoginQuestion& asked, bool& again) {
     promptCame_ = true;
-    if (InLoginPhase() && !callsignSent_) {
+    if (AnswersAutomatically() && !callsignSent_) {
         if (Blank(channel_.Callsign())) {
             asked = LoginQuestion::Callsign; // the user can type the answer
             return false;
@@ -120,7 +120,7 @@ bool AutoLogin::LoginPrompt(LoginQuestion& asked, bool& again) {
 void AutoLogin::PasswordPrompt(LoginQuestion& asked, bool& again) {
     promptCame_ = true;
     passwordPromptCame_ = true;
-    const bool due = InLoginPhase() && passwordExpected_;
+    const bool due = AnswersAutomatically() && passwordExpected_;
     // The prompt has come, answered or not; the next one needs a new login prompt first.
     passwordExpected_ = false;
     if (due && AnswerWithPassword()) {

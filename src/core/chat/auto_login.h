@@ -28,12 +28,12 @@ public:
 
     // Prompts are still answered automatically: from the Connect event until the password has
     // gone out, the traffic has begun, or kLoginDialogueLimit has passed.
-    bool InLoginPhase() const;
+    bool AnswersAutomatically() const;
     // The server's login dialogue is going on: from the Connect event until the traffic has
     // begun (however long the user takes to type an answer).
     bool InLoginDialogue() const { return dialogue_; }
-    // The connection is logged in: its traffic began after a password prompt of its own.
-    bool LoggedIn() const { return loggedIn_; }
+    // The connection is on the chat: its traffic began after a password prompt of its own.
+    bool OnChat() const { return onChat_; }
     // The server asked for the login or the password again after the automatic answers.
     bool LoginRefused() const { return refused_; }
     // A login or password prompt has come in this connection (or its traffic has begun).
@@ -62,7 +62,7 @@ private:
     // callsign has answered a login prompt, until the next password prompt.
     bool passwordExpected_ = false;
     bool passwordPromptCame_ = false; // in this connection's dialogue
-    bool loggedIn_ = false;
+    bool onChat_ = false;
     bool refused_ = false;
     bool promptCame_ = false;
     bool asking_ = false; // the user has been asked, and no other line has come since

@@ -10,7 +10,7 @@ const std::string& OrDefault(const std::string& value, const std::string& fallba
 } // namespace
 
 void BuildPrefixes(const std::string& lineSeparation, const std::string& fontName,
-                   const std::string& fontSize, ProgramState& state) {
+                   const std::string& fontSize, LinePrefixes& state) {
     static const std::string kLineSeparation = kLineSeparationDefault;
     static const std::string kFontName = kFontNameDefault;
     static const std::string kFontSize = kFontSizeDefault;

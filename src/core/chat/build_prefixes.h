@@ -1,7 +1,7 @@
 // The two formatting prefixes, built once at start-up from the FORMAT section's values.
 #pragma once
 
-#include "core/chat/program_state.h"
+#include "core/chat/line_prefixes.h"
 
 #include <string>
 
@@ -15,6 +15,6 @@ inline constexpr char kFontSizeDefault[] = "2";
 // Sets state.ParagraphPrefix and state.FontPrefix. An empty value takes its default ("100",
 // "Arial", "2"); any other value, spaces included, is written unchanged and unquoted.
 void BuildPrefixes(const std::string& lineSeparation, const std::string& fontName,
-                   const std::string& fontSize, ProgramState& state);
+                   const std::string& fontSize, LinePrefixes& state);
 
 } // namespace velkor

@@ -53,7 +53,7 @@ void ChatLogLines::EndLine(std::vector<LogLine>& lines) {
 
 std::vector<LogLine> ChatLogLines::Received(std::string_view bytes, const LocalTime& now) {
     std::vector<LogLine> lines;
-    // The automatic login looks at the start of the chunk, wherever a line begins.
+    // The automatic login looks at the start of the read, wherever a line begins.
     NotePasswordPrompt(bytes);
     for (char c : bytes) {
         if (flushedOpen_) {

@@ -1,5 +1,5 @@
 // The chat log's lines, made from the bytes as they are received and sent: received text is
-// cut into lines whatever the chunks were, each line stamped with the local time at which it
+// cut into lines whatever the reads were, each line stamped with the local time at which it
 // began to arrive; a sent line is marked ">> ". Plain text, Windows-1252 turned into UTF-8.
 // The answer to a password prompt, and any line that is the password, never becomes a line.
 #pragma once
@@ -24,7 +24,7 @@ inline constexpr char kLinkMark[] = "*** ";
 class ChatLogLines {
 public:
     // The lines that the received bytes complete. CR, LF, CR LF and LF CR each end a line,
-    // also when the pair is split over two chunks; the text after the last end waits (up to
+    // also when the pair is split over two reads; the text after the last end waits (up to
     // kLongestLogLine bytes, which are then a log line of their own).
     std::vector<LogLine> Received(std::string_view bytes, const LocalTime& now);
 

@@ -1,8 +1,8 @@
 #include "core/chat/format_chunk.h"
 
-#include "core/chat/chunk_pieces.h"
 #include "core/chat/colour_table.h"
 #include "core/chat/highlight_body.h"
+#include "core/chat/line_pieces.h"
 #include "core/text/escape_text.h"
 
 #include <algorithm>
@@ -10,8 +10,8 @@
 
 namespace velkor {
 
-std::string FormatChunk(const std::string& chunk, const ProgramState& state, Watch& watch) {
-    const ChunkPieces pieces = CutChunk(chunk);
+std::string FormatChunk(const std::string& chunk, const LinePrefixes& state, Watch& watch) {
+    const LinePieces pieces = CutLine(chunk);
     const std::string& font = state.FontPrefix;
 
     std::string_view promptColour = colour_text::Green;

@@ -2,13 +2,13 @@
 // asked about the prompt of a chat line and about the body; its only side effect is the sound.
 #pragma once
 
-#include "core/chat/program_state.h"
+#include "core/chat/line_prefixes.h"
 #include "core/chat/watch.h"
 
 #include <string>
 
 namespace velkor {
 
-std::string FormatChunk(const std::string& chunk, const ProgramState& state, Watch& watch);
+std::string FormatChunk(const std::string& chunk, const LinePrefixes& state, Watch& watch);
 
 } // namespace velkor

@@ -5,7 +5,7 @@
 
 namespace velkor {
 
-std::string FormatRead(const std::string& read, const ProgramState& state, Watch& watch) {
+std::string FormatRead(const std::string& read, const LinePrefixes& state, Watch& watch) {
     const std::vector<std::string_view> lines = SplitReadIntoLines(read);
     if (lines.size() == 1) {
         return FormatChunk(read, state, watch);

@@ -2,7 +2,7 @@
 // beginning (FormatChunk), joined into the one text that the page appends.
 #pragma once
 
-#include "core/chat/program_state.h"
+#include "core/chat/line_prefixes.h"
 #include "core/chat/watch.h"
 
 #include <string>
@@ -10,7 +10,7 @@
 namespace velkor {
 
 // A read of one line gives exactly FormatChunk's line. The watch sees the lines in order, so
-// the sound still plays at most once per read (the watch's BeginChunk is the caller's).
-std::string FormatRead(const std::string& read, const ProgramState& state, Watch& watch);
+// the sound still plays at most once per read (the watch's BeginRead is the caller's).
+std::string FormatRead(const std::string& read, const LinePrefixes& state, Watch& watch);
 
 } // namespace velkor

@@ -1,6 +1,6 @@
 #include "core/chat/read_lines.h"
 
-#include "core/chat/chunk_pieces.h"
+#include "core/chat/line_pieces.h"
 
 namespace velkor {
 
@@ -20,7 +20,7 @@ std::vector<std::string_view> SplitReadIntoLines(std::string_view read) {
 }
 
 bool IsTrafficLine(std::string_view line) {
-    if (KindOfChunk(line) == ChunkKind::DxSpot) {
+    if (KindOfLine(line) == ChunkKind::DxSpot) {
         return true;
     }
     if (line.size() < 5 || line[4] != ' ') {

@@ -1,4 +1,4 @@
-// Several listeners of the shown reads behind the one the chunk handler tells.
+// Several listeners of the shown reads behind the one the read handler tells.
 #pragma once
 
 #include "core/interfaces/read_listener.h"

@@ -11,10 +11,10 @@ TextWatch::TextWatch(const WatchControls& controls, const LoginStatus& login, So
     : controls_(controls), login_(login), player_(player),
       soundFile_(std::move(programFolder) / "warning.wav") {}
 
-void TextWatch::BeginChunk() {
+void TextWatch::BeginRead() {
     alertDone_ = !controls_.SoundTicked();
-    // The boxes are read here, once for every chunk (however many lines it holds), so an edit
-    // applies from the next chunk on.
+    // The boxes are read here, once for every read (however many lines it holds), so an edit
+    // applies from the next read on.
     for (int i = 0; i < kWatchSlotCount; ++i) {
         const WatchSlot slot = controls_.Slot(i);
         slots_[static_cast<std::size_t>(i)] =

@@ -1,5 +1,5 @@
-// The watch for the user's nine texts: finds them in a chat line's prompt and in a chunk's
-// body, and sounds the warning at most once per chunk.
+// The watch for the user's nine texts: finds them in a chat line's prompt and in a line's
+// body, and sounds the warning at most once per read.
 #pragma once
 
 #include "core/chat/watch.h"
@@ -22,13 +22,13 @@ public:
     TextWatch(const WatchControls& controls, const LoginStatus& login, SoundPlayer& player,
               std::filesystem::path programFolder);
 
-    // AlertDone starts true when the sound box is unticked, so such a chunk never sounds; the
-    // nine boxes are read for the chunk.
-    void BeginChunk() override;
+    // AlertDone starts true when the sound box is unticked, so such a read never sounds; the
+    // nine boxes are read afresh for it.
+    void BeginRead() override;
     PromptHit FindPromptHit(const std::string& promptText) override;
     std::optional<BodyHit> FindBodyHit(const std::string& bodyText) override;
 
-    // Plays the warning unless this chunk has already sounded (or may not sound at all).
+    // Plays the warning unless this read has already sounded (or may not sound at all).
     void PlayWarning();
     bool AlertDone() const { return alertDone_; }
 
@@ -42,7 +42,7 @@ private:
     // The lowest-numbered slot whose text occurs in text, with its first occurrence.
     std::optional<SlotMatch> FirstMatchingSlot(const std::string& text) const;
 
-    // A slot as it was when the chunk began: its text in upper case.
+    // A slot as it was when the read began: its text in upper case.
     struct WatchedText {
         std::string upperText;
         std::size_t length = 0; // 0: the slot watches nothing
@@ -53,7 +53,7 @@ private:
     const LoginStatus& login_;
     SoundPlayer& player_;
     std::filesystem::path soundFile_;
-    // Nothing may sound before the first chunk's handling has looked at the sound box, and
+    // Nothing may sound before the first read's handling has looked at the sound box, and
     // nothing is watched before it has read the boxes.
     bool alertDone_ = true;
     std::array<WatchedText, kWatchSlotCount> slots_{};

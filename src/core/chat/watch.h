@@ -1,4 +1,4 @@
-// The watch as the formatter asks it, twice per chunk: once on the prompt of a chat line and
+// The watch as the formatter asks it, twice per line: once on the prompt of a chat line and
 // once on the body. The real watch compares the user's nine texts; NoWatch finds nothing.
 #pragma once
 
@@ -28,15 +28,15 @@ struct BodyHit {
 class Watch {
 public:
     virtual ~Watch() = default;
-    // Start of a chunk's handling: the sound box decides whether this chunk may still sound.
-    virtual void BeginChunk() = 0;
+    // Start of a read's handling: the sound box decides whether this read may still sound.
+    virtual void BeginRead() = 0;
     virtual PromptHit FindPromptHit(const std::string& promptText) = 0;
     virtual std::optional<BodyHit> FindBodyHit(const std::string& bodyText) = 0;
 };
 
 class NoWatch final : public Watch {
 public:
-    void BeginChunk() override {}
+    void BeginRead() override {}
     PromptHit FindPromptHit(const std::string&) override { return PromptHit::None; }
     std::optional<BodyHit> FindBodyHit(const std::string&) override { return std::nullopt; }
 };

@@ -1,5 +1,5 @@
-// Where a chunk's display line goes: the chat page's AppendLine. A failure that the view
-// reports comes back here and ends the chunk's handling.
+// Where a read's display text (its lines, each formatted) goes: the chat page's AppendLine. A
+// failure that the view reports comes back here and ends the read's handling.
 #pragma once
 
 #include "core/interfaces/failure.h"

@@ -1,4 +1,4 @@
-// The last step of a chunk's handling: the automatic login looks at the chunk as received.
+// The last step of a read's handling: the automatic login looks at the read as received.
 #pragma once
 
 #include <string>

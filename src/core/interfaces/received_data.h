@@ -1,4 +1,4 @@
-// Where a chunk comes from: all data received and not yet taken, one character per byte.
+// Where a read comes from: all data received and not yet taken, one character per byte.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,4 @@
-// Told of every chunk whose watch raised an alert (a prompt alert or a hit in the body), with
+// Told of every read whose watch raised an alert (a prompt alert or a hit in the body), with
 // the sender and the line, as received.
 #pragma once
 

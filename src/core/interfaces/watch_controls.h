@@ -1,5 +1,5 @@
 // The watch's controls in the window: nine slots (a text box and a prompt box each) and the
-// sound box. The watch reads them afresh for every chunk, so an edit applies from the next.
+// sound box. The watch reads them afresh for every read, so an edit applies from the next.
 #pragma once
 
 #include "core/text/windows1252_text.h"

@@ -1,7 +1,7 @@
 #include "core/stations/station_lines.h"
 
 #include "core/chat/chat_words.h"
-#include "core/chat/chunk_pieces.h"
+#include "core/chat/line_pieces.h"
 #include "core/spots/dx_spot.h"
 #include "core/spots/maidenhead.h"
 #include "core/text/ascii_case.h"
@@ -183,11 +183,11 @@ std::optional<StationLine> ReadStationLine(std::string_view line, bool inUserLis
     if (line.size() > kLongestSpotLine) {
         return std::nullopt; // no line of these forms is long
     }
-    switch (KindOfChunk(line)) {
+    switch (KindOfLine(line)) {
     case ChunkKind::DxSpot:
         return Spot(line);
     case ChunkKind::ChatLine: {
-        const ChunkPieces pieces = CutChunk(line);
+        const LinePieces pieces = CutLine(line);
         std::string_view prompt = pieces.prompt;
         const std::string_view call = NextWord(prompt);
         if (!IsChatCallsign(call)) {

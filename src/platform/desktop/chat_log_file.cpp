@@ -153,7 +153,7 @@ void ChatLogFile::Fail(const std::filesystem::path& file, const QString& reason,
                 : QStringLiteral("The chat goes on; the log is tried again at a later line, at "
                                  "most once a minute.");
     // Reported from the event loop: a modal box inside the socket's handler would let the
-    // next chunk be handled before this one has reached the page.
+    // next read be handled before this one has reached the page.
     QTimer::singleShot(0, &context_, [this, name, reason, after] {
         messages_.Show(
             ToWindows1252Text(QStringLiteral("The chat log cannot be written to %1: %2\n\n%3")

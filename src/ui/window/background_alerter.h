@@ -24,7 +24,7 @@ public:
                       std::chrono::milliseconds quietTime = std::chrono::seconds(5));
 
     void WatchHit(const std::string& sender, const std::string& line) override;
-    // A logged-in link lost while the window is in the background: the same attention and
+    // A link on the chat lost while the window is in the background: the same attention and
     // notification, under the same quiet time. status is the status line's text.
     void LinkLost(const Windows1252Text& status);
 

@@ -24,7 +24,7 @@ void WindowLink::LinkUp(const Windows1252Text& host) {
     ShowTitle();
 }
 
-void WindowLink::LinkLoggedIn(const Windows1252Text& callsign) {
+void WindowLink::LinkOnChat(const Windows1252Text& callsign) {
     callsign_ = ToQString(callsign);
     ShowTitle();
 }

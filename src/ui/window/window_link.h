@@ -1,6 +1,6 @@
 // The window's side of the chat link: the title names the host while a connection is up, and
-// the callsign with it once the connection is logged in; a lost link alerts through the background
-// alerter (attention and a notification while the window is not the active one).
+// the callsign with it once the connection is on the chat; a lost link alerts through the
+// background alerter (attention and a notification while the window is not the active one).
 #pragma once
 
 #include "session/link_observer.h"
@@ -24,7 +24,7 @@ public:
     void SetSuffix(const QString& suffix);
 
     void LinkUp(const Windows1252Text& host) override;
-    void LinkLoggedIn(const Windows1252Text& callsign) override;
+    void LinkOnChat(const Windows1252Text& callsign) override;
     // A connection is up (from its Connect event until it is over).
     bool Up() const { return up_; }
     void LinkDown() override;
@@ -37,13 +37,13 @@ private:
     QWidget& window_;
     QString title_;
     QString host_;
-    QString callsign_; // once logged in, until the link is over
+    QString callsign_; // once on the chat, until the link is over
     bool up_ = false;
     QString suffix_;
     BackgroundAlerter* alerter_ = nullptr;
 };
 
-// "<title> — CALL @ host"; "<title> — host" without a callsign (not logged in yet).
+// "<title> — CALL @ host"; "<title> — host" without a callsign (not on the chat yet).
 QString ConnectedTitle(const QString& title, const QString& callsign, const QString& host);
 
 } // namespace velkor

@@ -1,4 +1,4 @@
-#include "core/chat/chunk_handler.h"
+#include "core/chat/read_handler.h"
 
 #include "core/chat/format_read.h"
 #include "core/text/error_text.h"
@@ -32,9 +32,9 @@ template <typename Step> std::optional<Failure> Guarded(Step step) {
 
 } // namespace
 
-ChunkHandler::ChunkHandler(ReceivedData& data, Watch& watch, LineSink& page, PromptAnswerer& login,
-                           ProgramState& state, MessageBox& messages, ProgramExit& exit,
-                           ReadListener* reads, SecondTicker* holdTimer)
+ReadHandler::ReadHandler(ReceivedData& data, Watch& watch, LineSink& page, PromptAnswerer& login,
+                         LinePrefixes& state, MessageBox& messages, ProgramExit& exit,
+                         ReadListener* reads, SecondTicker* holdTimer)
     : data_(data), watch_(watch), page_(page), login_(login), state_(state), messages_(messages),
       exit_(exit), reads_(reads), holdTimer_(holdTimer) {}
 
@@ -42,7 +42,7 @@ Windows1252Text UnexpectedErrorText(long number, const Windows1252Text& descript
     return Windows1252Text(ErrorNumberText(number, " ") + " / " + description.Bytes());
 }
 
-std::optional<Failure> ChunkHandler::Show(const AssembledText& text) {
+std::optional<Failure> ReadHandler::Show(const AssembledText& text) {
     const std::string lineHtml = LinkAddresses(FormatRead(text.text, state_, watch_));
     if (auto failure = page_.AppendLine(lineHtml)) {
         return failure;
@@ -59,24 +59,24 @@ std::optional<Failure> ChunkHandler::Show(const AssembledText& text) {
     return std::nullopt;
 }
 
-void ChunkHandler::OnDataArrival() {
+void ReadHandler::OnDataArrival() {
     inRead_ = true;
     const std::optional<Failure> failure = Guarded([this]() -> std::optional<Failure> {
-        watch_.BeginChunk();
-        std::string chunk;
+        watch_.BeginRead();
+        std::string received;
         try {
-            chunk = data_.GetData().value_or(std::string());
+            received = data_.GetData().value_or(std::string());
         } catch (const std::exception&) {
-            chunk.clear(); // a failed read leaves the chunk empty, and handling goes on
+            received.clear(); // a failed read brings nothing, and handling goes on
         }
-        const std::string rawChunk = chunk;
+        const std::string rawChunk = received;
         if (holdTimer_ == nullptr) {
-            if (auto shown = Show(AssembledText{std::move(chunk)})) {
+            if (auto shown = Show(AssembledText{std::move(received)})) {
                 return shown;
             }
         } else {
             holdTimer_->Stop();
-            const AssembledText complete = hold_.Take(chunk);
+            const AssembledText complete = hold_.Take(received);
             // A read that only adds to a waiting piece shows nothing yet; an empty read with
             // nothing waiting is shown as every read is.
             if (!complete.text.empty() || !hold_.Holding()) {
@@ -98,7 +98,7 @@ void ChunkHandler::OnDataArrival() {
     }
 }
 
-void ChunkHandler::ReleaseHeld() {
+void ReadHandler::ReleaseHeld() {
     if (holdTimer_ != nullptr) {
         holdTimer_->Stop();
     }
@@ -109,7 +109,7 @@ void ChunkHandler::ReleaseHeld() {
         // Shown as a read of its own would be: the sound box decides again (unless a read is
         // being handled, whose sound this is: the login answered its prompt).
         if (!inRead_) {
-            watch_.BeginChunk();
+            watch_.BeginRead();
         }
         return Show(hold_.Release());
     });
@@ -118,7 +118,7 @@ void ChunkHandler::ReleaseHeld() {
     }
 }
 
-void ChunkHandler::StreamBegins() {
+void ReadHandler::StreamBegins() {
     if (holdTimer_ != nullptr) {
         holdTimer_->Stop();
     }
@@ -126,7 +126,7 @@ void ChunkHandler::StreamBegins() {
     pageAtLineStart_ = true;
 }
 
-std::optional<Failure> ChunkHandler::ShowOwnLine(const std::string& lineHtml) {
+std::optional<Failure> ReadHandler::ShowOwnLine(const std::string& lineHtml) {
     ReleaseHeld();
     std::string line = pageAtLineStart_ ? std::string() : std::string("<br>");
     line += lineHtml;
@@ -138,7 +138,7 @@ std::optional<Failure> ChunkHandler::ShowOwnLine(const std::string& lineHtml) {
     return failure;
 }
 
-void ChunkHandler::EndOnFailure(const Failure& failure) {
+void ReadHandler::EndOnFailure(const Failure& failure) {
     messages_.Show(UnexpectedErrorText(failure.number, failure.description),
                    Windows1252Text("Unexpected error"), MessageIcon::Critical);
     exit_.EndNow();

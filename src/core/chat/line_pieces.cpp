@@ -1,4 +1,4 @@
-#include "core/chat/chunk_pieces.h"
+#include "core/chat/line_pieces.h"
 
 #include "core/text/trim_spaces.h"
 #include "core/text/upper_case.h"
@@ -9,25 +9,25 @@ namespace {
 constexpr std::size_t kTimeStampLength = 5;
 constexpr std::size_t kFirstPromptIndex = 5; // character 6, counted from 0
 
-bool StartsWithFourDigits(std::string_view chunk) {
-    if (chunk.size() < 4) {
+bool StartsWithFourDigits(std::string_view line) {
+    if (line.size() < 4) {
         return false;
     }
     for (std::size_t i = 0; i < 4; ++i) {
-        if (chunk[i] < '0' || chunk[i] > '9') {
+        if (line[i] < '0' || line[i] > '9') {
             return false;
         }
     }
     return true;
 }
 
-bool IsDxDe(std::string_view chunk) {
+bool IsDxDe(std::string_view line) {
     constexpr std::string_view kDxDe = "DX DE"; // characters 7 to 11
-    if (chunk.size() < 11) {
+    if (line.size() < 11) {
         return false;
     }
     for (std::size_t i = 0; i < kDxDe.size(); ++i) {
-        if (UpperCaseChar(chunk[6 + i]) != kDxDe[i]) {
+        if (UpperCaseChar(line[6 + i]) != kDxDe[i]) {
             return false;
         }
     }
@@ -36,38 +36,38 @@ bool IsDxDe(std::string_view chunk) {
 
 } // namespace
 
-ChunkKind KindOfChunk(std::string_view chunk) {
-    if (!StartsWithFourDigits(chunk)) {
+ChunkKind KindOfLine(std::string_view line) {
+    if (!StartsWithFourDigits(line)) {
         return ChunkKind::OtherText;
     }
-    if (IsDxDe(chunk)) {
+    if (IsDxDe(line)) {
         return ChunkKind::DxSpot;
     }
-    const auto firstGreater = chunk.find('>');
+    const auto firstGreater = line.find('>');
     if (firstGreater != std::string_view::npos && firstGreater >= kFirstPromptIndex) {
         return ChunkKind::ChatLine;
     }
     return ChunkKind::OtherText;
 }
 
-ChunkPieces CutChunk(std::string_view chunk) {
-    ChunkPieces pieces;
-    pieces.kind = KindOfChunk(chunk);
+LinePieces CutLine(std::string_view line) {
+    LinePieces pieces;
+    pieces.kind = KindOfLine(line);
     switch (pieces.kind) {
     case ChunkKind::DxSpot:
-        pieces.timeStamp = chunk.substr(0, kTimeStampLength);
-        pieces.body = chunk.substr(kTimeStampLength);
+        pieces.timeStamp = line.substr(0, kTimeStampLength);
+        pieces.body = line.substr(kTimeStampLength);
         break;
     case ChunkKind::ChatLine: {
-        const auto firstGreater = chunk.find('>');
-        pieces.timeStamp = chunk.substr(0, kTimeStampLength);
+        const auto firstGreater = line.find('>');
+        pieces.timeStamp = line.substr(0, kTimeStampLength);
         pieces.prompt =
-            TrimSpaces(chunk.substr(kFirstPromptIndex, firstGreater - kFirstPromptIndex));
-        pieces.body = chunk.substr(firstGreater);
+            TrimSpaces(line.substr(kFirstPromptIndex, firstGreater - kFirstPromptIndex));
+        pieces.body = line.substr(firstGreater);
         break;
     }
     case ChunkKind::OtherText:
-        pieces.body = chunk;
+        pieces.body = line;
         break;
     }
     return pieces;

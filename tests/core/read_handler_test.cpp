@@ -1,6 +1,6 @@
 // The handling of one DataArrival: its order, and the unexpected-error path.
 #include "core/chat/build_prefixes.h"
-#include "core/chat/chunk_handler.h"
+#include "core/chat/read_handler.h"
 #include "stand_ins/recording_ports.h"
 #include "support/case_names.h"
 
@@ -16,7 +16,7 @@ using Log = std::vector<std::string>;
 class LoggingWatch final : public Watch {
 public:
     explicit LoggingWatch(Log& log) : log_(log) {}
-    void BeginChunk() override { log_.push_back("BeginChunk"); }
+    void BeginRead() override { log_.push_back("BeginRead"); }
     PromptHit FindPromptHit(const std::string&) override {
         log_.push_back("FindPromptHit");
         return PromptHit::None;
@@ -75,34 +75,34 @@ private:
     Log& log_;
 };
 
-class ChunkHandlerTest : public ::testing::Test {
+class ReadHandlerTest : public ::testing::Test {
 protected:
-    ChunkHandlerTest() { BuildPrefixes("", "", "", state); }
+    ReadHandlerTest() { BuildPrefixes("", "", "", state); }
 
     Log log;
     LoggingWatch watch{log};
     ScriptedData data{log};
     ScriptedSink sink{log};
     LoggingLogin login{log};
-    ProgramState state;
+    LinePrefixes state;
     stand_ins::RecordingMessageBox messages;
     stand_ins::RecordingProgramExit exit;
-    ChunkHandler handler{data, watch, sink, login, state, messages, exit};
+    ReadHandler handler{data, watch, sink, login, state, messages, exit};
 };
 
-TEST_F(ChunkHandlerTest, RunsTheStepsInOrderWithTheRawChunkLast) {
+TEST_F(ReadHandlerTest, RunsTheStepsInOrderWithTheRawChunkLast) {
     data.chunk = "1835 Q0ABC> <login:\r\n";
     handler.OnDataArrival();
     const std::string line = "<FONT face=Arial size=2 color=\"#0000FF\">1835 </font> "
                              "<FONT face=Arial size=2 color=\"#008000\">Q0ABC</font>"
                              "<FONT face=Arial size=2 color=\"#000000\">&gt; &lt;login:<br></font>";
-    EXPECT_EQ(log, (Log{"BeginChunk", "GetData", "FindPromptHit", "FindBodyHit",
+    EXPECT_EQ(log, (Log{"BeginRead", "GetData", "FindPromptHit", "FindBodyHit",
                         "AppendLine " + line, "AnswerPrompts 1835 Q0ABC> <login:\r\n"}));
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(exit.count, 0);
 }
 
-TEST_F(ChunkHandlerTest, TheDisplayLineLinksItsWebAddresses) {
+TEST_F(ReadHandlerTest, TheDisplayLineLinksItsWebAddresses) {
     data.chunk = "1835 Q0ABC> see https://example.org/log\r\n";
     handler.OnDataArrival();
     const std::string line =
@@ -113,13 +113,13 @@ TEST_F(ChunkHandlerTest, TheDisplayLineLinksItsWebAddresses) {
     EXPECT_EQ(log.at(4), "AppendLine " + line);
 }
 
-TEST_F(ChunkHandlerTest, FailedReadGivesAnEmptyChunkAndGoesOn) {
+TEST_F(ReadHandlerTest, FailedReadGivesAnEmptyChunkAndGoesOn) {
     for (bool throws : {false, true}) {
         log.clear();
         data.chunk = std::nullopt;
         data.throws = throws;
         handler.OnDataArrival();
-        EXPECT_EQ(log, (Log{"BeginChunk", "GetData", "FindBodyHit",
+        EXPECT_EQ(log, (Log{"BeginRead", "GetData", "FindBodyHit",
                             "AppendLine <FONT face=Arial size=2 color=\"#000000\"></font>",
                             "AnswerPrompts "}))
             << "throws=" << throws;
@@ -146,7 +146,7 @@ const FailureCase kFailureAfterTheReadShowsTheUnexpectedErrorAndEnds[] = {
 };
 
 class FailureAfterTheReadShowsTheUnexpectedErrorAndEnds
-    : public ChunkHandlerTest,
+    : public ReadHandlerTest,
       public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(FailureAfterTheReadShowsTheUnexpectedErrorAndEnds, Row) {
@@ -167,7 +167,7 @@ TEST_P(FailureAfterTheReadShowsTheUnexpectedErrorAndEnds, Row) {
     EXPECT_NE(log.back().rfind("AppendLine", 0), std::string::npos) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(ChunkHandlerTest, FailureAfterTheReadShowsTheUnexpectedErrorAndEnds,
+INSTANTIATE_TEST_SUITE_P(ReadHandlerTest, FailureAfterTheReadShowsTheUnexpectedErrorAndEnds,
                          ::testing::ValuesIn(kFailureAfterTheReadShowsTheUnexpectedErrorAndEnds),
                          test::CaseNames(&FailureCase::name));
 

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "core/chat/line_hold.h"
-#include "core/chat/program_state.h"
+#include "core/chat/line_prefixes.h"
 #include "core/chat/watch.h"
 #include "core/interfaces/line_sink.h"
 #include "core/interfaces/message_box.h"
@@ -22,11 +22,11 @@
 
 namespace velkor {
 
-class ChunkHandler {
+class ReadHandler {
 public:
-    ChunkHandler(ReceivedData& data, Watch& watch, LineSink& page, PromptAnswerer& login,
-                 ProgramState& state, MessageBox& messages, ProgramExit& exit,
-                 ReadListener* reads = nullptr, SecondTicker* holdTimer = nullptr);
+    ReadHandler(ReceivedData& data, Watch& watch, LineSink& page, PromptAnswerer& login,
+                LinePrefixes& state, MessageBox& messages, ProgramExit& exit,
+                ReadListener* reads = nullptr, SecondTicker* holdTimer = nullptr);
 
     void OnDataArrival();
     // The piece that waits for its line end is shown as it is now (the link ended).
@@ -47,7 +47,7 @@ private:
     Watch& watch_;
     LineSink& page_;
     PromptAnswerer& login_;
-    ProgramState& state_;
+    LinePrefixes& state_;
     MessageBox& messages_;
     ProgramExit& exit_;
     ReadListener* reads_;

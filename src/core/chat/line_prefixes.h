@@ -6,7 +6,7 @@
 
 namespace velkor {
 
-struct ProgramState {
+struct LinePrefixes {
     std::string FontPrefix;      // "<FONT face=Arial size=2" with the defaults; no colour, no ">"
     std::string ParagraphPrefix; // "<p style=\"line-height: 100%\">" with the default
 };
