@@ -4,19 +4,22 @@
 # display and settings stand side by side: neither may include the other. Every folder of src/
 # must have a rank here, every quoted include must name its header from src/ ("layer/...", the
 # layer one of these), and no include may climb with "..": a path that leaves its folder could
-# reach any layer unseen. tools/, tests/, bench/ and fuzz/ may include anything, so they are not
-# looked at.
+# reach any layer unseen. tests/ may include anything; tools/, bench/ and fuzz/ may include any
+# layer, but not the tests' harness (tests/support/: GoogleTest and the tests' wait limits,
+# "support/..." or GoogleTest's own headers), so that their programs and the stand-ins they share
+# build without it.
 #   scripts/check-layers.sh [SOURCE_ROOT]   check SOURCE_ROOT/src (default: this checkout)
 #   scripts/check-layers.sh --self-test     also prove on a scratch copy that a planted upward
 #                                           include, a sideways one, an include with ".." and
-#                                           one from no known layer are found
+#                                           one from no known layer, and the harness included
+#                                           from tools/, are found
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 # Prints one line per forbidden include; returns 1 when there is any. One grep and one awk over
 # the whole tree: the machines this runs on are busy.
 check() {
-    local root=$1
+    local root=$1 found=0
     [ -d "$root/src" ] || {
         echo "check-layers: no folder $root/src" >&2
         return 2
@@ -66,7 +69,20 @@ check() {
                 found = 1
             }
         }
-        END { exit found }'
+        END { exit found }' || found=1
+    # The tests' harness outside tests/.
+    local harness
+    harness=$(cd "$root" && for folder in tools bench fuzz; do
+        [ -d "$folder" ] || continue
+        grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' \
+            '^[[:space:]]*#[[:space:]]*include[[:space:]]*("support/|<(gtest|gmock)/)' "$folder" ||
+            true
+    done)
+    if [ -n "$harness" ]; then
+        printf '%s\n' "$harness" | sed 's/$/ (the tests'"'"' harness belongs to tests\/ alone)/'
+        found=1
+    fi
+    return $found
 }
 
 self_test() {
@@ -102,6 +118,20 @@ self_test() {
             status=1
         fi
     done
+    printf '#pragma once\n' >"$scratch/src/core/a.h"
+    mkdir -p "$scratch/tools/x"
+    printf '#include "core/a.h"\n' >"$scratch/tools/x/y.cpp"
+    if ! check "$scratch" >/dev/null; then
+        echo "check-layers self-test: a tool that includes a layer was refused" >&2
+        status=1
+    fi
+    for climb in '"support/test_time.h"' '<gtest/gtest.h>'; do
+        printf '#include %s\n' "$climb" >"$scratch/tools/x/y.cpp"
+        if check "$scratch" >/dev/null; then
+            echo "check-layers self-test: the include $climb in tools/ was not found" >&2
+            status=1
+        fi
+    done
     [ $status -eq 0 ] && echo "check-layers self-test: passed"
     return $status
 }
@@ -112,7 +142,7 @@ if [ "${1:-}" = "--self-test" ]; then
 fi
 root=${1:-$here/..}
 if check "$root"; then
-    echo "check-layers: no include goes up or sideways between the layers of src/"
+    echo "check-layers: no include goes up or sideways between the layers of src/, and none reaches the tests' harness from tools/, bench/ or fuzz/"
 else
     echo "check-layers: move the code or the interface into the lower layer (or inject it from above); the layers are listed at the top of scripts/check-layers.sh" >&2
     exit 1

@@ -9,6 +9,8 @@
 #include "settings/load_watch_settings.h"
 #include "settings/settings_table.h"
 
+#include <utility>
+
 namespace velkor {
 
 namespace {
@@ -43,8 +45,8 @@ Session::Session(const SessionPorts& ports, const SessionWindow& window)
           ports.socket, ChatLogIfOn(startup_, ports.chatLog),
           [&view = window.view] { return view.Password().Bytes(); },
           [this] { return login_.InLoginDialogue(); }),
-      sendingSocket_(socket_, readHandler_), readEnds_(socket_),
-      connection_(sendingSocket_, window.view, page_, settings_, ports.messages, ports.sleeper,
+      sendingSocket_(socket_, readHandler_), readEnds_(socket_), clearer_(*this),
+      connection_(sendingSocket_, window.view, clearer_, settings_, ports.messages, ports.sleeper,
                   *this),
       watch_(window.controls, connection_, WarningSound(startup_, ports), ports.programFolder),
       addressedWatch_(
@@ -80,7 +82,19 @@ void Session::OnConnected() {
     }
 }
 
+void Session::ClearThenRead::ClearChat() {
+    ++session_.clearing_;
+    session_.page_.ClearChat();
+    if (--session_.clearing_ == 0 && std::exchange(session_.readWaits_, false)) {
+        session_.OnDataArrival();
+    }
+}
+
 void Session::OnDataArrival() {
+    if (clearing_ > 0) {
+        readWaits_ = true; // the clear's end reads it
+        return;
+    }
     readHandler_.OnDataArrival();
     // On the chat once the traffic has begun after the password: the password alone may still
     // be refused.

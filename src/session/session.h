@@ -118,6 +118,19 @@ private:
         ReadHandler& handler_;
     };
 
+    // The connect click's clear of the chat page, which waits while the page file loads and
+    // lets the window's events run meanwhile: a read that comes during the wait stays in the
+    // socket and is handled once the page is empty, so it is neither cleared away nor shown
+    // before the page has a body.
+    class ClearThenRead final : public ChatClearer {
+    public:
+        explicit ClearThenRead(Session& session) : session_(session) {}
+        void ClearChat() override;
+
+    private:
+        Session& session_;
+    };
+
     // ConnectionEvents: a new connection goes to the automatic login, data to the read handler.
     void OnConnected() override;
     void OnDataArrival() override;
@@ -142,6 +155,9 @@ private:
     LoggingSocket socket_; // the platform's socket, with the chat log beside it
     ShowHeldBeforeSend sendingSocket_;
     ReadEndTap readEnds_; // the received stream, as the read handler reads it
+    ClearThenRead clearer_;
+    int clearing_ = 0;       // ClearChat calls under way (a click inside the wait adds one)
+    bool readWaits_ = false; // a read came while the page was being cleared
     Connection connection_;
     TextWatch watch_;
     AddressedWatch addressedWatch_; // lines that begin with "(own callsign)"

@@ -8,8 +8,8 @@
 #include "session/session.h"
 #include "stand_ins/observed_socket.h"
 #include "stand_ins/plain_controls.h"
-#include "stand_ins/qt/loopback_peers.h"
 #include "stand_ins/session_stand_ins.h"
+#include "support/stand_ins/loopback_peers.h"
 #include "support/temp_folder.h"
 #include "support/text_checks.h"
 

@@ -2,7 +2,7 @@
 // HTML view, settings file, secret service and sound, driven by clicks and keys. Only the
 // message box and the end of the program are fakes: either would stop the test.
 #include "desktop_window.h"
-#include "stand_ins/qt/loopback_peers.h"
+#include "support/stand_ins/loopback_peers.h"
 #include "support/temp_folder.h"
 #include "support/text_checks.h"
 

@@ -3,7 +3,7 @@
 // keeps answering (its event loop runs, a typed line goes out), the status line says what the
 // connection's events say, and the page and the process stay bounded.
 #include "desktop_window.h"
-#include "stand_ins/qt/loopback_peers.h"
+#include "support/stand_ins/loopback_peers.h"
 #include "support/temp_folder.h"
 
 #include <QLabel>

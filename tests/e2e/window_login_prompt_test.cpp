@@ -3,7 +3,7 @@
 // turns hidden at the password prompt, and the right password typed there logs in. It is sent
 // once, never kept in the input history or the chat log, and the stored password stays.
 #include "desktop_window.h"
-#include "stand_ins/qt/loopback_peers.h"
+#include "support/stand_ins/loopback_peers.h"
 #include "support/temp_folder.h"
 #include "support/text_checks.h"
 

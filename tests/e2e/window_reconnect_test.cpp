@@ -3,8 +3,8 @@
 // chat and the log say so, the desktop is notified, and the client logs in again by itself,
 // the chat kept. A server that then refuses the login stops the reconnecting at once.
 #include "desktop_window.h"
-#include "stand_ins/qt/fake_notifications.h"
-#include "stand_ins/qt/loopback_peers.h"
+#include "support/stand_ins/fake_notifications.h"
+#include "support/stand_ins/loopback_peers.h"
 #include "support/temp_folder.h"
 #include "support/text_checks.h"
 

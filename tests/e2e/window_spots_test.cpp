@@ -1,7 +1,7 @@
 // The spots table fed by velkor-chat-sim: the spots of its traffic and of its DX list reach
 // the table through the real socket and window, and a Connect keeps them.
 #include "desktop_window.h"
-#include "stand_ins/qt/loopback_peers.h"
+#include "support/stand_ins/loopback_peers.h"
 #include "support/temp_folder.h"
 #include "ui/spots/spots_window.h"
 

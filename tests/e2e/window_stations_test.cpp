@@ -2,8 +2,8 @@
 // list by itself, the answer fills the table, the traffic's log-out notice greys a row, and
 // the chat's callsign actions work on a row.
 #include "desktop_window.h"
-#include "stand_ins/qt/loopback_peers.h"
 #include "support/model_cells.h"
+#include "support/stand_ins/loopback_peers.h"
 #include "support/temp_folder.h"
 #include "ui/stations/station_table_model.h"
 #include "ui/stations/stations_window.h"

@@ -2,7 +2,7 @@
 // every key, the user is told once (after leaving the box) that the credential store could not
 // keep the password, the automatic login still sends it, and no file ever holds it.
 #include "desktop_window.h"
-#include "stand_ins/qt/loopback_peers.h"
+#include "support/stand_ins/loopback_peers.h"
 #include "support/temp_folder.h"
 #include "support/test_time.h"
 #include "support/text_checks.h"

@@ -4,7 +4,7 @@
 #include "platform/station/hamlib_library.h"
 #include "platform/station/hamlib_radio.h"
 #include "platform/station/hamlib_rotator.h"
-#include "stand_ins/qt/hamlib_daemons.h"
+#include "support/stand_ins/hamlib_daemons.h"
 #include "support/station_event_logs.h"
 #include "support/test_time.h"
 

@@ -1,8 +1,11 @@
-// KeychainCredentialStore against the real secret service of the test session, and without
-// any secret service at all: then every call fails at once and IniSettings says so.
+// KeychainCredentialStore against the real secret service of the test session; without any
+// secret service at all, when every call fails at once and IniSettings says so; and against a
+// secret service that never answers, when every call gives up after the store's timeout while
+// the caller's event loop runs on.
 #include "platform/desktop/keychain_credential_store.h"
 #include "settings/ini_settings.h"
 #include "stand_ins/recording_ports.h"
+#include "support/stand_ins/silent_dbus_service.h"
 #include "support/temp_folder.h"
 #include "support/test_time.h"
 #include "support/text_checks.h"
@@ -12,6 +15,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -135,27 +139,86 @@ TEST(KeychainWithoutSecretService, DISABLED_InChild) {
     EXPECT_EQ(messages.shown[0].text.find("VelkorClient.ini"), std::string::npos);
 }
 
-TEST(KeychainWithoutSecretService, FailsAtOnceAndIniSettingsShowsTheMessage) {
+// Runs the disabled test `name` in a child process with this session bus address and no
+// display; its output when it passed in the parent's time, a test failure otherwise. The
+// parent's event loop runs meanwhile.
+void ExpectPassesInChild(const QString& name, const QString& busAddress) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/velkor-test-bus");
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", busAddress);
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=KeychainWithoutSecretService.DISABLED_InChild",
-                 "--gtest_also_run_disabled_tests"});
+                {"--gtest_filter=" + name, "--gtest_also_run_disabled_tests"});
     ASSERT_TRUE(child.waitForStarted());
-    const bool finished = child.waitForFinished(test::ScaledMs(60000));
+    const bool finished = QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; },
+                                          test::ScaledMs(60000));
     if (!finished) {
         child.kill();
         child.waitForFinished();
     }
     const std::string output = child.readAll().toStdString();
-    ASSERT_TRUE(finished) << "the store hangs without a secret service\n" << output;
+    ASSERT_TRUE(finished) << "the store hangs\n" << output;
     EXPECT_EQ(child.exitCode(), 0) << output;
     EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+}
+
+TEST(KeychainWithoutSecretService, FailsAtOnceAndIniSettingsShowsTheMessage) {
+    ExpectPassesInChild("KeychainWithoutSecretService.DISABLED_InChild",
+                        "unix:path=/nonexistent/velkor-test-bus");
+}
+
+// Runs in a child process whose session bus is a private one, where the secret service's name
+// is held by a service that takes every call and never answers.
+TEST(KeychainNeverAnswering, DISABLED_InChild) {
+    constexpr std::chrono::milliseconds kTimeout{300};
+    KeychainCredentialStore store(OwnServiceName(), kTimeout);
+    // The caller's timers tick while the store waits: the window is not frozen.
+    int ticks = 0;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start();
+    // Each call ends by the store's own timeout, long before the bus gives up on an unanswered
+    // call (25 s).
+    const auto ExpectGivesUp = [&](const auto& call) {
+        ticks = 0;
+        const auto began = std::chrono::steady_clock::now();
+        call();
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(20));
+        EXPECT_GT(ticks, 0);
+    };
+    ExpectGivesUp([&] {
+        const StoredPassword read = store.ReadPassword();
+        EXPECT_FALSE(read.ok);
+        EXPECT_EQ(read.value, std::nullopt);
+    });
+    ExpectGivesUp([&] { EXPECT_FALSE(store.WritePassword("secret")); });
+
+    // As the user meets it: a typed password stays in memory, out of the file, and the message
+    // names the store.
+    test::TempFolder folder;
+    stand_ins::RecordingMessageBox messages;
+    IniSettings settings(folder.path(), store, messages);
+    ExpectGivesUp([&] { settings.WriteIni("LOGIN", "Password", Windows1252Text("typed")); });
+    EXPECT_EQ(settings.ReadIni("LOGIN", "Password").Bytes(), "typed");
+    EXPECT_FALSE(fs::exists(folder.path() / "VelkorClient.ini"));
+    settings.ReportUnkeptPassword();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "The password cannot be kept: the desktop's credential store (Secret Service) could "
+              "not take it.\r\nIt stays in memory until the program ends, so the automatic login "
+              "still works, and it will be asked for at each start. It is never written to the "
+              "settings file.");
+}
+
+TEST(KeychainNeverAnswering, EachCallGivesUpAfterTheTimeoutWhileTheCallerRunsOn) {
+    stand_ins::PrivateSessionBus bus;
+    stand_ins::SilentService secrets(bus.Address(), "org.freedesktop.secrets");
+    ExpectPassesInChild("KeychainNeverAnswering.DISABLED_InChild", bus.Address());
+    EXPECT_GT(secrets.calls, 0) << "the store never reached the silent service";
 }
 
 } // namespace

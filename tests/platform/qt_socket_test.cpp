@@ -3,7 +3,7 @@
 #include "connection/connection.h"
 #include "platform/net/qt_socket.h"
 #include "stand_ins/connection_rig.h"
-#include "stand_ins/qt/loopback_peers.h"
+#include "support/stand_ins/loopback_peers.h"
 #include "support/test_time.h"
 
 #include <QTcpServer>

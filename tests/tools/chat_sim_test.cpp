@@ -1,7 +1,7 @@
 // velkor-chat-sim started as a real process and talked to over loopback: the login dialogue,
 // the echo, command answers, traffic shapes and the faults it makes on request.
-#include "stand_ins/qt/loopback_peers.h"
 #include "support/case_names.h"
+#include "support/stand_ins/loopback_peers.h"
 
 #include <QDir>
 #include <QFile>

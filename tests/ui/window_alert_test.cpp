@@ -3,7 +3,7 @@
 // one per quiet time, the rest counted into the next.
 #include "platform/desktop/dbus_notifier.h"
 #include "stand_ins/manual_ticker.h"
-#include "stand_ins/qt/fake_notifications.h"
+#include "support/stand_ins/fake_notifications.h"
 #include "ui/window/background_alerter.h"
 #include "window_fixture.h"
 

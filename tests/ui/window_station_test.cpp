@@ -3,7 +3,7 @@
 // bearing checked against hamlib's own qrb()), the "Station" dialog stores and tests, and with
 // nothing set nothing of it shows.
 #include "core/spots/dx_spot.h"
-#include "stand_ins/qt/hamlib_daemons.h"
+#include "support/stand_ins/hamlib_daemons.h"
 #include "ui/spots/spot_table_model.h"
 #include "ui/spots/spots_window.h"
 #include "ui/station/station_dialog.h"

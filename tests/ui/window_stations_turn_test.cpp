@@ -1,6 +1,6 @@
 // A stations row's menu with a rotator set: "Turn antenna to CALL" turns hamlib's rotctld on
 // 127.0.0.1 toward the station's locator (the bearing checked against hamlib's own qrb()).
-#include "stand_ins/qt/hamlib_daemons.h"
+#include "support/stand_ins/hamlib_daemons.h"
 #include "ui/stations/stations_window.h"
 #include "window_fixture.h"
 

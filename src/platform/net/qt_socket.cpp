@@ -130,13 +130,16 @@ void QtSocket::HandleReadyRead() {
     if (events_ != nullptr) {
         events_->OnDataArrival();
     }
-    // Qt says readyRead only when new bytes come in: what a bounded read left is announced
-    // here, after the window has had its turn.
+    // Qt says readyRead only when new bytes come in: what a bounded read left (or a read that
+    // the handler left for later) is announced here, after the window has had its turn, unless
+    // it has been read by then.
     if (events_ != nullptr && !moreToRead_ && socket_.isOpen() && socket_.bytesAvailable() > 0) {
         moreToRead_ = true;
         QTimer::singleShot(0, &receiver_, [this] {
-            if (moreToRead_) {
+            if (moreToRead_ && socket_.isOpen() && socket_.bytesAvailable() > 0) {
                 HandleReadyRead();
+            } else {
+                moreToRead_ = false;
             }
         });
     }
