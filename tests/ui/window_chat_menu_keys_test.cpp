@@ -1,14 +1,18 @@
 // The chat view's context menu by keyboard: Shift+F10 and the Menu key open it on the word at
-// the caret with an entry active, and a locator's distance and bearing come first.
+// the caret with an entry active, and a locator's distance and bearing come first; the keys that
+// its entries show are the window's own, each defined once.
+#include "support/menu_entry.h"
 #include "window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <map>
 
 namespace velkor::test {
 namespace {
@@ -72,6 +76,50 @@ TEST_F(WindowChatMenuKeysTest, ShiftF10AndTheMenuKeyOpenTheMenuAtTheCaret) {
         << onCall.entries.join(", ").toStdString();
     EXPECT_FALSE(onCall.entries.join(",").contains("LocatorTipAction"));
     EXPECT_FALSE(onCall.active.isEmpty());
+}
+
+// An entry's key works with the menu closed only as an action of the window; two shortcuts of one
+// window with the same key both stay silent (Qt finds them ambiguous).
+TEST_F(WindowChatMenuKeysTest, TheKeysThatTheMenuShowsAreTheWindowsOwnAndEachKeyIsDefinedOnce) {
+    Start();
+    ShowActive();
+    auto* view = Control<QTextBrowser>("WebBrowser1");
+    const std::map<QString, QKeySequence> expected{
+        {"ChatServerAction", QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+        {"PreferencesAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
+        {"SpotsWindowAction", QKeySequence(Qt::Key_F2)},
+        {"StationsWindowAction", QKeySequence(Qt::Key_F4)},
+        {"StationAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+    };
+    std::map<QString, QKeySequence> shown;
+    QTimer::singleShot(0, view, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const auto& [name, key] : expected) {
+            QAction* entry = MenuEntry(*menu, name);
+            if (entry != nullptr && window->actions().contains(entry)) {
+                shown[name] = entry->shortcut();
+            }
+        }
+        menu->close();
+    });
+    emit view->customContextMenuRequested(QPoint(10, 10));
+    EXPECT_EQ(shown, expected);
+
+    std::map<QString, int> definitions;
+    for (const QAction* action : window->actions()) {
+        ++definitions[action->shortcut().toString()];
+    }
+    for (const QShortcut* shortcut : window->findChildren<QShortcut*>()) {
+        const auto* owner = qobject_cast<const QWidget*>(shortcut->parent());
+        if (owner != nullptr && owner->window() == window.get()) {
+            ++definitions[shortcut->key().toString()];
+        }
+    }
+    for (const auto& [key, count] : definitions) {
+        EXPECT_EQ(count, 1) << key.toStdString();
+    }
+    EXPECT_EQ(definitions.count("F2"), 1U);
 }
 
 } // namespace

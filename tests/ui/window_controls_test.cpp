@@ -1,8 +1,7 @@
-// The window's controls: names, kinds, captions, tooltips and places at start as the control
-// table gives them, the tab order and the spoken names as the user meets them, states at
-// start, and the default button.
+// The window's controls: names, kinds, captions, tooltips, places and spoken names at start,
+// the control table's tab order, the tab order and the spoken names as the user meets them,
+// states at start, and the default button.
 #include "ui/window/control_table.h"
-#include "ui/window/twips.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
@@ -19,36 +18,12 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 
 namespace velkor::test {
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The Qt class that a control of each kind is, or derives from.
-const char* QtClassOf(ControlKind kind) {
-    switch (kind) {
-    case ControlKind::ChatView:
-        return "QTextBrowser";
-    case ControlKind::Button:
-        return "QPushButton";
-    case ControlKind::Frame:
-        return "QGroupBox";
-    case ControlKind::TextBox:
-        return "QLineEdit";
-    case ControlKind::CheckBox:
-        return "QCheckBox";
-    case ControlKind::Picker:
-        return "QComboBox";
-    case ControlKind::Label:
-        return "QLabel";
-    }
-    return "";
-}
 
 QString CaptionOf(QWidget* widget) {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -63,35 +38,277 @@ QString CaptionOf(QWidget* widget) {
     return {};
 }
 
+// The names of the controls that the window or one of its frames shows.
+std::vector<QString> ShownControls(const QWidget& window) {
+    std::vector<QString> names;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        const bool ownControl =
+            control->parentWidget() == &window || control->parentWidget()->inherits("QGroupBox");
+        if (ownControl && !control->isWindow() && control->isVisibleTo(&window)) {
+            names.push_back(control->objectName());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Each control as the user meets it at start: its class, the frame that holds it, caption,
+// tooltip, place in pixels (15 twips to a pixel) and the name a screen reader says.
 TEST_F(WindowTest, EveryControlHasItsNameKindCaptionTooltipAndPlace) {
     Start();
-    for (const ControlSpec& row : kControlTable) {
-        SCOPED_TRACE(std::string(row.name));
-        QWidget* control = Control(std::string(row.name).c_str());
+    struct ControlCase {
+        const char* name;
+        const char* qtClass;
+        const char* parent;
+        const char* caption;
+        const char* toolTip;
+        std::array<int, 4> place; // left, top, width, height
+        const char* spokenName;
+    };
+    const char* const watchTip = "Enter a text to watch";
+    const char* const promptTip = "Tick this box to watch the text also in the chat prompt";
+    const ControlCase cases[] = {
+        {"WebBrowser1", "QTextBrowser", "WPrincipal", "", "", {5, 8, 579, 421}, "Chat"},
+        {"BConectar",
+         "QPushButton",
+         "WPrincipal",
+         "&Connect",
+         "Connect to the chat",
+         {597, 5, 82, 19},
+         "Connect"},
+        {"BDDesconectar",
+         "QPushButton",
+         "WPrincipal",
+         "&Disconnect",
+         "Disconnect from the chat",
+         {597, 27, 82, 19},
+         "Disconnect"},
+        {"Frame1",
+         "QGroupBox",
+         "WPrincipal",
+         "Your callsign",
+         "",
+         {591, 48, 113, 37},
+         "Your callsign"},
+        {"TBIndicativo",
+         "QLineEdit",
+         "Frame1",
+         "",
+         "Enter your callsing",
+         {3, 14, 102, 19},
+         "Enter your callsing"},
+        {"Frame2",
+         "QGroupBox",
+         "WPrincipal",
+         "Your password",
+         "",
+         {591, 87, 113, 37},
+         "Your password"},
+        {"TBPassword",
+         "QLineEdit",
+         "Frame2",
+         "",
+         "Enter your Velkor's chat password",
+         {3, 14, 102, 19},
+         "Enter your Velkor's chat password"},
+        {"Frame3",
+         "QGroupBox",
+         "WPrincipal",
+         "Texts to watch",
+         "",
+         {591, 134, 118, 224},
+         "Texts to watch"},
+        {"TBWatch1_0",
+         "QLineEdit",
+         "Frame3",
+         "",
+         watchTip,
+         {2, 17, 86, 19},
+         "Enter a text to watch, row 1"},
+        {"CBPrompt_0",
+         "QCheckBox",
+         "Frame3",
+         "",
+         promptTip,
+         {97, 18, 15, 15},
+         "Tick this box to watch the text also in the chat prompt, row 1"},
+        {"TBWatch1_1",
+         "QLineEdit",
+         "Frame3",
+         "",
+         watchTip,
+         {2, 38, 86, 19},
+         "Enter a text to watch, row 2"},
+        {"CBPrompt_1",
+         "QCheckBox",
+         "Frame3",
+         "",
+         promptTip,
+         {97, 39, 18, 15},
+         "Tick this box to watch the text also in the chat prompt, row 2"},
+        {"TBWatch1_2",
+         "QLineEdit",
+         "Frame3",
+         "",
+         watchTip,
+         {2, 58, 86, 19},
+         "Enter a text to watch, row 3"},
+        {"CBPrompt_2",
+         "QCheckBox",
+         "Frame3",
+         "",
+         promptTip,
+         {97, 60, 15, 15},
+         "Tick this box to watch the text also in the chat prompt, row 3"},
+        {"TBWatch1_3",
+         "QLineEdit",
+         "Frame3",
+         "",
+         watchTip,
+         {2, 79, 86, 19},
+         "Enter a text to watch, row 4"},
+        {"CBPrompt_3",
+         "QCheckBox",
+         "Frame3",
+         "",
+         promptTip,
+         {97, 82, 15, 15},
+         "Tick this box to watch the text also in the chat prompt, row 4"},
+        {"TBWatch1_4",
+         "QLineEdit",
+         "Frame3",
+         "",
+         watchTip,
+         {2, 99, 86, 19},
+         "Enter a text to watch, row 5"},
+        {"CBPrompt_4",
+         "QCheckBox",
+         "Frame3",
+         "",
+         promptTip,
+         {97, 102, 15, 15},
+         "Tick this box to watch the text also in the chat prompt, row 5"},
+        {"TBWatch1_5",
+         "QLineEdit",
+         "Frame3",
+         "",
+         watchTip,
+         {2, 120, 86, 19},
+         "Enter a text to watch, row 6"},
+        {"CBPrompt_5",
+         "QCheckBox",
+         "Frame3",
+         "",
+         promptTip,
+         {97, 123, 15, 14},
+         "Tick this box to watch the text also in the chat prompt, row 6"},
+        {"TBWatch1_6",
+         "QLineEdit",
+         "Frame3",
+         "",
+         watchTip,
+         {2, 141, 86, 19},
+         "Enter a text to watch, row 7"},
+        {"CBPrompt_6",
+         "QCheckBox",
+         "Frame3",
+         "",
+         promptTip,
+         {97, 142, 15, 15},
+         "Tick this box to watch the text also in the chat prompt, row 7"},
+        {"TBWatch1_7",
+         "QLineEdit",
+         "Frame3",
+         "",
+         watchTip,
+         {2, 162, 86, 19},
+         "Enter a text to watch, row 8"},
+        {"CBPrompt_7",
+         "QCheckBox",
+         "Frame3",
+         "",
+         promptTip,
+         {97, 164, 15, 15},
+         "Tick this box to watch the text also in the chat prompt, row 8"},
+        {"TBWatch1_8",
+         "QLineEdit",
+         "Frame3",
+         "",
+         watchTip,
+         {2, 182, 86, 19},
+         "Enter a text to watch, row 9"},
+        {"CBPrompt_8",
+         "QCheckBox",
+         "Frame3",
+         "",
+         promptTip,
+         {97, 184, 15, 15},
+         "Tick this box to watch the text also in the chat prompt, row 9"},
+        {"CBSound",
+         "QCheckBox",
+         "Frame3",
+         "S&ound",
+         "Tick this box to hear a warning sound",
+         {4, 206, 109, 13},
+         "Sound"},
+        {"Frame4", "QGroupBox", "WPrincipal", "Command", "", {593, 389, 118, 45}, "Command"},
+        {"Comando",
+         "QComboBox",
+         "Frame4",
+         "",
+         "Choose a chat command",
+         {7, 16, 102, 21},
+         "Choose a chat command"},
+        {"CBIrAFin",
+         "QCheckBox",
+         "WPrincipal",
+         "Autom. alignment",
+         "Tick this box to automatically align to the bottom",
+         {591, 366, 122, 16},
+         "Autom. alignment"},
+        {"Label1", "QLabel", "WPrincipal", "Text:", "", {4, 441, 32, 12}, "Text:"},
+        {"tb",
+         "QLineEdit",
+         "WPrincipal",
+         "",
+         "Enter the text to send",
+         {40, 437, 538, 20},
+         "Enter the text to send"},
+        {"BEnviar",
+         "QPushButton",
+         "WPrincipal",
+         "&Send text",
+         "Send the text to the chat",
+         {602, 438, 82, 22},
+         "Send text"},
+        {"LEstado", "QLabel", "WPrincipal", "", "", {2, 464, 678, 18}, "Status"},
+    };
+    std::vector<QString> names;
+    for (const ControlCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        names.emplace_back(QString::fromLatin1(c.name));
+        QWidget* control = Control(c.name);
         ASSERT_NE(control, nullptr);
-        EXPECT_TRUE(control->inherits(QtClassOf(row.kind))) << control->metaObject()->className();
-        EXPECT_EQ(control->parentWidget()->objectName(),
-                  row.parent.empty() ? QStringLiteral("WPrincipal") : Text(row.parent));
-        EXPECT_EQ(CaptionOf(control), Text(row.caption));
-        EXPECT_EQ(control->toolTip(), Text(row.toolTip));
-        const TwipsPlace& place = row.place;
-        EXPECT_EQ(control->geometry(), TwipsRect(place.left, place.top, place.width, place.height));
-        EXPECT_EQ(control->accessibleName(), Text(SpokenName(row)));
+        EXPECT_TRUE(control->inherits(c.qtClass)) << control->metaObject()->className();
+        EXPECT_EQ(control->parentWidget()->objectName(), c.parent);
+        EXPECT_EQ(CaptionOf(control), QString::fromUtf8(c.caption));
+        EXPECT_EQ(control->toolTip(), QString::fromUtf8(c.toolTip));
+        const QRect place = control->geometry();
+        EXPECT_EQ((std::array{place.x(), place.y(), place.width(), place.height()}), c.place);
+        EXPECT_EQ(control->accessibleName(), QString::fromUtf8(c.spokenName));
         EXPECT_FALSE(control->accessibleName().isEmpty());
     }
+    // And no other control.
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(ShownControls(*window), names);
 }
 
 // Every control that the window or a frame shows is in the table, and the table's tab indexes make
 // one unbroken order.
 TEST_F(WindowTest, TheTableHoldsEveryControlAndOneTabOrder) {
     Start();
-    for (const QWidget* control : window->findChildren<QWidget*>()) {
-        const bool ownControl = control->parentWidget() == window.get() ||
-                                control->parentWidget()->inherits("QGroupBox");
-        if (ownControl && !control->isWindow() && control->isVisibleTo(window.get())) {
-            EXPECT_TRUE(FindControl(control->objectName().toStdString()).has_value())
-                << control->objectName().toStdString();
-        }
+    for (const QString& name : ShownControls(*window)) {
+        EXPECT_TRUE(FindControl(name.toStdString()).has_value()) << name.toStdString();
     }
     std::vector<int> indexes;
     for (const ControlSpec& row : kControlTable) {

@@ -2,6 +2,7 @@
 // setting with its sentence, values set by hand shown as the client takes them, and each
 // change written at once (the zoom and the scrollback counting at once too).
 #include "settings/preference_rows.h"
+#include "support/menu_entry.h"
 #include "ui/window/preferences_dialog.h"
 #include "window_fixture.h"
 
@@ -113,7 +114,7 @@ TEST_F(WindowPreferencesTest, TheChatsContextMenuOpensIt) {
     QTimer::singleShot(0, view, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        auto* entry = menu->findChild<QAction*>(QStringLiteral("PreferencesAction"));
+        auto* entry = MenuEntry(*menu, QStringLiteral("PreferencesAction"));
         menu->close();
         if (entry != nullptr) {
             found = true;

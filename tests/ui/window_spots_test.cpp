@@ -1,4 +1,5 @@
 // The DX spots window and the chat view's callsign actions, through the window fixture.
+#include "support/menu_entry.h"
 #include "ui/chat_view/locator_tips.h"
 #include "ui/spots/spots_window.h"
 #include "window_fixture.h"
@@ -41,7 +42,7 @@ protected:
             if (menu == nullptr) {
                 return;
             }
-            auto* entry = menu->findChild<QAction*>(QString::fromLatin1(action));
+            auto* entry = MenuEntry(*menu, QString::fromLatin1(action));
             menu->close();
             if (entry != nullptr && entry->isEnabled()) {
                 found = true;

@@ -1,5 +1,6 @@
 // The stations window through the window fixture: F4 and the chat menu's entry, its place in
 // section STATIONS, the own locator of the spots window, a log-in told while it is active.
+#include "support/menu_entry.h"
 #include "ui/spots/spots_window.h"
 #include "ui/stations/stations_window.h"
 #include "window_fixture.h"
@@ -55,7 +56,7 @@ TEST_F(WindowStationsTest, F4AndTheMenuEntryOpenTheWindowWhichKeepsItsPlace) {
     QTimer::singleShot(0, view, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        auto* entry = menu->findChild<QAction*>("StationsWindowAction");
+        auto* entry = MenuEntry(*menu, QStringLiteral("StationsWindowAction"));
         menu->close();
         if (entry != nullptr) {
             found = true;

@@ -30,8 +30,12 @@ WindowStation::WindowStation(QWidget& window, SettingsStore& settings, SpotsWind
     connect(station_, &StationController::Changed, this,
             [this, &link] { link.SetSuffix(station_->TitleSuffix()); });
     link.SetSuffix(station_->TitleSuffix());
-    auto* dialog = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &window);
-    connect(dialog, &QShortcut::activated, this, &WindowStation::OpenDialog);
+    // One action for the key and the chat view's menu, which shows the key beside it.
+    dialogAction_ = new QAction(QStringLiteral("Station\u2026"), &window);
+    dialogAction_->setObjectName(QStringLiteral("StationAction"));
+    dialogAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    window.addAction(dialogAction_);
+    connect(dialogAction_, &QAction::triggered, this, &WindowStation::OpenDialog);
     auto* stop = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), &window);
     connect(stop, &QShortcut::activated, station_, &StationController::StopAntenna);
 }
@@ -48,10 +52,7 @@ void WindowStation::OpenDialog() {
 }
 
 void WindowStation::AddChatActions(QMenu& menu, const QTextBrowser& view, QPoint viewportPoint) {
-    QAction* entry = menu.addAction(QStringLiteral("Station\u2026"));
-    entry->setObjectName(QStringLiteral("StationAction"));
-    entry->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    connect(entry, &QAction::triggered, this, &WindowStation::OpenDialog);
+    menu.addAction(dialogAction_);
     AddStationActions(menu, *station_, ChatTarget(view, viewportPoint, spots_),
                       spotsWindow_.OwnLocator());
 }

@@ -9,6 +9,7 @@
 
 #include <QObject>
 
+class QAction;
 class QMenu;
 class QPoint;
 class QTextBrowser;
@@ -43,6 +44,7 @@ private:
     SpotsWindow& spotsWindow_;
     SpotTableModel& spots_;
     StationController* station_;
+    QAction* dialogAction_ = nullptr; // "Station…", Ctrl+Shift+S
 };
 
 } // namespace velkor

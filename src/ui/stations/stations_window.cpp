@@ -155,12 +155,7 @@ void StationsWindow::ShowRowMenu(const QPoint& position) {
     }
     auto menu = std::make_unique<QMenu>(this);
     menu->setObjectName(QStringLiteral("StationMenu"));
-    for (const StationAction& action : actions_) {
-        QAction* entry = menu->addAction(action.label + QLatin1Char(' ') + call);
-        entry->setObjectName(action.objectName);
-        entry->setEnabled(action.enabled());
-        connect(entry, &QAction::triggered, this, [run = action.run, call] { run(call); });
-    }
+    AddCallsignEntries(*menu, actions_, call);
     if (moreEntries_) {
         const QModelIndex current = table_->currentIndex();
         moreEntries_(*menu, call,

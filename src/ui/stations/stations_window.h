@@ -7,6 +7,7 @@
 #pragma once
 
 #include "settings/settings_store.h"
+#include "ui/chat_view/callsign_actions.h"
 #include "ui/window/kept_place.h"
 
 #include <QString>
@@ -29,13 +30,8 @@ class SpokenNotice;
 class StationFilterProxy;
 class StationTableModel;
 
-// One entry of a row's menu: "Address" with the callsign after it, say.
-struct StationAction {
-    QString label; // the callsign is added after it
-    QString objectName;
-    std::function<void(const QString& callsign)> run;
-    std::function<bool()> enabled = [] { return true; };
-};
+// One entry of a row's menu: the chat's callsign actions.
+using StationAction = CallsignAction;
 
 class StationsWindow final : public QWidget {
     Q_OBJECT

@@ -17,6 +17,8 @@
 #include "ui/accessibility/spoken_notice.h"
 #include "ui/accessibility/status_speaker.h"
 #include "ui/accessibility/watch_hit_announcer.h"
+#include "ui/chat_view/callsign_actions.h"
+#include "ui/chat_view/chat_context_menu.h"
 #include "ui/chat_view/chat_menu_keys.h"
 #include "ui/chat_view/chat_view_palette.h"
 #include "ui/chat_view/chat_word_at.h"
@@ -56,6 +58,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -96,6 +99,41 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     : platform_(platform), link_(std::make_unique<WindowLink>(*this, QString::fromLatin1(kTitle))) {
     InitUiResources();
     SpeechChannel::Of(*this).SetTiming(platform_.speech);
+    SetUpTrafficListeners();
+    CreateControls();
+    SetUpSession();
+    SetUpSideWindows();
+    SetUpChatTips();
+    ApplyViewSettings();
+    SetUpSpeech(); // before the start-up fills any control
+    SetTabOrder(*this);
+    WireEvents();
+    SetUpKeys();
+    SetUpWindowActions();
+    SetUpChatMenu();
+    const StartupSettings startup = Load();
+    SetUpAlerts(startup);
+    SetUpPlace();
+    AskForServerAtFirstStart(startup);
+}
+
+WPrincipal::~WPrincipal() {
+    if (platform_.notifier != nullptr) {
+        platform_.notifier->SetClicked({}); // the notifier may outlive the window
+    }
+}
+
+std::string WPrincipal::PageText() const {
+    return session_->PageText();
+}
+
+ConnectionView& WPrincipal::ConnectionControls() {
+    return *connectionView_;
+}
+
+// Before the controls, so that the line speaker's announcement comes first among the window's
+// children.
+void WPrincipal::SetUpTrafficListeners() {
     lineSpeaker_ = new ReceivedLineSpeaker(*this);
     spots_ = new SpotTableModel(this);
     spotsFeed_ = new SpotsFeed(*spots_, this);
@@ -103,7 +141,64 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     stationsFeed_ = new StationsFeed(*stations_, this);
     reads_.Add(*spotsFeed_);
     reads_.Add(*stationsFeed_);
-    CreateControls();
+}
+
+void WPrincipal::CreateControls() {
+    setObjectName(QStringLiteral("WPrincipal"));
+    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/velkor-client.png")));
+    setAccessibleName(QString::fromLatin1(kTitle));
+    resize(TwipsToPixels(10740), TwipsToPixels(7710)); // the client area
+    // The places and sizes leave room for captions in an 8-point face; the desktop's usual
+    // 9 to 11 points would cut the longer ones off.
+    QFont smaller = font();
+    smaller.setPointSizeF(8);
+    setFont(smaller);
+
+    controls_ = MakeWindowControls(*this, *this);
+
+    // The connection buttons wait for Timer1; everything else responds from the start.
+    controls_.BConectar->setEnabled(false);
+    controls_.BDDesconectar->setEnabled(false);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(platform_.connectButtonsDelay);
+    Timer1->setTimerType(Qt::PreciseTimer); // a coarse timer may tick up to 5 % early
+    TimerAlineacion = new QTimer(this);
+    TimerAlineacion->setObjectName(QStringLiteral("TimerAlineacion"));
+    TimerAlineacion->setInterval(500);
+
+    controls_.tb->setFocus();
+    overflow_ = new WindowOverflow(*this, [this](int reservedWidth) {
+        LayOutWindow(*this, reservedWidth);
+    }); // owned by the window
+}
+
+// Beside the controls: find in the chat and the keys of its tables, menu and links; the
+// announcement of the picker's entries; Up and Down in tb.
+void WPrincipal::SetUpChatView(QTextBrowser& view) {
+    findBar_ = new FindBar(view);
+    new TableCellKeys(view);   // owned by the view
+    new ChatMenuKeys(view);    // owned by the view
+    new LinkFocusEvents(view); // owned by the view
+}
+
+void WPrincipal::SetUpCommandPicker(QComboBox& picker) {
+    // Each entry that the arrow keys show is announced at once (no quiet time).
+    pickerAnnouncement_ = new SpokenNotice(
+        *this, QStringLiteral("PickerAnnouncement"), [&picker] { return picker.currentText(); },
+        SpeechTopic::Reply);
+    new PickerKeyFilter( // owned by the picker
+        picker, [this](int index) { ComandoClick(index); }, &QAccessible::isActive,
+        [this] { pickerAnnouncement_->Poke(); });
+}
+
+void WPrincipal::SetUpInputLine(QLineEdit& line) {
+    inputHistory_ = new InputHistoryFilter(line);
+}
+
+void WPrincipal::SetUpSession() {
     pageView_ = std::make_unique<WindowPageView>(*controls_.WebBrowser1, platform_.page);
     connectionView_ = std::make_unique<WindowConnectionView>(
         controls_, *TimerAlineacion, [this](const std::string& text) {
@@ -122,29 +217,89 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     sessionWindow.reads = &reads_;
     session_ = std::make_unique<Session>(platform_.ports, sessionWindow);
     password_ = std::make_unique<PendingPassword>(session_->Settings());
+}
+
+// The DX spots window, the station (radio and rotator) and the stations window.
+void WPrincipal::SetUpSideWindows() {
     spotsWindow_ = new SpotsWindow(*this, *spots_, session_->Settings());
     connect(spotsWindow_, &SpotsWindow::ReadingTable, spotsFeed_, &SpotsFeed::Hold);
     station_ = new WindowStation(*this, session_->Settings(), *spotsWindow_, *spots_, *link_);
     MakeStationsWindow();
+}
+
+// The chat view's tooltips on locators and on web links.
+void WPrincipal::SetUpChatTips() {
     new LocatorTips(*controls_.WebBrowser1,
                     [this] { return spotsWindow_->OwnLocator(); }); // the view's
     webLinks_ = new WebLinks(*controls_.WebBrowser1);               // the view's
-    ApplyViewSettings();
-    auto* announcer = new WatchHitAnnouncer(*this); // owned by the window
+}
+
+void WPrincipal::SetUpSpeech() {
+    hitAnnouncer_ = new WatchHitAnnouncer(*this); // owned by the window
     statusSpeaker_ = new StatusSpeaker(*this, *controls_.LEstado, [this] {
         return StatusSpeaker::Target{setting::kHost.Read(session_->Settings()).Bytes(),
                                      connectionView_->Callsign().Bytes()};
     });
-    // Before the start-up fills any control: the password box's events are masked from here.
+    // The password box's events are masked from here.
     MakeAccessible({*this,
                     *controls_.LEstado,
                     *controls_.TBPassword,
                     *controls_.WebBrowser1,
-                    {announcer->Announcement(), statusSpeaker_->Notice(), lineSpeaker_->Notice(),
-                     pickerAnnouncement_->Notice()}});
-    SetTabOrder(*this);
-    WireEvents();
-    const StartupSettings startup = Load();
+                    {hitAnnouncer_->Announcement(), statusSpeaker_->Notice(),
+                     lineSpeaker_->Notice(), pickerAnnouncement_->Notice()}});
+}
+
+// One action for each key that an entry of the chat view's menu has too: the menu shows the
+// window's own action, key and all.
+void WPrincipal::SetUpWindowActions() {
+    const auto add = [this](const QString& text, const QString& name, const QKeySequence& key) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(name);
+        action->setShortcut(key);
+        addAction(action);
+        return action;
+    };
+    chatServerAction_ = add(QStringLiteral("Chat server\u2026"), QStringLiteral("ChatServerAction"),
+                            QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    connect(chatServerAction_, &QAction::triggered, this, &WPrincipal::OpenChatServerDialog);
+    preferencesAction_ =
+        add(QStringLiteral("Preferences\u2026"), QStringLiteral("PreferencesAction"),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(preferencesAction_, &QAction::triggered, this, &WPrincipal::OpenPreferences);
+    spotsAction_ = add(QStringLiteral("DX spots\u2026"), QStringLiteral("SpotsWindowAction"),
+                       QKeySequence(Qt::Key_F2));
+    spotsAction_->setCheckable(true);
+    connect(spotsAction_, &QAction::triggered, spotsWindow_, &SpotsWindow::Toggle);
+    stationsAction_ = add(QStringLiteral("Stations\u2026"), QStringLiteral("StationsWindowAction"),
+                          QKeySequence(Qt::Key_F4));
+    stationsAction_->setCheckable(true);
+    connect(stationsAction_, &QAction::triggered, stationsWindow_, &StationsWindow::Toggle);
+}
+
+void WPrincipal::SetUpChatMenu() {
+    ChatMenuEntries entries;
+    entries.windowActions = {chatServerAction_, preferencesAction_, spotsAction_, stationsAction_};
+    entries.updateWindowActions = [this] {
+        spotsAction_->setChecked(spotsWindow_->isVisible());
+        stationsAction_->setChecked(stationsWindow_->isVisible());
+    };
+    entries.pointEntries = [this](QMenu& menu, QPoint point) {
+        station_->AddChatActions(menu, *controls_.WebBrowser1, point);
+    };
+    entries.callsignActions = ChatCallsignActions();
+    entries.ownLocator = [this] { return spotsWindow_->OwnLocator(); };
+    new ChatContextMenu(*controls_.WebBrowser1, std::move(entries)); // owned by the view
+}
+
+std::vector<CallsignAction> WPrincipal::ChatCallsignActions() {
+    return CallsignActions(
+        *controls_.tb, {controls_.TBWatch1.begin(), controls_.TBWatch1.end()},
+        [this](const QString& line) { session_->SendLine(ToWindows1252Text(line)); });
+}
+
+// Watch hits while the window is in the background, and what assistive technology hears of
+// them.
+void WPrincipal::SetUpAlerts(const StartupSettings& startup) {
     const bool notify = startup.notifications;
     alerter_ = new BackgroundAlerter(*this, notify ? platform_.notifier : nullptr);
     if (notify && platform_.notifier != nullptr) {
@@ -161,9 +316,9 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     link_->SetAlerter(alerter_);
     switch (startup.speakLines) {
     case SpeakLines::Hits: // the line speaker only counts the burst after a connection
-        watchAlerts_.Add(*announcer);
+        watchAlerts_.Add(*hitAnnouncer_);
         watchAlerts_.Add(*lineSpeaker_);
-        lineSpeaker_->SetHitAnnouncer(announcer);
+        lineSpeaker_->SetHitAnnouncer(hitAnnouncer_);
         break;
     case SpeakLines::All: // the hits are said with their lines
         watchAlerts_.Add(*lineSpeaker_);
@@ -172,81 +327,20 @@ WPrincipal::WPrincipal(const WindowPlatform& platform)
     case SpeakLines::Off:
         break;
     }
-    // The frame is known only once a window manager has framed the shown window.
-    new FrameWatcher(*this, [this] { FrameChanged(); }); // owned by the window
-    SetMinimumSize();
-    RestoreWindowPlace(*this, session_->Settings());
+}
+
+void WPrincipal::AskForServerAtFirstStart(const StartupSettings& startup) {
     // A first start: the server is asked for once, when the window is up.
     if (platform_.askForServer && startup.host.Empty()) {
         QTimer::singleShot(0, this, &WPrincipal::OpenChatServerDialog);
     }
 }
 
-WPrincipal::~WPrincipal() {
-    if (platform_.notifier != nullptr) {
-        platform_.notifier->SetClicked({}); // the notifier may outlive the window
-    }
-}
-
-std::string WPrincipal::PageText() const {
-    return session_->PageText();
-}
-
-ConnectionView& WPrincipal::ConnectionControls() {
-    return *connectionView_;
-}
-
-void WPrincipal::CreateControls() {
-    setObjectName(QStringLiteral("WPrincipal"));
-    setWindowTitle(QString::fromLatin1(kTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/velkor-client.png")));
-    setAccessibleName(QString::fromLatin1(kTitle));
-    resize(TwipsToPixels(10740), TwipsToPixels(7710)); // the client area
-    // The places and sizes leave room for captions in an 8-point face; the desktop's usual
-    // 9 to 11 points would cut the longer ones off.
-    QFont smaller = font();
-    smaller.setPointSizeF(8);
-    setFont(smaller);
-
-    controls_ = MakeWindowControls(*this, [this](const ControlSpec& spec, QWidget& control) {
-        // Beside the controls: find in the chat and the keys of its tables and links, the
-        // announcement of the picker's entries, Up and Down in tb.
-        if (spec.name == "WebBrowser1") {
-            auto& view = static_cast<QTextBrowser&>(control);
-            findBar_ = new FindBar(view);
-            new TableCellKeys(view);   // owned by the view
-            new ChatMenuKeys(view);    // owned by the view
-            new LinkFocusEvents(view); // owned by the view
-        } else if (spec.name == "Comando") {
-            auto& picker = static_cast<QComboBox&>(control);
-            // Each entry that the arrow keys show is announced at once (no quiet time).
-            pickerAnnouncement_ = new SpokenNotice(
-                *this, QStringLiteral("PickerAnnouncement"),
-                [&picker] { return picker.currentText(); }, SpeechTopic::Reply);
-            new PickerKeyFilter( // owned by the picker
-                picker, [this](int index) { ComandoClick(index); }, &QAccessible::isActive,
-                [this] { pickerAnnouncement_->Poke(); });
-        } else if (spec.name == "tb") {
-            inputHistory_ = new InputHistoryFilter(static_cast<QLineEdit&>(control));
-        }
-    });
-
-    // The connection buttons wait for Timer1; everything else responds from the start.
-    controls_.BConectar->setEnabled(false);
-    controls_.BDDesconectar->setEnabled(false);
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(platform_.connectButtonsDelay);
-    Timer1->setTimerType(Qt::PreciseTimer); // a coarse timer may tick up to 5 % early
-    TimerAlineacion = new QTimer(this);
-    TimerAlineacion->setObjectName(QStringLiteral("TimerAlineacion"));
-    TimerAlineacion->setInterval(500);
-
-    controls_.tb->setFocus();
-    overflow_ = new WindowOverflow(*this, [this](int reservedWidth) {
-        LayOutWindow(*this, reservedWidth);
-    }); // owned by the window
+void WPrincipal::SetUpPlace() {
+    // The frame is known only once a window manager has framed the shown window.
+    new FrameWatcher(*this, [this] { FrameChanged(); }); // owned by the window
+    SetMinimumSize();
+    RestoreWindowPlace(*this, session_->Settings());
 }
 
 void WPrincipal::WireEvents() {
@@ -298,6 +392,17 @@ void WPrincipal::WireEvents() {
     // A pick with the mouse or with an arrow key on the closed list; not a change made in code.
     connect(controls_.Comando, &QComboBox::activated, this, &WPrincipal::ComandoClick);
 
+    // The welcome page's link opens the chat-server dialog; a web link, the user's browser.
+    connect(controls_.WebBrowser1, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        if (url.toString() == QLatin1String(kChatServerLink)) {
+            OpenChatServerDialog();
+        } else {
+            webLinks_->Open(url); // web addresses only
+        }
+    });
+}
+
+void WPrincipal::SetUpKeys() {
     // controls_.BEnviar is the default button. Outside a dialog Qt has none, so the window takes
     // Return and Enter itself: they click the button that has the focus, or else controls_.BEnviar.
     new DefaultButtonKeys(*this, *controls_.BEnviar); // owned by the window
@@ -310,25 +415,6 @@ void WPrincipal::WireEvents() {
     auto* findPrevious = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this);
     connect(findPrevious, &QShortcut::activated, findBar_,
             [this] { findBar_->IsOpen() ? findBar_->FindPrevious() : findBar_->Open(); });
-
-    auto* spotsKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(spotsKey, &QShortcut::activated, this, [this] { spotsWindow_->Toggle(); });
-    auto* stationsKey = new QShortcut(QKeySequence(Qt::Key_F4), this);
-    connect(stationsKey, &QShortcut::activated, this, [this] { stationsWindow_->Toggle(); });
-
-    // The chat-server dialog: Ctrl+comma, the chat view's context menu, the welcome page's link.
-    auto* chatServer = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
-    connect(chatServer, &QShortcut::activated, this, &WPrincipal::OpenChatServerDialog);
-    controls_.WebBrowser1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(controls_.WebBrowser1, &QWidget::customContextMenuRequested, this,
-            &WPrincipal::ShowChatContextMenu);
-    connect(controls_.WebBrowser1, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
-        if (url.toString() == QLatin1String(kChatServerLink)) {
-            OpenChatServerDialog();
-        } else {
-            webLinks_->Open(url); // web addresses only
-        }
-    });
 }
 
 void WPrincipal::OpenChatServerDialog() {
@@ -368,73 +454,6 @@ void WPrincipal::OfferToConnectNow() {
     question->open();
 }
 
-void WPrincipal::ShowChatContextMenu(const QPoint& position) {
-    std::unique_ptr<QMenu> menu(controls_.WebBrowser1->createStandardContextMenu(position));
-    menu->addSeparator();
-    QAction* chatServer = menu->addAction(QStringLiteral("Chat server\u2026"));
-    chatServer->setObjectName(QStringLiteral("ChatServerAction"));
-    chatServer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    connect(chatServer, &QAction::triggered, this, &WPrincipal::OpenChatServerDialog);
-    AddPreferencesEntry(*menu);
-    QAction* spotsEntry = menu->addAction(QStringLiteral("DX spots\u2026"));
-    spotsEntry->setObjectName(QStringLiteral("SpotsWindowAction"));
-    spotsEntry->setShortcut(QKeySequence(Qt::Key_F2));
-    spotsEntry->setCheckable(true);
-    spotsEntry->setChecked(spotsWindow_->isVisible());
-    connect(spotsEntry, &QAction::triggered, spotsWindow_, &SpotsWindow::Toggle);
-    QAction* stationsEntry = menu->addAction(QStringLiteral("Stations\u2026"));
-    stationsEntry->setObjectName(QStringLiteral("StationsWindowAction"));
-    stationsEntry->setShortcut(QKeySequence(Qt::Key_F4));
-    stationsEntry->setCheckable(true);
-    stationsEntry->setChecked(stationsWindow_->isVisible());
-    connect(stationsEntry, &QAction::triggered, stationsWindow_, &StationsWindow::Toggle);
-    station_->AddChatActions(*menu, *controls_.WebBrowser1, position);
-
-    const QString word = ChatWordAt(*controls_.WebBrowser1, position);
-    if (IsChatCallsign(ToWindows1252(word))) {
-        const QString call = ToQString(UpperCallsign(ToWindows1252(word)));
-        menu->addSeparator();
-        QAction* address = menu->addAction(QStringLiteral("Address ") + call);
-        address->setObjectName(QStringLiteral("AddressCallAction"));
-        connect(address, &QAction::triggered, this, [this, call] { AddressCallsign(call); });
-        QAction* watch = menu->addAction(QStringLiteral("Watch ") + call);
-        watch->setObjectName(QStringLiteral("WatchCallAction"));
-        watch->setEnabled(HasEmptyWatchBox());
-        connect(watch, &QAction::triggered, this, [this, call] { WatchCallsign(call); });
-        QAction* showLoc = menu->addAction(QStringLiteral("Show Loc ") + call);
-        showLoc->setObjectName(QStringLiteral("ShowLocCallAction"));
-        connect(showLoc, &QAction::triggered, this, [this, call] { ShowLocator(call); });
-    }
-    PrepareChatMenu(*menu, LocatorTipText(word, spotsWindow_->OwnLocator()));
-    menu->exec(controls_.WebBrowser1->viewport()->mapToGlobal(position));
-}
-
-void WPrincipal::AddressCallsign(const QString& call) {
-    controls_.tb->setText(QLatin1Char('(') + call + QStringLiteral(") ") + controls_.tb->text());
-    controls_.tb->setFocus();
-    controls_.tb->setCursorPosition(static_cast<int>(controls_.tb->text().size()));
-}
-
-bool WPrincipal::HasEmptyWatchBox() const {
-    return std::any_of(controls_.TBWatch1.begin(), controls_.TBWatch1.end(),
-                       [](const QLineEdit* box) { return box->text().isEmpty(); });
-}
-
-void WPrincipal::WatchCallsign(const QString& call) {
-    // Through the box, so that its edit handler stores it like a typed text.
-    for (QLineEdit* box : controls_.TBWatch1) {
-        if (box->text().isEmpty()) {
-            box->setText(call);
-            return;
-        }
-    }
-}
-
-void WPrincipal::ShowLocator(const QString& call) {
-    // A line of its own: what the user has begun in controls_.tb stays there.
-    session_->SendLine(ToWindows1252Text(QStringLiteral("/SHOW LOC ") + call));
-}
-
 void WPrincipal::OfferOwnLocator(const std::string& sentLine) {
     const auto locator = LocatorOfSetQra(sentLine);
     if (!locator) {
@@ -471,17 +490,8 @@ void WPrincipal::UpdateSpotWatch() {
 
 void WPrincipal::MakeStationsWindow() {
     // The chat's callsign actions, on a row of the table; Return addresses the station.
-    std::vector<StationAction> actions{
-        {QStringLiteral("Address"), QStringLiteral("AddressCallAction"),
-         [this](const QString& call) { AddressCallsign(call); }},
-        {QStringLiteral("Watch"), QStringLiteral("WatchCallAction"),
-         [this](const QString& call) { WatchCallsign(call); },
-         [this] { return HasEmptyWatchBox(); }},
-        {QStringLiteral("Show Loc"), QStringLiteral("ShowLocCallAction"),
-         [this](const QString& call) { ShowLocator(call); }},
-    };
     stationsWindow_ =
-        new StationsWindow(*this, *stations_, session_->Settings(), std::move(actions));
+        new StationsWindow(*this, *stations_, session_->Settings(), ChatCallsignActions());
     // The station's entries too: "Turn antenna to CALL (118°)" when the row has a locator.
     stationsWindow_->SetMoreEntries(
         [this](QMenu& menu, const QString& call, const QString& locator) {
@@ -519,13 +529,6 @@ StartupSettings WPrincipal::Load() {
     return startup;
 }
 
-void WPrincipal::AddPreferencesEntry(QMenu& menu) {
-    QAction* entry = menu.addAction(QStringLiteral("Preferences\u2026"));
-    entry->setObjectName(QStringLiteral("PreferencesAction"));
-    entry->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    connect(entry, &QAction::triggered, this, &WPrincipal::OpenPreferences);
-}
-
 void WPrincipal::OpenPreferences() {
     if (auto* open = findChild<PreferencesDialog*>(); open != nullptr) {
         open->raise();
@@ -551,8 +554,6 @@ void WPrincipal::ApplyViewSettings() {
         static_cast<std::size_t>(setting::kPageCharacters.Read(session_->Settings())));
     zoom_ = new ChatZoom(*controls_.WebBrowser1, session_->Settings()); // the view's
     zoom_->AddShortcuts(*this);
-    auto* preferences = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);
-    connect(preferences, &QShortcut::activated, this, &WPrincipal::OpenPreferences);
     for (QWidget* table : {spotsWindow_->findChild<QWidget*>(QStringLiteral("SpotTable")),
                            stationsWindow_->findChild<QWidget*>(QStringLiteral("StationTable"))}) {
         if (table != nullptr) {

@@ -14,9 +14,9 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
-class QMenu;
-class QPoint;
+class QAction;
 class QTimer;
 
 namespace velkor {
@@ -41,12 +41,14 @@ class WindowLink;
 class WindowPageView;
 class WindowStation;
 class WindowWatchControls;
+class WatchHitAnnouncer;
 class WindowOverflow;
 class WebLinks;
 class ChatZoom;
+struct CallsignAction;
 struct StartupSettings;
 
-class WPrincipal final : public QWidget {
+class WPrincipal final : public QWidget, private ControlSetUps {
     Q_OBJECT
 
 public:
@@ -64,30 +66,41 @@ protected:
     void closeEvent(QCloseEvent* event) override;   // Unload
 
 private:
-    void CreateControls();
-    void WireEvents();
+    // The start-up sequence, step by step in the order of the constructor.
+    void SetUpTrafficListeners(); // the line speaker, the spots and the stations
+    void CreateControls();        // from the control table, with the timers
+    // What the rows of the control table ask for beside their controls.
+    void SetUpChatView(QTextBrowser& view) override;
+    void SetUpCommandPicker(QComboBox& picker) override;
+    void SetUpInputLine(QLineEdit& line) override;
+    void SetUpSession(); // the session, over its adapters of the controls
+    void SetUpSideWindows();
+    void SetUpChatTips();
+    // Section VIEW: the chat's zoom (which the tables follow) and the page's length.
+    void ApplyViewSettings();
+    void SetUpSpeech(); // what assistive technology hears, and the window's accessible tree
+    void WireEvents();  // each control's events to their handlers
+    void SetUpKeys();   // Return and Enter, find in the chat
+    void SetUpWindowActions();
+    void SetUpChatMenu();
     // Fills the controls from the settings; returns the rest of what start-up reads.
     StartupSettings Load();
+    void SetUpAlerts(const StartupSettings& startup);
+    void SetUpPlace(); // the minimum size and the place kept from the last run
+    void AskForServerAtFirstStart(const StartupSettings& startup);
+
+    // The chat's callsign actions on the input line, the watch boxes and the session.
+    std::vector<CallsignAction> ChatCallsignActions();
     void FrameChanged(); // lays out again and sets the minimum size once the frame is known
     void SetMinimumSize();
-    // Section VIEW: the chat's zoom (which the tables follow) and the page's length; and the
-    // Preferences' key.
-    void ApplyViewSettings();
     void Timer1Tick();
     void ComandoClick(int index);
     void SendFromInputLine();
     void OpenChatServerDialog();
     // The Preferences dialog (Ctrl+Shift+P, the chat's context menu).
     void OpenPreferences();
-    void AddPreferencesEntry(QMenu& menu);
     // The chat server was changed while connected: connect to it now, or later.
     void OfferToConnectNow();
-    void ShowChatContextMenu(const QPoint& position);
-    // The chat view's actions on a callsign.
-    void AddressCallsign(const QString& call);
-    void WatchCallsign(const QString& call);
-    bool HasEmptyWatchBox() const;
-    void ShowLocator(const QString& call);
     // A sent "/SET QRA" with a locator other than the own one offers to take it.
     void OfferOwnLocator(const std::string& sentLine);
     void UpdateSpotWatch();
@@ -119,6 +132,7 @@ private:
     StatusSpeaker* statusSpeaker_ = nullptr;
     ReceivedLineSpeaker* lineSpeaker_ = nullptr;
     SpokenNotice* pickerAnnouncement_ = nullptr; // the entry that the picker's arrows show
+    WatchHitAnnouncer* hitAnnouncer_ = nullptr;
     // The DX spots of the traffic, kept for the whole run, and their window (F2).
     SpotTableModel* spots_ = nullptr;
     SpotsFeed* spotsFeed_ = nullptr;
@@ -133,6 +147,13 @@ private:
     WebLinks* webLinks_ = nullptr; // http(s) links of the chat: tooltip and opening
     // The radio and the antenna rotator (the "Station" dialog).
     WindowStation* station_ = nullptr;
+    // The window's actions that the chat view's menu shows too, each with its key: the
+    // chat-server dialog (Ctrl+comma), Preferences (Ctrl+Shift+P), the spots window (F2) and the
+    // stations window (F4).
+    QAction* chatServerAction_ = nullptr;
+    QAction* preferencesAction_ = nullptr;
+    QAction* spotsAction_ = nullptr;
+    QAction* stationsAction_ = nullptr;
 };
 
 } // namespace velkor

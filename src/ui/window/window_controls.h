@@ -1,13 +1,13 @@
-// The window's controls, made from the control table (control_table.h) with the parent, name,
-// caption, tooltip, place and spoken name of their row, and the look that belongs to each kind
-// or control. The window holds them through this struct; Qt's parent links own them.
+// The window's controls as the window holds them, and their making from the control table
+// (control_table.h): each row's control is made with the parent, name, caption, tooltip, place
+// and spoken name of its row, given the look of its row, put into the field of its row and
+// handed to the window's set-up of its row, before the next row's control is made. Qt's parent
+// links own them.
 #pragma once
 
 #include "core/interfaces/watch_controls.h"
-#include "ui/window/control_table.h"
 
 #include <array>
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -41,11 +41,25 @@ struct WindowControls {
     QLabel* LEstado = nullptr;
 };
 
-// Makes every control of the table in the window, in the table's order. made hears of each
-// control as soon as it is made, before the next one: what the window adds beside a control
-// keeps its place among the window's children.
-WindowControls
-MakeWindowControls(QWidget& window,
-                   const std::function<void(const ControlSpec&, QWidget&)>& made = {});
+// What the window adds beside some of its controls, named by their rows. Each is called as soon
+// as its control is made, before the next one: what it adds to the window keeps its place among
+// the window's children (which is the order in which assistive technology finds them).
+class ControlSetUps {
+public:
+    virtual void SetUpChatView(QTextBrowser& view) = 0;
+    virtual void SetUpCommandPicker(QComboBox& picker) = 0;
+    virtual void SetUpInputLine(QLineEdit& line) = 0;
+
+protected:
+    ~ControlSetUps() = default;
+};
+
+// A made control as the class of the field that holds it; throws std::logic_error, naming the
+// control, when it is of another class. Made in window_controls.cpp for each class that a field
+// of WindowControls holds.
+template <typename Control> void Hold(QWidget& control, Control*& field);
+
+// Makes every control of the table in the window, in the table's order.
+WindowControls MakeWindowControls(QWidget& window, ControlSetUps& setUps);
 
 } // namespace velkor
