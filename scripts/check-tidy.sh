@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the project's .clang-tidy over every file of src/ that the build compiles
-# (and the headers of src/ they include); fails on any warning. Needs a configured build folder
-# with compile_commands.json and its generated files: scripts/build.sh makes both.
+# (and the headers of src/ they include); fails on any warning. Needs only a configured build
+# folder's compile_commands.json (scripts/build.sh BUILD_DIR --configure writes it, without
+# compiling anything): no file of src/ includes a generated file.
 #   scripts/check-tidy.sh [BUILD_DIR]   (default build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."

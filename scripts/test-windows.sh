@@ -2,7 +2,8 @@
 # Cross-builds the Qt-free layers (core, display, settings, connection, session) and their
 # tests for 64-bit Windows with MinGW-w64, and runs the tests under Wine. Installs the cross
 # compiler and Wine when they are missing (Debian packages, about 1.1 GB; root needed for that),
-# which is why scripts/setup.sh does not. Extra arguments go to ctest (for example -R IniSettings).
+# which is why scripts/setup.sh does not. Extra arguments go to ctest (for example -R IniSettings);
+# arguments that select no test fail the run.
 #   --full   builds the whole client with Qt for Windows instead (scripts/build-windows.sh; Qt is
 #            built into its cache first when the cache lacks it, scripts/build-qt-windows.sh)
 #            and runs under Wine every test binary once (the Qt-free ones with the platform and
@@ -99,7 +100,7 @@ if [ "$full" = true ]; then
     export VELKOR_TEST_RIGCTLD=127.0.0.1:$rigctld_port
     phase_start windows-tests "every test binary of the client under Wine, the Qt-free ones with the platform and ui tests (about 1.5 min on 2 cores)"
 fi
-ctest --test-dir "$test_dir" --output-on-failure -j "$(nproc)" "${retry[@]}" \
+ctest --test-dir "$test_dir" --output-on-failure --no-tests=error -j "$(nproc)" "${retry[@]}" \
     --output-junit "$test_dir/test-report.xml" "$@" || status=$?
 scripts/print-skipped.sh "$test_dir/test-report.xml" || true
 if [ "$full" = false ]; then

@@ -13,9 +13,13 @@
 #       build-sanitize/), then each fuzz target for VELKOR_FUZZ_SECONDS (default 20;
 #       scripts/fuzz.sh). Installs what it lacks first (scripts/setup.sh --full).
 #   scripts/test.sh --long [CTEST-ARGUMENTS...]
-#       only what --full adds: .ci/run runs the first half, then clang-tidy, then this.
-# CTEST-ARGUMENTS (for example -R Settings, -L window, -LE package) choose the tests of both
-# the ordinary and the sanitized run.
+#       only what --full adds: .ci/run runs the first half, then this.
+#   scripts/test.sh --configure
+#       only configures build-test/ as the first line builds it, compiling nothing: the compile
+#       database that clang-tidy reads (.ci/run runs it before the build).
+# CTEST-ARGUMENTS (for example -R Settings, -L ui, -LE package) choose the tests of both the
+# ordinary and the sanitized run; a choice that selects no test fails the run (ctest's
+# --no-tests=error), so a mistyped label or -R never passes for having run nothing.
 #
 # build-test/ is a folder of its own, so that this run and scripts/build.sh (the demo, the
 # package) never rebuild each other's objects. On a busy machine the tests wait longer for what
@@ -26,7 +30,12 @@ cd "$(dirname "$0")/.."
 source scripts/phase-lib.sh
 ordinary=true
 long=false
+configure_only=false
 case "${1:-}" in
+--configure)
+    configure_only=true
+    shift
+    ;;
 --full)
     long=true
     shift
@@ -39,6 +48,13 @@ case "${1:-}" in
 esac
 build_dir=${BUILD_DIR:-build-test}
 factor_given=${VELKOR_TEST_TIME_FACTOR:-}
+
+# Builds into build_dir for the tests alone, with warnings as errors: the benchmarks too when
+# $1 is ON; the targets named after it, or everything.
+build_for_tests() { # ON|OFF [targets... | --configure]
+    VELKOR_QUICK_BUILD=ON VELKOR_WERROR=ON VELKOR_BUILD_BENCH=$1 \
+        scripts/build.sh "$build_dir" "${@:2}"
+}
 
 # Sets VELKOR_TEST_TIME_FACTOR for the build (CTest's limits) and the run that follow.
 choose_time_factor() {
@@ -53,11 +69,16 @@ choose_time_factor() {
 run_tests() { # build_dir ctest-arguments...
     local dir=$1 status=0
     shift
-    scripts/with-test-services.sh ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" \
-        --output-junit "$PWD/$dir/test-report.xml" "$@" || status=$?
+    scripts/with-test-services.sh ctest --test-dir "$dir" --output-on-failure --no-tests=error \
+        -j "$(nproc)" --output-junit "$PWD/$dir/test-report.xml" "$@" || status=$?
     scripts/print-skipped.sh "$dir/test-report.xml" || true
     return $status
 }
+
+if [ "$configure_only" = true ]; then
+    build_for_tests OFF --configure
+    exit
+fi
 
 if [ "$long" = true ]; then
     # Before the long build, not after it: clang and its runtimes, which only this part uses.
@@ -75,7 +96,7 @@ if [ "$ordinary" = true ]; then
         bench=OFF
     fi
     phase_start build "building $what into $build_dir/ with warnings as errors (about 1.5 min on 2 cores from scratch, seconds when up to date)"
-    VELKOR_QUICK_BUILD=ON VELKOR_WERROR=ON VELKOR_BUILD_BENCH=$bench scripts/build.sh "$build_dir"
+    build_for_tests "$bench"
     phase_end
 
     phase_start tests "running every test in $build_dir/ (about 1 min on 2 cores)"
@@ -84,7 +105,7 @@ if [ "$ordinary" = true ]; then
 elif [ "$long" = true ]; then
     # The first half ran before (.ci/run): the benchmarks still have to compile.
     phase_start bench-build "building the benchmarks into $build_dir/ with warnings as errors (seconds after the test build)"
-    VELKOR_QUICK_BUILD=ON VELKOR_WERROR=ON VELKOR_BUILD_BENCH=ON scripts/build.sh "$build_dir"
+    build_for_tests ON
     phase_end
 fi
 

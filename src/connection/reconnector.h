@@ -81,7 +81,6 @@ private:
     void Tick();
     void StartTicking();
     void StopTicking();
-    void AttemptFailed(const std::string& mark);
     void WaitForNextAttempt();
     void Stop(const Windows1252Text& status);
 

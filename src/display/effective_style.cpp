@@ -8,33 +8,29 @@
 namespace velkor {
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
 // The attributes of a start tag such as <FONT face=Arial size=2 color="#000000">, names in
 // lower case; later ones of the same name lose, as an HTML parser keeps the first.
 void AddAttributes(std::string_view tag, std::map<std::string, std::string>& attributes) {
     std::size_t pos = tag.find_first_of(" \t\n\r\f");
     std::map<std::string, std::string> own;
     while (pos != std::string_view::npos && pos < tag.size()) {
-        while (pos < tag.size() && (IsSpace(tag[pos]) || tag[pos] == '/')) {
+        while (pos < tag.size() && (IsHtmlSpace(tag[pos]) || tag[pos] == '/')) {
             ++pos;
         }
         if (pos >= tag.size() || tag[pos] == '>') {
             break;
         }
         std::string name;
-        while (pos < tag.size() && !IsSpace(tag[pos]) && tag[pos] != '=' && tag[pos] != '>') {
+        while (pos < tag.size() && !IsHtmlSpace(tag[pos]) && tag[pos] != '=' && tag[pos] != '>') {
             name += AsciiLower(tag[pos++]);
         }
-        while (pos < tag.size() && IsSpace(tag[pos])) {
+        while (pos < tag.size() && IsHtmlSpace(tag[pos])) {
             ++pos;
         }
         std::string value;
         if (pos < tag.size() && tag[pos] == '=') {
             ++pos;
-            while (pos < tag.size() && IsSpace(tag[pos])) {
+            while (pos < tag.size() && IsHtmlSpace(tag[pos])) {
                 ++pos;
             }
             if (pos < tag.size() && (tag[pos] == '"' || tag[pos] == '\'')) {
@@ -44,7 +40,7 @@ void AddAttributes(std::string_view tag, std::map<std::string, std::string>& att
                 value = tag.substr(pos, end - pos);
                 pos = end + 1;
             } else {
-                while (pos < tag.size() && !IsSpace(tag[pos]) && tag[pos] != '>') {
+                while (pos < tag.size() && !IsHtmlSpace(tag[pos]) && tag[pos] != '>') {
                     value += tag[pos++];
                 }
             }

@@ -1,6 +1,7 @@
 #include "display/page_model.h"
 
 #include "core/text/ascii_case.h"
+#include "core/text/ascii_chars.h"
 #include "display/effective_style.h"
 
 #include <algorithm>
@@ -16,10 +17,6 @@ constexpr std::size_t kPieceSize = 4'096;   // a longer display line is shown in
 constexpr std::size_t kSplitSearch = 4'096; // how far past kPieceSize a split is sought
 constexpr std::string_view kOuterEnd = "</font></p>";
 constexpr std::string_view kParagraphEnd = "</p>";
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
 
 // The end tags that an append drops from the end of the page as read back: the outer font
 // and paragraph end tags where they end it, else a paragraph end tag alone, else nothing.
@@ -78,7 +75,7 @@ std::size_t PieceEnd(std::string_view text, std::size_t from) {
         if (text[q] == '<') {
             return q;
         }
-        if (IsSpace(text[q - 1]) || IsSpace(text[q])) {
+        if (IsHtmlSpace(text[q - 1]) || IsHtmlSpace(text[q])) {
             ++q;
             continue;
         }

@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextTable>
 #include <QTimer>
 
@@ -661,9 +662,9 @@ TEST_F(WindowAccessibilityTest, ThePickersArrowsOnlyMoveTheShownEntryWhileAScree
         const char* inputLine;
     };
     const PickCase cases[] = {
-        {Qt::Key_Return, 1, "/Chat 50\n", ""},
-        {Qt::Key_Space, 26, "/Quit\n", ""},
-        {Qt::Key_Enter, 6, nullptr, "/DX qrg callsign [info]"},
+        {.key = Qt::Key_Return, .index = 1, .sent = "/Chat 50\n", .inputLine = ""},
+        {.key = Qt::Key_Space, .index = 26, .sent = "/Quit\n", .inputLine = ""},
+        {.key = Qt::Key_Enter, .index = 6, .sent = nullptr, .inputLine = "/DX qrg callsign [info]"},
     };
     for (const PickCase& c : cases) {
         socket.sent.clear();
@@ -691,12 +692,14 @@ TEST_F(WindowAccessibilityTest, TheSettingSaysWhichReceivedLinesAreSpoken) {
         QStringList hits;  // told through the watch-hit announcement
     };
     const SpeakCase cases[] = {
-        {"", {}, {"Watch hit from Q0DEF: tropo here"}},
-        {"SpeakLines=hits\r\n", {}, {"Watch hit from Q0DEF: tropo here"}},
-        {"SpeakLines=ALL\r\n",
-         {"1835 Q0ABC> hello there", "Watch hit: 1836 Q0DEF> tropo here"},
-         {}},
-        {"SpeakLines=Off\r\n", {}, {}},
+        {.setting = "", .lines = {}, .hits = {"Watch hit from Q0DEF: tropo here"}},
+        {.setting = "SpeakLines=hits\r\n",
+         .lines = {},
+         .hits = {"Watch hit from Q0DEF: tropo here"}},
+        {.setting = "SpeakLines=ALL\r\n",
+         .lines = {"1835 Q0ABC> hello there", "Watch hit: 1836 Q0DEF> tropo here"},
+         .hits = {}},
+        {.setting = "SpeakLines=Off\r\n", .lines = {}, .hits = {}},
     };
     for (const SpeakCase& c : cases) {
         SCOPED_TRACE(c.setting);
@@ -941,7 +944,9 @@ TEST_F(WindowAccessibilityTest, FindSaysTheCountAndEscapeLeavesTheCaretAtTheMatc
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return Said("FindAnnouncement").size() == 2; }, kShortWaitMs));
     EXPECT_EQ(Said("FindAnnouncement").value(1), QStringLiteral("2 of 2"));
-    const int match = findBar->CurrentMatch().selectionStart();
+    // The second match, where F3 went: the "Q0ABC" of the third line.
+    const QTextDocument& document = *view->document();
+    const int match = document.find("q0a", document.find("q0a")).selectionStart();
 
     QTest::keyClick(&findBar->Field(), Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !findBar->IsOpen(); }, kShortWaitMs));

@@ -37,14 +37,14 @@ struct ServerCase {
 };
 
 const ServerCase kServers[] = {
-    {"chat.example.org", "23", std::nullopt},
-    {" 10.0.0.1 ", "23.5", std::nullopt}, // 24 by the rule
-    {"h", "65535", std::nullopt},
-    {"", "23", kHostMissingText},
-    {"   ", "23", kHostMissingText},
-    {"h", "99999999999", "Error 6 (Overflow)"},
-    {"h", "65536", "Error 107 (Invalid port)"},
-    {"h", "-1", "Error 107 (Invalid port)"},
+    {.host = "chat.example.org", .port = "23", .refusal = std::nullopt},
+    {.host = " 10.0.0.1 ", .port = "23.5", .refusal = std::nullopt}, // 24 by the rule
+    {.host = "h", .port = "65535", .refusal = std::nullopt},
+    {.host = "", .port = "23", .refusal = kHostMissingText},
+    {.host = "   ", .port = "23", .refusal = kHostMissingText},
+    {.host = "h", .port = "99999999999", .refusal = "Error 6 (Overflow)"},
+    {.host = "h", .port = "65536", .refusal = "Error 107 (Invalid port)"},
+    {.host = "h", .port = "-1", .refusal = "Error 107 (Invalid port)"},
 };
 
 class ChatServerChecks : public ::testing::TestWithParam<ServerCase> {};

@@ -15,14 +15,14 @@ struct ErrorCase {
 };
 
 const ErrorCase kErrors[] = {
-    {10, "Connection refused", "Error 10 (Connection refused)"},
-    {10, "", "Error 10 ()"},
-    {0, "Nothing", "Error 0 (Nothing)"},
-    {-5, "Negative", "Error-5 (Negative)"},
-    {6, "Overflow", "Error 6 (Overflow)"},
-    {2147483647, "Big", "Error 2147483647 (Big)"},
-    {-2147483647 - 1, "Small", "Error-2147483648 (Small)"},
-    {101, "a (nested) text", "Error 101 (a (nested) text)"},
+    {.number = 10, .description = "Connection refused", .text = "Error 10 (Connection refused)"},
+    {.number = 10, .description = "", .text = "Error 10 ()"},
+    {.number = 0, .description = "Nothing", .text = "Error 0 (Nothing)"},
+    {.number = -5, .description = "Negative", .text = "Error-5 (Negative)"},
+    {.number = 6, .description = "Overflow", .text = "Error 6 (Overflow)"},
+    {.number = 2147483647, .description = "Big", .text = "Error 2147483647 (Big)"},
+    {.number = -2147483647 - 1, .description = "Small", .text = "Error-2147483648 (Small)"},
+    {.number = 101, .description = "a (nested) text", .text = "Error 101 (a (nested) text)"},
 };
 
 class ErrorStatusTest : public ::testing::TestWithParam<ErrorCase> {};

@@ -45,21 +45,24 @@ struct ReadCase {
     Lines lines;
 };
 const ReadCase kEachLineOfAReadIsFormattedAsIfItHadComeAlone[] = {
-    {"two chat lines", {"1835 Q0ABC> hello\r\n", "1836 Q1XYZ> hi all\r\n"}},
-    {"DX spot in the chat's form, then a chat line",
-     {"1453Z DX de SP9XQZ: 1296150.0 OK1ZVW JN79 559\r\n", "1454 Q0ABC> cq\r\n"}},
-    {"cluster form (other text) between two spots",
-     {"1453Z dx de Q0XYZ: 14025.0 Q9AA\r\n", "DX de Q0XYZ: 14025.0 Q9AA cq 1453Z\r\n",
-      "1500Z DX de Q1XYZ: 50313.0 Q8BB\r\n"}},
-    {"other text, a body hit on the second line",
-     {"Welcome to the chat\r\n", "1835 Q0ABC> good tropo tonight\r\n"}},
-    {"a prompt alert on the third line, a part line at the end",
-     {"1835 Q0ABC> one\r\n", "1836 Q1XYZ> two\r\n", "1837 PA3XKV> three\r\n", "1838 Q2AB"}},
-    {"bare LF line ends", {"1835 Q0ABC> a\n", "1836 Q1XYZ> b\n", "<b>not markup</b>\n"}},
-    {"an empty line between two lines", {"1835 Q0ABC> a\r\n", "\r\n", "1836 Q1XYZ> b"}},
-    {"five lines, hits on two",
-     {"1835 Q0ABC> x\r\n", "1836 Q1XYZ> tropo\r\n", "plain\r\n", "1837 PA3XKV> y\r\n",
-      "1838 Q2AB> z\r\n"}},
+    {.name = "two chat lines", .lines = {"1835 Q0ABC> hello\r\n", "1836 Q1XYZ> hi all\r\n"}},
+    {.name = "DX spot in the chat's form, then a chat line",
+     .lines = {"1453Z DX de SP9XQZ: 1296150.0 OK1ZVW JN79 559\r\n", "1454 Q0ABC> cq\r\n"}},
+    {.name = "cluster form (other text) between two spots",
+     .lines = {"1453Z dx de Q0XYZ: 14025.0 Q9AA\r\n", "DX de Q0XYZ: 14025.0 Q9AA cq 1453Z\r\n",
+               "1500Z DX de Q1XYZ: 50313.0 Q8BB\r\n"}},
+    {.name = "other text, a body hit on the second line",
+     .lines = {"Welcome to the chat\r\n", "1835 Q0ABC> good tropo tonight\r\n"}},
+    {.name = "a prompt alert on the third line, a part line at the end",
+     .lines = {"1835 Q0ABC> one\r\n", "1836 Q1XYZ> two\r\n", "1837 PA3XKV> three\r\n",
+               "1838 Q2AB"}},
+    {.name = "bare LF line ends",
+     .lines = {"1835 Q0ABC> a\n", "1836 Q1XYZ> b\n", "<b>not markup</b>\n"}},
+    {.name = "an empty line between two lines",
+     .lines = {"1835 Q0ABC> a\r\n", "\r\n", "1836 Q1XYZ> b"}},
+    {.name = "five lines, hits on two",
+     .lines = {"1835 Q0ABC> x\r\n", "1836 Q1XYZ> tropo\r\n", "plain\r\n", "1837 PA3XKV> y\r\n",
+               "1838 Q2AB> z\r\n"}},
 };
 
 class EachLineOfAReadIsFormattedAsIfItHadComeAlone
@@ -118,9 +121,15 @@ struct TrafficCase {
     bool traffic;
 };
 const TrafficCase kTimeStampOrDxSpotBeginsTheTraffic[] = {
-    {"1234 EVI", true}, {"1234 ", true},          {"1453Z DX de SP9XQZ: 1296150.0 OK1ZVW", true},
-    {"1234", false},    {"1234Z hello", false},   {"Password: ", false},
-    {"login: ", false}, {"12a4 Q0ABC> x", false}, {"", false},
+    {.line = "1234 EVI", .traffic = true},
+    {.line = "1234 ", .traffic = true},
+    {.line = "1453Z DX de SP9XQZ: 1296150.0 OK1ZVW", .traffic = true},
+    {.line = "1234", .traffic = false},
+    {.line = "1234Z hello", .traffic = false},
+    {.line = "Password: ", .traffic = false},
+    {.line = "login: ", .traffic = false},
+    {.line = "12a4 Q0ABC> x", .traffic = false},
+    {.line = "", .traffic = false},
 };
 
 class TimeStampOrDxSpotBeginsTheTraffic : public ::testing::TestWithParam<TrafficCase> {};

@@ -41,20 +41,34 @@ TEST_P(InputHistoryWalk, ShowsTheExpectedLines) {
     EXPECT_EQ(Walk(history, c.typed, c.keys), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, InputHistoryWalk,
-    ::testing::Values(
-        WalkCase{"NewestFirstAndBackToTheTypedLine",
-                 {"one", "two", "three"},
-                 "draft",
-                 "UUUUDDDD",
-                 {"three", "two", "one", "one", "two", "three", "draft", "draft"}},
-        WalkCase{"EmptyHistoryLeavesTheLine", {}, "draft", "UD", {"draft", "draft"}},
-        WalkCase{"DownFirstDoesNothing", {"one"}, "draft", "D", {"draft"}},
-        WalkCase{
-            "RepeatOfTheNewestIsKeptOnce", {"a", "b", "b", "a"}, "", "UUUU", {"a", "b", "a", "a"}},
-        WalkCase{"EmptyLinesAreNotKept", {"a", "", "b"}, "", "UUU", {"b", "a", "a"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, InputHistoryWalk,
+                         ::testing::Values(WalkCase{.name = "NewestFirstAndBackToTheTypedLine",
+                                                    .sent = {"one", "two", "three"},
+                                                    .typed = "draft",
+                                                    .keys = "UUUUDDDD",
+                                                    .expected = {"three", "two", "one", "one",
+                                                                 "two", "three", "draft", "draft"}},
+                                           WalkCase{.name = "EmptyHistoryLeavesTheLine",
+                                                    .sent = {},
+                                                    .typed = "draft",
+                                                    .keys = "UD",
+                                                    .expected = {"draft", "draft"}},
+                                           WalkCase{.name = "DownFirstDoesNothing",
+                                                    .sent = {"one"},
+                                                    .typed = "draft",
+                                                    .keys = "D",
+                                                    .expected = {"draft"}},
+                                           WalkCase{.name = "RepeatOfTheNewestIsKeptOnce",
+                                                    .sent = {"a", "b", "b", "a"},
+                                                    .typed = "",
+                                                    .keys = "UUUU",
+                                                    .expected = {"a", "b", "a", "a"}},
+                                           WalkCase{.name = "EmptyLinesAreNotKept",
+                                                    .sent = {"a", "", "b"},
+                                                    .typed = "",
+                                                    .keys = "UUU",
+                                                    .expected = {"b", "a", "a"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InputHistory, KeepsTheNewestUpToItsCapacityAndRestartsAfterASend) {
     InputHistory history(3);

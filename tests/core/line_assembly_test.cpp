@@ -86,13 +86,13 @@ struct TranscriptCase {
     std::string transcript;
 };
 const TranscriptCase kCutAnywhereGivesWhatTheUncutTranscriptGives[] = {
-    {"chat line with a prompt hit", "0621 PA3XKV Henk> cq EME 144\r\n"},
-    {"chat line with a body hit", "0622 OK1ZVW Petr> good tropo tonight\r\n"},
-    {"in-chat DX spot", "1453Z DX de SP9XQZ: 1296150.0 Q9ZZ JN79 559\r\n"},
-    {"cluster DX spot", "DX de Q2AA: 144300.0 Q9ZZ JO22 1841Z\r\n"},
-    {"LF line ends", "0623 G4XQJ Nigel> tropo 59\n0624 SM5QXT Lars> qrt\n"},
-    {"two lines, a hit on each",
-     "0621 PA3XKV Henk> cq\r\n1453Z DX de SP9XQZ: 144300.0 OK1ZVW JN79 tropo\r\n"},
+    {.name = "chat line with a prompt hit", .transcript = "0621 PA3XKV Henk> cq EME 144\r\n"},
+    {.name = "chat line with a body hit", .transcript = "0622 OK1ZVW Petr> good tropo tonight\r\n"},
+    {.name = "in-chat DX spot", .transcript = "1453Z DX de SP9XQZ: 1296150.0 Q9ZZ JN79 559\r\n"},
+    {.name = "cluster DX spot", .transcript = "DX de Q2AA: 144300.0 Q9ZZ JO22 1841Z\r\n"},
+    {.name = "LF line ends", .transcript = "0623 G4XQJ Nigel> tropo 59\n0624 SM5QXT Lars> qrt\n"},
+    {.name = "two lines, a hit on each",
+     .transcript = "0621 PA3XKV Henk> cq\r\n1453Z DX de SP9XQZ: 144300.0 OK1ZVW JN79 tropo\r\n"},
 };
 
 class CutAnywhereGivesWhatTheUncutTranscriptGives

@@ -23,10 +23,10 @@ struct CentreCase {
     double longitude;
 };
 const CentreCase kCentreOfTheLocatorsSquare[] = {
-    {"JO22", 52.5, 5.0},
-    {"AA00", -89.5, -179.0},
-    {"IO91wm", 51.520833, -0.125},
-    {"IO91wm48", 51.535417, -0.129167},
+    {.locator = "JO22", .latitude = 52.5, .longitude = 5.0},
+    {.locator = "AA00", .latitude = -89.5, .longitude = -179.0},
+    {.locator = "IO91wm", .latitude = 51.520833, .longitude = -0.125},
+    {.locator = "IO91wm48", .latitude = 51.535417, .longitude = -0.129167},
 };
 
 class CentreOfTheLocatorsSquare : public ::testing::TestWithParam<CentreCase> {};
@@ -55,10 +55,14 @@ struct PathCase {
 };
 
 const PathCase kDistanceAndBearingBetweenLocators[] = {
-    {"JO22", "JN79", 774.33, 111.54},        {"JN79", "JO22", 774.33, 299.32},
-    {"IO91", "JO60", 984.44, 90.99},         {"IO91wm", "JO22ab", 292.79, 76.50},
-    {"IO91wm48", "JO01aa00", 60.03, 171.06}, {"JN58td", "FN31pr", 6335.78, 297.66},
-    {"JO22", "PM95", 9264.09, 36.13},        {"AA00", "RR99", 19903.91, 359.00},
+    {.from = "JO22", .to = "JN79", .km = 774.33, .bearing = 111.54},
+    {.from = "JN79", .to = "JO22", .km = 774.33, .bearing = 299.32},
+    {.from = "IO91", .to = "JO60", .km = 984.44, .bearing = 90.99},
+    {.from = "IO91wm", .to = "JO22ab", .km = 292.79, .bearing = 76.50},
+    {.from = "IO91wm48", .to = "JO01aa00", .km = 60.03, .bearing = 171.06},
+    {.from = "JN58td", .to = "FN31pr", .km = 6335.78, .bearing = 297.66},
+    {.from = "JO22", .to = "PM95", .km = 9264.09, .bearing = 36.13},
+    {.from = "AA00", .to = "RR99", .km = 19903.91, .bearing = 359.00},
 };
 
 class DistanceAndBearingBetweenLocators : public ::testing::TestWithParam<PathCase> {};

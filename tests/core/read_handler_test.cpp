@@ -135,14 +135,22 @@ struct FailureCase {
     std::string text;
 };
 const FailureCase kFailureAfterTheReadShowsTheUnexpectedErrorAndEnds[] = {
-    {"view failure, positive number: two spaces", Failure{91, Windows1252Text("No document")},
-     false, "Error  91 / No document"},
-    {"view failure, zero counts as not negative", Failure{0, Windows1252Text("Odd")}, false,
-     "Error  0 / Odd"},
-    {"view failure, negative number: one space",
-     Failure{-2147024809, Windows1252Text("Bad argument")}, false,
-     "Error -2147024809 / Bad argument"},
-    {"exception", std::nullopt, true, "Error  1 / view exploded"},
+    {.name = "view failure, positive number: two spaces",
+     .failure = Failure{91, Windows1252Text("No document")},
+     .throws = false,
+     .text = "Error  91 / No document"},
+    {.name = "view failure, zero counts as not negative",
+     .failure = Failure{0, Windows1252Text("Odd")},
+     .throws = false,
+     .text = "Error  0 / Odd"},
+    {.name = "view failure, negative number: one space",
+     .failure = Failure{-2147024809, Windows1252Text("Bad argument")},
+     .throws = false,
+     .text = "Error -2147024809 / Bad argument"},
+    {.name = "exception",
+     .failure = std::nullopt,
+     .throws = true,
+     .text = "Error  1 / view exploded"},
 };
 
 class FailureAfterTheReadShowsTheUnexpectedErrorAndEnds

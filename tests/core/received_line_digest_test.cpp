@@ -28,17 +28,23 @@ std::vector<std::pair<std::string, bool>> Burst() {
 }
 
 const DigestCase kAFewLinesInFullABurstSummarised[] = {
-    {"nothing", {}, ""},
-    {"one line", {{"1835 Q0ABC> hello", false}}, "1835 Q0ABC> hello"},
-    {"a hit", {{"1835 Q0ABC> tropo", true}}, "Watch hit: 1835 Q0ABC> tropo"},
-    {"three lines", {{"a", false}, {"b", true}, {"c", false}}, "a\nWatch hit: b\nc"},
-    {"four lines",
-     {{"a", false}, {"b", false}, {"c", false}, {"d", false}},
-     "4 new lines. Last line: d"},
-    {"a burst with hits", Burst(), "40 new lines, 2 watch hits. Last watch hit: line 30"},
-    {"a burst with one hit",
-     {{"a", false}, {"b", false}, {"c", true}, {"d", false}},
-     "4 new lines, 1 watch hit. Last watch hit: c"},
+    {.name = "nothing", .lines = {}, .said = ""},
+    {.name = "one line", .lines = {{"1835 Q0ABC> hello", false}}, .said = "1835 Q0ABC> hello"},
+    {.name = "a hit",
+     .lines = {{"1835 Q0ABC> tropo", true}},
+     .said = "Watch hit: 1835 Q0ABC> tropo"},
+    {.name = "three lines",
+     .lines = {{"a", false}, {"b", true}, {"c", false}},
+     .said = "a\nWatch hit: b\nc"},
+    {.name = "four lines",
+     .lines = {{"a", false}, {"b", false}, {"c", false}, {"d", false}},
+     .said = "4 new lines. Last line: d"},
+    {.name = "a burst with hits",
+     .lines = Burst(),
+     .said = "40 new lines, 2 watch hits. Last watch hit: line 30"},
+    {.name = "a burst with one hit",
+     .lines = {{"a", false}, {"b", false}, {"c", true}, {"d", false}},
+     .said = "4 new lines, 1 watch hit. Last watch hit: c"},
 };
 
 class AFewLinesInFullABurstSummarised : public ::testing::TestWithParam<DigestCase> {};

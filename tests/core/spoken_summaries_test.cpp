@@ -39,10 +39,16 @@ TEST(LoginBurst, EndsAtAGapOrAtTheLatestAndCountsOnlyALongOne) {
         const char* summary;
     };
     const Case cases[] = {
-        {"a short start", 1, 0, ""},
-        {"a burst", 5, 1, "50 lines, 1 watch hit"},
-        {"a burst with hits", 3, 3, "30 lines, 3 watch hits"},
-        {"traffic that goes on", 50, 0, "500 lines"}, // ends 5 s after the start
+        {.what = "a short start", .reads = 1, .hitsInFirst = 0, .summary = ""},
+        {.what = "a burst", .reads = 5, .hitsInFirst = 1, .summary = "50 lines, 1 watch hit"},
+        {.what = "a burst with hits",
+         .reads = 3,
+         .hitsInFirst = 3,
+         .summary = "30 lines, 3 watch hits"},
+        {.what = "traffic that goes on",
+         .reads = 50,
+         .hitsInFirst = 0,
+         .summary = "500 lines"}, // ends 5 s after the start
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

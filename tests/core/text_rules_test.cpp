@@ -15,11 +15,13 @@ struct TextCase {
 };
 
 const TextCase kEscapesAngleBracketsOnly[] = {
-    {"markup becomes text", "<b>x</b>", "&lt;b&gt;x&lt;/b&gt;"},
-    {"ampersand untouched", "&amp; &lt; & x", "&amp; &lt; & x"},
-    {"CR and LF untouched", "a\r\nb", "a\r\nb"},
-    {"8-bit and NUL copied", std::string("\xE9\0\x80", 3), std::string("\xE9\0\x80", 3)},
-    {"empty", "", ""},
+    {.name = "markup becomes text", .in = "<b>x</b>", .out = "&lt;b&gt;x&lt;/b&gt;"},
+    {.name = "ampersand untouched", .in = "&amp; &lt; & x", .out = "&amp; &lt; & x"},
+    {.name = "CR and LF untouched", .in = "a\r\nb", .out = "a\r\nb"},
+    {.name = "8-bit and NUL copied",
+     .in = std::string("\xE9\0\x80", 3),
+     .out = std::string("\xE9\0\x80", 3)},
+    {.name = "empty", .in = "", .out = ""},
 };
 
 class EscapesAngleBracketsOnly : public ::testing::TestWithParam<TextCase> {};
@@ -44,19 +46,19 @@ TEST(EscapeOwnText, EscapesEverythingMarkupCouldTake) {
 }
 
 const TextCase kTurnsCarriageReturnsIntoBreaksOnReceivedText[] = {
-    {"CR LF", "hello\r\n", "hello<br>"},
-    {"CR and a letter: the letter is lost", "ab\rcd", "ab<br>d"},
-    {"final CR drops nothing", "hello\r", "hello<br>"},
-    {"lone LF copied", "a\nb", "a\nb"},
-    {"two CR LF", "a\r\nb\r\n", "a<br>b<br>"},
-    {"CR CR: the second CR is the dropped character", "a\r\rb", "a<br>b"},
-    {"escaped as well", "<x>\r\n>", "&lt;x&gt;<br>&gt;"},
+    {.name = "CR LF", .in = "hello\r\n", .out = "hello<br>"},
+    {.name = "CR and a letter: the letter is lost", .in = "ab\rcd", .out = "ab<br>d"},
+    {.name = "final CR drops nothing", .in = "hello\r", .out = "hello<br>"},
+    {.name = "lone LF copied", .in = "a\nb", .out = "a\nb"},
+    {.name = "two CR LF", .in = "a\r\nb\r\n", .out = "a<br>b<br>"},
+    {.name = "CR CR: the second CR is the dropped character", .in = "a\r\rb", .out = "a<br>b"},
+    {.name = "escaped as well", .in = "<x>\r\n>", .out = "&lt;x&gt;<br>&gt;"},
     // The character after a CR is a received one: the entity of a "<" is dropped whole,
     // never cut to "lt;".
-    {"CR before <", "a\r<b", "a<br>b"},
-    {"ampersand after CR is dropped like a letter", "a\r&amp;", "a<br>amp;"},
-    {"only CR", "\r", "<br>"},
-    {"empty", "", ""},
+    {.name = "CR before <", .in = "a\r<b", .out = "a<br>b"},
+    {.name = "ampersand after CR is dropped like a letter", .in = "a\r&amp;", .out = "a<br>amp;"},
+    {.name = "only CR", .in = "\r", .out = "<br>"},
+    {.name = "empty", .in = "", .out = ""},
 };
 
 class TurnsCarriageReturnsIntoBreaksOnReceivedText : public ::testing::TestWithParam<TextCase> {};
@@ -77,13 +79,30 @@ TEST(BuildPrefixes, UsesDefaultsForEmptyValuesOnly) {
         std::string paragraph, font;
     };
     const Case cases[] = {
-        {"all missing", "", "", "", "<p style=\"line-height: 100%\">", "<FONT face=Arial size=2"},
-        {"font name with a space, unquoted", "", "Courier New", "",
-         "<p style=\"line-height: 100%\">", "<FONT face=Courier New size=2"},
-        {"given values", "150", "Verdana", "3", "<p style=\"line-height: 150%\">",
-         "<FONT face=Verdana size=3"},
-        {"spaces are a value", " ", " ", " ", "<p style=\"line-height:  %\">",
-         "<FONT face=  size= "},
+        {.name = "all missing",
+         .lineSeparation = "",
+         .fontName = "",
+         .fontSize = "",
+         .paragraph = "<p style=\"line-height: 100%\">",
+         .font = "<FONT face=Arial size=2"},
+        {.name = "font name with a space, unquoted",
+         .lineSeparation = "",
+         .fontName = "Courier New",
+         .fontSize = "",
+         .paragraph = "<p style=\"line-height: 100%\">",
+         .font = "<FONT face=Courier New size=2"},
+        {.name = "given values",
+         .lineSeparation = "150",
+         .fontName = "Verdana",
+         .fontSize = "3",
+         .paragraph = "<p style=\"line-height: 150%\">",
+         .font = "<FONT face=Verdana size=3"},
+        {.name = "spaces are a value",
+         .lineSeparation = " ",
+         .fontName = " ",
+         .fontSize = " ",
+         .paragraph = "<p style=\"line-height:  %\">",
+         .font = "<FONT face=  size= "},
     };
     for (const auto& c : cases) {
         LinePrefixes state;

@@ -20,14 +20,19 @@ struct FillCase {
     std::string filled;
 };
 const FillCase kPutsTheSettingsFileInEveryPlaceholderAsPageText[] = {
-    {"<b>%SETTINGS_FILE%</b>", "/opt/velkor-client/VelkorClient.ini",
-     "<b>/opt/velkor-client/VelkorClient.ini</b>"},
-    {"a %SETTINGS_FILE% b %SETTINGS_FILE%", "/x", "a /x b /x"},
-    {"no placeholder", "/x", "no placeholder"},
-    {"%SETTINGS_FILE%", "/home/<b>&\"'/", "/home/&#60;b&#62;&#38;&#34;&#39;/"},
+    {.document = "<b>%SETTINGS_FILE%</b>",
+     .path = "/opt/velkor-client/VelkorClient.ini",
+     .filled = "<b>/opt/velkor-client/VelkorClient.ini</b>"},
+    {.document = "a %SETTINGS_FILE% b %SETTINGS_FILE%", .path = "/x", .filled = "a /x b /x"},
+    {.document = "no placeholder", .path = "/x", .filled = "no placeholder"},
+    {.document = "%SETTINGS_FILE%",
+     .path = "/home/<b>&\"'/",
+     .filled = "/home/&#60;b&#62;&#38;&#34;&#39;/"},
     // UTF-8 "José" and a letter beyond Windows-1252 (U+0159), and a stray byte.
-    {"%SETTINGS_FILE%", "/home/Jos\xC3\xA9/\xC5\x99\xFF", "/home/Jos&#233;/&#345;&#255;"},
-    {"%SETTINGS_FILE", "/x", "%SETTINGS_FILE"},
+    {.document = "%SETTINGS_FILE%",
+     .path = "/home/Jos\xC3\xA9/\xC5\x99\xFF",
+     .filled = "/home/Jos&#233;/&#345;&#255;"},
+    {.document = "%SETTINGS_FILE", .path = "/x", .filled = "%SETTINGS_FILE"},
 };
 
 class PutsTheSettingsFileInEveryPlaceholderAsPageText : public ::testing::TestWithParam<FillCase> {

@@ -178,32 +178,40 @@ TEST(ChatLogFile, AFolderOrFileThatIsNotTheUsersAloneIsRefused) {
         bool needsRoot; // making a file of another account
     };
     const Case cases[] = {
-        {"the logs folder of another account",
-         [](const std::filesystem::path& logs) {
-             std::filesystem::create_directories(logs);
-             ASSERT_EQ(::chown(logs.c_str(), 65534, 65534), 0);
-         },
-         "belongs to another account", true},
-        {"a day file of another account",
-         [](const std::filesystem::path& logs) {
-             std::filesystem::create_directories(logs);
-             std::ofstream(logs / "2024-03-09.log") << "planted\n";
-             ASSERT_EQ(::chown((logs / "2024-03-09.log").c_str(), 65534, 65534), 0);
-         },
-         "belongs to another account", true},
-        {"a FIFO as the day file",
-         [](const std::filesystem::path& logs) {
-             std::filesystem::create_directories(logs);
-             ASSERT_EQ(::mkfifo((logs / "2024-03-09.log").c_str(), 0600), 0);
-         },
-         "not a plain file", false},
-        {"a day file with a second name",
-         [](const std::filesystem::path& logs) {
-             std::filesystem::create_directories(logs);
-             std::ofstream(logs / "2024-03-09.log") << "planted\n";
-             std::filesystem::create_hard_link(logs / "2024-03-09.log", logs / "other-name");
-         },
-         "hard link", false},
+        {.name = "the logs folder of another account",
+         .make =
+             [](const std::filesystem::path& logs) {
+                 std::filesystem::create_directories(logs);
+                 ASSERT_EQ(::chown(logs.c_str(), 65534, 65534), 0);
+             },
+         .reason = "belongs to another account",
+         .needsRoot = true},
+        {.name = "a day file of another account",
+         .make =
+             [](const std::filesystem::path& logs) {
+                 std::filesystem::create_directories(logs);
+                 std::ofstream(logs / "2024-03-09.log") << "planted\n";
+                 ASSERT_EQ(::chown((logs / "2024-03-09.log").c_str(), 65534, 65534), 0);
+             },
+         .reason = "belongs to another account",
+         .needsRoot = true},
+        {.name = "a FIFO as the day file",
+         .make =
+             [](const std::filesystem::path& logs) {
+                 std::filesystem::create_directories(logs);
+                 ASSERT_EQ(::mkfifo((logs / "2024-03-09.log").c_str(), 0600), 0);
+             },
+         .reason = "not a plain file",
+         .needsRoot = false},
+        {.name = "a day file with a second name",
+         .make =
+             [](const std::filesystem::path& logs) {
+                 std::filesystem::create_directories(logs);
+                 std::ofstream(logs / "2024-03-09.log") << "planted\n";
+                 std::filesystem::create_hard_link(logs / "2024-03-09.log", logs / "other-name");
+             },
+         .reason = "hard link",
+         .needsRoot = false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

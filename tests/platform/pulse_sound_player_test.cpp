@@ -81,15 +81,15 @@ struct EncodingCase {
 };
 
 const EncodingCase kBlocksForTheLengthOfTheSoundInEveryEncoding[] = {
-    {"PCM 16-bit mono", SF_FORMAT_PCM_16, 22050, 1},
-    {"PCM 8-bit mono", SF_FORMAT_PCM_U8, 8000, 1},
-    {"PCM 24-bit stereo", SF_FORMAT_PCM_24, 48000, 2},
-    {"PCM 32-bit mono", SF_FORMAT_PCM_32, 44100, 1},
-    {"float stereo", SF_FORMAT_FLOAT, 44100, 2},
-    {"IMA ADPCM mono", SF_FORMAT_IMA_ADPCM, 22050, 1},
-    {"MS ADPCM stereo", SF_FORMAT_MS_ADPCM, 11025, 2},
-    {"mu-law mono", SF_FORMAT_ULAW, 8000, 1},
-    {"A-law mono", SF_FORMAT_ALAW, 8000, 1},
+    {.name = "PCM 16-bit mono", .subtype = SF_FORMAT_PCM_16, .rate = 22050, .channels = 1},
+    {.name = "PCM 8-bit mono", .subtype = SF_FORMAT_PCM_U8, .rate = 8000, .channels = 1},
+    {.name = "PCM 24-bit stereo", .subtype = SF_FORMAT_PCM_24, .rate = 48000, .channels = 2},
+    {.name = "PCM 32-bit mono", .subtype = SF_FORMAT_PCM_32, .rate = 44100, .channels = 1},
+    {.name = "float stereo", .subtype = SF_FORMAT_FLOAT, .rate = 44100, .channels = 2},
+    {.name = "IMA ADPCM mono", .subtype = SF_FORMAT_IMA_ADPCM, .rate = 22050, .channels = 1},
+    {.name = "MS ADPCM stereo", .subtype = SF_FORMAT_MS_ADPCM, .rate = 11025, .channels = 2},
+    {.name = "mu-law mono", .subtype = SF_FORMAT_ULAW, .rate = 8000, .channels = 1},
+    {.name = "A-law mono", .subtype = SF_FORMAT_ALAW, .rate = 8000, .channels = 1},
 };
 
 class BlocksForTheLengthOfTheSoundInEveryEncoding : public ::testing::TestWithParam<EncodingCase> {

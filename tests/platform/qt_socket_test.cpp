@@ -316,9 +316,11 @@ TEST_F(LiveConnectionTest, RefusedPortAndUnknownHostShowTheErrorInTheStatusLine)
         std::string status;
     };
     const Case cases[] = {
-        {"127.0.0.1", std::to_string(FreePort()), "Error 101 (Connection refused)"},
-        {"", "7300", "Error 102 (Host not found)"},
-        {"127.0.0.1", "70000", "Error 107 (Invalid port)"},
+        {.host = "127.0.0.1",
+         .port = std::to_string(FreePort()),
+         .status = "Error 101 (Connection refused)"},
+        {.host = "", .port = "7300", .status = "Error 102 (Host not found)"},
+        {.host = "127.0.0.1", .port = "70000", .status = "Error 107 (Invalid port)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);

@@ -59,15 +59,25 @@ TEST(QtMessageBox, ShowsAModalBoxWithOneOkButtonTitleTextAndIcon) {
         QMessageBox::Icon shownIcon;
     };
     const BoxCase cases[] = {
-        {"You must enter your callsign and password in order to connect", "Warning!",
-         MessageIcon::Information, "You must enter your callsign and password in order to connect",
-         "Warning!", QMessageBox::Information},
-        {"Error updating WATCH_TEXTS->Text1 in file /x/VelkorClient.ini", "\xA1 Atenci\xF3n !",
-         MessageIcon::Critical, "Error updating WATCH_TEXTS->Text1 in file /x/VelkorClient.ini",
-         QString::fromUtf8("\xC2\xA1 Atenci\xC3\xB3n !"), QMessageBox::Critical},
+        {.text = "You must enter your callsign and password in order to connect",
+         .title = "Warning!",
+         .icon = MessageIcon::Information,
+         .shownText = "You must enter your callsign and password in order to connect",
+         .shownTitle = "Warning!",
+         .shownIcon = QMessageBox::Information},
+        {.text = "Error updating WATCH_TEXTS->Text1 in file /x/VelkorClient.ini",
+         .title = "\xA1 Atenci\xF3n !",
+         .icon = MessageIcon::Critical,
+         .shownText = "Error updating WATCH_TEXTS->Text1 in file /x/VelkorClient.ini",
+         .shownTitle = QString::fromUtf8("\xC2\xA1 Atenci\xC3\xB3n !"),
+         .shownIcon = QMessageBox::Critical},
         // CR LF breaks the line; markup-like text shows as typed.
-        {"Error 5\r\n<b>not bold</b>", "Warning!", MessageIcon::None, "Error 5\n<b>not bold</b>",
-         "Warning!", QMessageBox::NoIcon},
+        {.text = "Error 5\r\n<b>not bold</b>",
+         .title = "Warning!",
+         .icon = MessageIcon::None,
+         .shownText = "Error 5\n<b>not bold</b>",
+         .shownTitle = "Warning!",
+         .shownIcon = QMessageBox::NoIcon},
     };
     for (const auto& c : cases) {
         ShownBox shown;

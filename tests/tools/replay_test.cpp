@@ -70,14 +70,17 @@ const char* const kUsers = "/SHOW USER\n";
 const TrafficCase kChatTrafficNeverGetsTheCallsignOrThePassword[] = {
     // Once a logged-in connection's traffic has begun, at a line end, the client asks for the
     // user list; a connection that never logged in does not.
-    {"prompt_in_chat_line.jsonl", {{"Q9ZZ\n"}, {"pw-SECRET-42\n"}, {}, {kUsers}}},
-    {"split_password_prompt.jsonl", {{"Q9ZZ\n"}, {}, {}, {}, {}}},
+    {.transcript = "prompt_in_chat_line.jsonl",
+     .sentPerChunk = {{"Q9ZZ\n"}, {"pw-SECRET-42\n"}, {}, {kUsers}}},
+    {.transcript = "split_password_prompt.jsonl", .sentPerChunk = {{"Q9ZZ\n"}, {}, {}, {}, {}}},
     // After a normal login, a read ending "login:" and one beginning "Password" that are
     // another user's words.
-    {"hacked_after_login.jsonl", {{"Q9ZZ\n"}, {"pw-SECRET-42\n"}, {}, {}, {kUsers}}},
+    {.transcript = "hacked_after_login.jsonl",
+     .sentPerChunk = {{"Q9ZZ\n"}, {"pw-SECRET-42\n"}, {}, {}, {kUsers}}},
     // The server's prompt cut so that it is not seen, then traffic cut inside its
     // time-stamped prefix, then another user's "Password".
-    {"cut_prompt_then_traffic.jsonl", {{"Q9ZZ\n"}, {}, {}, {}, {}, {}}},
+    {.transcript = "cut_prompt_then_traffic.jsonl",
+     .sentPerChunk = {{"Q9ZZ\n"}, {}, {}, {}, {}, {}}},
 };
 
 class ChatTrafficNeverGetsTheCallsignOrThePassword : public ::testing::TestWithParam<TrafficCase> {
@@ -179,20 +182,27 @@ struct BadInputCase {
     const char* reason;
 };
 const BadInputCase kBadInputNamesTheLineAndPrintsNothingOfIt[] = {
-    {"not JSON", "{\"chunk\": \"x\"", "not JSON"},
-    {"not an object", "[1, 2]", "JSON object"},
-    {"unknown record", "{\"chunks\": \"x\"}", "unknown key \"chunks\""},
-    {"wrong type", "{\"chunk\": 5}", "\"chunk\" must be a string"},
-    {"known key beside a wrong one: nothing applied", "{\"chunk\": \"x\", \"sound\": 1}",
-     "\"sound\" must be true or false"},
-    {"character above U+00FF", "{\"chunk\": \"\\u20ac\"}", "above U+00FF"},
-    {"ten slots",
-     "{\"slots\": [[\"a\",true],[\"a\",true],[\"a\",true],[\"a\",true],"
-     "[\"a\",true],[\"a\",true],[\"a\",true],[\"a\",true],[\"a\",true],"
-     "[\"a\",true]]}",
-     "up to nine"},
-    {"slot not a pair", "{\"slots\": [[\"a\"]]}", "pair"},
-    {"format of two values", "{\"format\": [\"100\", \"Arial\"]}", "three strings"},
+    {.name = "not JSON", .badLine = "{\"chunk\": \"x\"", .reason = "not JSON"},
+    {.name = "not an object", .badLine = "[1, 2]", .reason = "JSON object"},
+    {.name = "unknown record",
+     .badLine = "{\"chunks\": \"x\"}",
+     .reason = "unknown key \"chunks\""},
+    {.name = "wrong type", .badLine = "{\"chunk\": 5}", .reason = "\"chunk\" must be a string"},
+    {.name = "known key beside a wrong one: nothing applied",
+     .badLine = "{\"chunk\": \"x\", \"sound\": 1}",
+     .reason = "\"sound\" must be true or false"},
+    {.name = "character above U+00FF",
+     .badLine = "{\"chunk\": \"\\u20ac\"}",
+     .reason = "above U+00FF"},
+    {.name = "ten slots",
+     .badLine = "{\"slots\": [[\"a\",true],[\"a\",true],[\"a\",true],[\"a\",true],"
+                "[\"a\",true],[\"a\",true],[\"a\",true],[\"a\",true],[\"a\",true],"
+                "[\"a\",true]]}",
+     .reason = "up to nine"},
+    {.name = "slot not a pair", .badLine = "{\"slots\": [[\"a\"]]}", .reason = "pair"},
+    {.name = "format of two values",
+     .badLine = "{\"format\": [\"100\", \"Arial\"]}",
+     .reason = "three strings"},
 };
 
 class BadInputNamesTheLineAndPrintsNothingOfIt : public ::testing::TestWithParam<BadInputCase> {};

@@ -25,18 +25,20 @@ struct PickCase {
     bool sendNow;
 };
 const PickCase kTemplatesGoToTheInputLineAndEverythingElseIsSent[] = {
-    {"DX spot", "/DX qrg callsign [info]", false},
-    {"Set name", "/SET NAME YourName", false},
-    {"Set QRA", "/SET QRA YourLocator", false},
-    {"Set QRG", "/SET QRG bands(s)", false},
-    {"Show Loc", "/SHOW LOC callsign", false},
-    {"Chat 144", "/Chat 144", true},
-    {"Show DX", "/Show DX", true}, // a sent entry keeps its own case
-    {"Quit", "/Quit", true},
-    {"Set here", "/Set here", true},
+    {.entry = "DX spot", .inputText = "/DX qrg callsign [info]", .sendNow = false},
+    {.entry = "Set name", .inputText = "/SET NAME YourName", .sendNow = false},
+    {.entry = "Set QRA", .inputText = "/SET QRA YourLocator", .sendNow = false},
+    {.entry = "Set QRG", .inputText = "/SET QRG bands(s)", .sendNow = false},
+    {.entry = "Show Loc", .inputText = "/SHOW LOC callsign", .sendNow = false},
+    {.entry = "Chat 144", .inputText = "/Chat 144", .sendNow = true},
+    {.entry = "Show DX",
+     .inputText = "/Show DX",
+     .sendNow = true}, // a sent entry keeps its own case
+    {.entry = "Quit", .inputText = "/Quit", .sendNow = true},
+    {.entry = "Set here", .inputText = "/Set here", .sendNow = true},
     // The comparison is exact: another case or extra blanks are no template.
-    {"set qrg", "/set qrg", true},
-    {"DX spot ", "/DX spot ", true},
+    {.entry = "set qrg", .inputText = "/set qrg", .sendNow = true},
+    {.entry = "DX spot ", .inputText = "/DX spot ", .sendNow = true},
 };
 
 class TemplatesGoToTheInputLineAndEverythingElseIsSent : public ::testing::TestWithParam<PickCase> {

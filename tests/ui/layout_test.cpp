@@ -37,9 +37,13 @@ TEST(Layout, EachHalfHasItsOwnGuard) {
         bool horizontal, vertical;
     };
     const GuardCase cases[] = {
-        {2000, 9000, false, true}, {2001, 9000, true, true},   {12000, 1500, true, false},
-        {12000, 1501, true, true}, {2000, 1500, false, false}, {0, 0, false, false},
-        {-15, -15, false, false},
+        {.w = 2000, .h = 9000, .horizontal = false, .vertical = true},
+        {.w = 2001, .h = 9000, .horizontal = true, .vertical = true},
+        {.w = 12000, .h = 1500, .horizontal = true, .vertical = false},
+        {.w = 12000, .h = 1501, .horizontal = true, .vertical = true},
+        {.w = 2000, .h = 1500, .horizontal = false, .vertical = false},
+        {.w = 0, .h = 0, .horizontal = false, .vertical = false},
+        {.w = -15, .h = -15, .horizontal = false, .vertical = false},
     };
     for (const auto& c : cases) {
         const WindowLayout layout = ComputeLayout(c.w, c.h);

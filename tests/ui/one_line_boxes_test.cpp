@@ -17,13 +17,13 @@ struct FirstLineCase {
     const char* kept;
 };
 const FirstLineCase kCutsWhatCameInAtItsFirstLineBreak[] = {
-    {"", "x\r\n[SERVER]\r\nHost=elsewhere", "x"},
-    {"", "\nabc", ""},
-    {"abc", "abc\r", "abc"},
-    {"abcdef", "abcx\nydef", "abcxdef"}, // pasted in the middle
-    {"ab", "ab\nb", "ab"},               // the end of the paste looks like the old end
-    {"ab", "xy\rz", "xy"},               // all replaced
-    {"abc", "abcd", "abcd"},             // no break: as it is
+    {.before = "", .after = "x\r\n[SERVER]\r\nHost=elsewhere", .kept = "x"},
+    {.before = "", .after = "\nabc", .kept = ""},
+    {.before = "abc", .after = "abc\r", .kept = "abc"},
+    {.before = "abcdef", .after = "abcx\nydef", .kept = "abcxdef"}, // pasted in the middle
+    {.before = "ab", .after = "ab\nb", .kept = "ab"}, // the end of the paste looks like the old end
+    {.before = "ab", .after = "xy\rz", .kept = "xy"}, // all replaced
+    {.before = "abc", .after = "abcd", .kept = "abcd"}, // no break: as it is
 };
 
 class CutsWhatCameInAtItsFirstLineBreak : public ::testing::TestWithParam<FirstLineCase> {};

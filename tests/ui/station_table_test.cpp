@@ -36,9 +36,12 @@ struct PathCase {
     const char* bearing;
 };
 const PathCase kFromJo22[] = {
-    {"G4XQJ", "425 km", "257\u00B0"},   {"OK1ZVW", "774 km", "112\u00B0"},
-    {"YO8XQW", "1660 km", "101\u00B0"}, {"DL7ZQM", "541 km", "87\u00B0"},
-    {"PA3ABC", "81 km", "234\u00B0"},   {"HA5ZQJ", "", ""},
+    {.call = "G4XQJ", .km = "425 km", .bearing = "257\u00B0"},
+    {.call = "OK1ZVW", .km = "774 km", .bearing = "112\u00B0"},
+    {.call = "YO8XQW", .km = "1660 km", .bearing = "101\u00B0"},
+    {.call = "DL7ZQM", .km = "541 km", .bearing = "87\u00B0"},
+    {.call = "PA3ABC", .km = "81 km", .bearing = "234\u00B0"},
+    {.call = "HA5ZQJ", .km = "", .bearing = ""},
 };
 
 TEST(StationTableModel, DistanceAndBearingFromTheOwnLocator) {

@@ -179,9 +179,9 @@ TEST_F(WindowChatServerTest, AFirstStartWithoutAHostAsksOnceAndCancelChangesNoth
         bool asks;
     };
     const std::vector<Case> cases = {
-        {"", true},
-        {"[LOGIN]\r\nCallsign=PA0ABC\r\n[SERVER]\r\nPort=23\r\n", true},
-        {"[SERVER]\r\nHost=chat.example.org\r\n", false},
+        {.settings = "", .asks = true},
+        {.settings = "[LOGIN]\r\nCallsign=PA0ABC\r\n[SERVER]\r\nPort=23\r\n", .asks = true},
+        {.settings = "[SERVER]\r\nHost=chat.example.org\r\n", .asks = false},
     };
     for (const Case& c : cases) {
         if (!c.settings.empty()) {

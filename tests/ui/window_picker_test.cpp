@@ -105,10 +105,10 @@ TEST_F(PickerTest, ReturnOrEnterInTheOpenedListPicksTheEntryAndNothingElse) {
         const char* input;
     };
     const Case cases[] = {
-        {Qt::Key_Return, "DX spot", {}, "/DX qrg callsign [info]"},
-        {Qt::Key_Enter, "Set QRA", {}, "/SET QRA YourLocator"},
-        {Qt::Key_Return, "Chat 50", {"/Chat 50\n"}, ""},
-        {Qt::Key_Enter, "Show User", {"/Show User\n"}, ""},
+        {.key = Qt::Key_Return, .entry = "DX spot", .sent = {}, .input = "/DX qrg callsign [info]"},
+        {.key = Qt::Key_Enter, .entry = "Set QRA", .sent = {}, .input = "/SET QRA YourLocator"},
+        {.key = Qt::Key_Return, .entry = "Chat 50", .sent = {"/Chat 50\n"}, .input = ""},
+        {.key = Qt::Key_Enter, .entry = "Show User", .sent = {"/Show User\n"}, .input = ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);

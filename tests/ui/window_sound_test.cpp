@@ -12,10 +12,10 @@ struct SoundCase {
     bool waits;
 };
 const SoundCase kTheSettingChoosesThePlayer[] = {
-    {"no setting: the sound waits", "", true},
-    {"ON", "[BEHAVIOUR]\r\nWaitForSound=ON\r\n", true},
-    {"OFF", "[BEHAVIOUR]\r\nWaitForSound=OFF\r\n", false},
-    {"off", "[BEHAVIOUR]\r\nWaitForSound=off\r\n", false},
+    {.name = "no setting: the sound waits", .behaviour = "", .waits = true},
+    {.name = "ON", .behaviour = "[BEHAVIOUR]\r\nWaitForSound=ON\r\n", .waits = true},
+    {.name = "OFF", .behaviour = "[BEHAVIOUR]\r\nWaitForSound=OFF\r\n", .waits = false},
+    {.name = "off", .behaviour = "[BEHAVIOUR]\r\nWaitForSound=off\r\n", .waits = false},
 };
 
 class WindowSoundTest : public WindowTest, public ::testing::WithParamInterface<SoundCase> {};

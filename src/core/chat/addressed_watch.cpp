@@ -1,18 +1,12 @@
 #include "core/chat/addressed_watch.h"
 
+#include "core/text/blank_words.h"
 #include "core/text/trim_spaces.h"
 #include "core/text/upper_case.h"
 
 #include <utility>
 
 namespace velkor {
-namespace {
-
-bool Blank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-} // namespace
 
 AddressedWatch::AddressedWatch(TextWatch& watch, const LoginStatus& login,
                                std::function<std::string()> ownCallsign, bool on)
@@ -51,7 +45,7 @@ std::optional<BodyHit> AddressedHit(std::string_view bodyText, std::string_view 
         return std::nullopt;
     }
     std::size_t open = 1;
-    while (open < bodyText.size() && Blank(bodyText[open])) {
+    while (open < bodyText.size() && IsBlank(bodyText[open])) {
         ++open;
     }
     if (open >= bodyText.size() || bodyText[open] != '(') {
@@ -61,13 +55,7 @@ std::optional<BodyHit> AddressedHit(std::string_view bodyText, std::string_view 
     if (close == std::string_view::npos || close - open > upperCallsign.size() + 64) {
         return std::nullopt;
     }
-    std::string_view inside = bodyText.substr(open + 1, close - open - 1);
-    while (!inside.empty() && Blank(inside.front())) {
-        inside.remove_prefix(1);
-    }
-    while (!inside.empty() && Blank(inside.back())) {
-        inside.remove_suffix(1);
-    }
+    const std::string_view inside = TrimBlanks(bodyText.substr(open + 1, close - open - 1));
     if (UpperCase(inside) != upperCallsign) {
         return std::nullopt;
     }

@@ -1,7 +1,9 @@
 #include "core/chat/chat_words.h"
 
 #include "core/spots/maidenhead.h"
+#include "core/text/ascii_case.h"
 #include "core/text/ascii_chars.h"
+#include "core/text/blank_words.h"
 
 namespace velkor {
 namespace {
@@ -49,23 +51,6 @@ bool IsCallsignPart(std::string_view part) {
     return true;
 }
 
-std::string_view NextWord(std::string_view& text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
-    std::size_t end = 0;
-    while (end < text.size() && text[end] != ' ' && text[end] != '\t') {
-        ++end;
-    }
-    const std::string_view word = text.substr(0, end);
-    text.remove_prefix(end);
-    return word;
-}
-
-bool EqualsNoCase(std::string_view text, std::string_view upper) {
-    return UpperCallsign(text) == upper;
-}
-
 } // namespace
 
 bool IsChatCallsign(std::string_view word) {
@@ -91,16 +76,12 @@ bool IsChatCallsign(std::string_view word) {
 }
 
 std::string UpperCallsign(std::string_view word) {
-    std::string upper(word);
-    for (char& c : upper) {
-        c = AsciiUpper(c);
-    }
-    return upper;
+    return AsciiUpperCase(word);
 }
 
 std::optional<std::string> LocatorOfSetQra(std::string_view line) {
     std::string_view rest = line;
-    if (!EqualsNoCase(NextWord(rest), "/SET") || !EqualsNoCase(NextWord(rest), "QRA")) {
+    if (!EqualsAsciiLower(NextWord(rest), "/set") || !EqualsAsciiLower(NextWord(rest), "qra")) {
         return std::nullopt;
     }
     const std::string_view locator = NextWord(rest);

@@ -2,6 +2,7 @@
 
 #include "core/spots/band_plan.h"
 #include "core/spots/maidenhead.h"
+#include "core/text/ascii_case.h"
 #include "core/text/ascii_chars.h"
 #include "core/text/blank_words.h"
 
@@ -9,18 +10,6 @@
 
 namespace velkor {
 namespace {
-
-bool StartsWithNoCase(std::string_view text, std::string_view start) {
-    if (text.size() < start.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < start.size(); ++i) {
-        if (AsciiUpper(text[i]) != start[i]) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // "HHMM" of a valid time of day.
 bool IsTimeOfDay(std::string_view digits) {
@@ -167,7 +156,7 @@ std::optional<DxSpot> InChatSpot(std::string_view line) {
     // What the formatter shows as a spot: four digits, then "DX DE" at the seventh character.
     if (line.size() < 11 || !IsAsciiDigit(line[0]) || !IsAsciiDigit(line[1]) ||
         !IsAsciiDigit(line[2]) || !IsAsciiDigit(line[3]) ||
-        !StartsWithNoCase(line.substr(6), "DX DE")) {
+        !StartsWithAsciiLower(line.substr(6), "dx de")) {
         return std::nullopt;
     }
     auto spot = AfterDxDe(line.substr(11));
@@ -239,7 +228,7 @@ std::optional<DxSpot> ParseDxSpot(std::string_view line) {
     }
     std::optional<DxSpot> spot = InChatSpot(line);
     const std::string_view trimmed = TrimBlanks(line);
-    if (!spot && StartsWithNoCase(trimmed, "DX DE ")) {
+    if (!spot && StartsWithAsciiLower(trimmed, "dx de ")) {
         spot = ClusterSpot(trimmed);
     }
     if (!spot && !trimmed.empty() && IsAsciiDigit(trimmed.front())) {

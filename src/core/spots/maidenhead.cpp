@@ -1,5 +1,6 @@
 #include "core/spots/maidenhead.h"
 
+#include "core/text/ascii_case.h"
 #include "core/text/ascii_chars.h"
 
 #include <algorithm>
@@ -35,11 +36,7 @@ bool IsLocator(std::string_view text) {
 }
 
 std::string NormalLocator(std::string_view locator) {
-    std::string normal(locator);
-    for (char& c : normal) {
-        c = AsciiUpper(c);
-    }
-    return normal;
+    return AsciiUpperCase(locator);
 }
 
 std::optional<GeoPosition> LocatorCentre(std::string_view locator) {

@@ -2,6 +2,7 @@
 
 #include "core/spots/band_plan.h"
 #include "core/spots/maidenhead.h"
+#include "core/text/ascii_case.h"
 #include "core/text/ascii_chars.h"
 
 #include <array>
@@ -17,14 +18,6 @@ constexpr double kSideBandEdgeKilohertz = 10000;
 
 bool InWord(char c) {
     return IsAsciiLetter(c) || IsAsciiDigit(c);
-}
-
-std::string Upper(std::string_view word) {
-    std::string upper(word);
-    for (char& c : upper) {
-        c = AsciiUpper(c);
-    }
-    return upper;
 }
 
 std::string ModeOfWord(const std::string& word, double kilohertz) {
@@ -104,8 +97,9 @@ template <typename Of> std::string FirstOfWords(std::string_view text, Of of) {
 } // namespace
 
 std::string ModeOfWords(std::string_view text, double kilohertz) {
-    return FirstOfWords(
-        text, [kilohertz](std::string_view word) { return ModeOfWord(Upper(word), kilohertz); });
+    return FirstOfWords(text, [kilohertz](std::string_view word) {
+        return ModeOfWord(AsciiUpperCase(word), kilohertz);
+    });
 }
 
 std::optional<Tuning> TuningOfWord(std::string_view word, std::string_view line) {

@@ -12,6 +12,12 @@ std::string AsciiLowerCase(std::string_view text) {
     return out;
 }
 
+std::string AsciiUpperCase(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), AsciiUpper);
+    return out;
+}
+
 bool EqualsAsciiLower(std::string_view text, std::string_view lower) {
     return text.size() == lower.size() &&
            std::equal(text.begin(), text.end(), lower.begin(),

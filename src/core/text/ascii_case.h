@@ -9,6 +9,8 @@ namespace velkor {
 
 // A-Z become a-z; the length never changes, so positions carry over.
 std::string AsciiLowerCase(std::string_view text);
+// a-z become A-Z; likewise.
+std::string AsciiUpperCase(std::string_view text);
 
 // Whether text, in any ASCII letter case, is lower (given in lower case).
 bool EqualsAsciiLower(std::string_view text, std::string_view lower);

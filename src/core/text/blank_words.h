@@ -13,7 +13,7 @@ constexpr bool IsBlank(char c) {
 // Without the blanks at both ends.
 std::string_view TrimBlanks(std::string_view text);
 // Takes the next word from the front of text (blanks before it skipped); text keeps the rest,
-// from the blank after the word.
+// from the blank after the word, without the blanks at its end.
 std::string_view NextWord(std::string_view& text);
 // Takes the last word from the end of text; text keeps the rest before it, trimmed.
 std::string_view LastWord(std::string_view& text);

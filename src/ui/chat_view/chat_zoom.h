@@ -26,7 +26,6 @@ public:
     // widget's font scales with the chat's from now on.
     void Follow(QWidget& widget);
 
-    int Percent() const { return percent_; }
     // Applies percent (held within the steps' range) and, unless store is false (it has been
     // written already), stores it.
     void SetPercent(int percent, bool store = true);

@@ -34,9 +34,6 @@ public:
     void FindPrevious();
 
     QLineEdit& Field() const { return *field_; }
-    // The match shown, and all matches, as positions in the view's document.
-    QTextCursor CurrentMatch() const { return current_; }
-    int MatchCount() const { return static_cast<int>(matches_.size()); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -26,8 +26,7 @@ public:
     // Lays the controls out at their places without scrolling, then scrolls them again as far
     // as the new size lets them.
     void LayOut();
-    // How far the controls are scrolled up, in pixels (0 while they fit).
-    int Offset() const { return offset_; }
+    // Scrolls the controls up by offset pixels (0: none), held within what overflows.
     void ScrollTo(int offset);
     // Scrolls so that widget, a control of the window or one inside it, is in view.
     void EnsureVisible(const QWidget& widget);
