@@ -3,15 +3,12 @@
 #include "connection/error_status.h"
 #include "connection/port_rule.h"
 #include "core/text/trim_spaces.h"
-#include "settings/settings_keys.h"
+#include "settings/settings_table.h"
 
 namespace velkor {
 
-namespace keys = settings_keys;
-
 ChatServer ReadChatServer(SettingsStore& settings) {
-    ChatServer server{settings.ReadIni(keys::kServer, keys::kHost),
-                      settings.ReadIni(keys::kServer, keys::kPort).Bytes()};
+    ChatServer server{setting::kHost.Read(settings), setting::kPort.Read(settings).Bytes()};
     if (server.port.empty()) {
         server.port = "23";
     }
@@ -39,12 +36,12 @@ bool WriteChatServer(SettingsStore& settings, const ChatServer& server) {
     const Windows1252Text port(std::to_string(ParsePort(server.port).port));
     // A failed write has shown its message; what the file holds says whether the value went
     // in, and one message is enough.
-    settings.WriteIni(keys::kServer, keys::kHost, host);
-    if (settings.ReadIni(keys::kServer, keys::kHost) != host) {
+    setting::kHost.Write(settings, host);
+    if (setting::kHost.Read(settings) != host) {
         return false;
     }
-    settings.WriteIni(keys::kServer, keys::kPort, port);
-    return settings.ReadIni(keys::kServer, keys::kPort) == port;
+    setting::kPort.Write(settings, port);
+    return setting::kPort.Read(settings) == port;
 }
 
 } // namespace velkor

@@ -5,11 +5,9 @@
 #include "connection/status_texts.h"
 #include "core/text/trim_spaces.h"
 #include "core/text/upper_case.h"
-#include "settings/settings_keys.h"
+#include "settings/settings_table.h"
 
 namespace velkor {
-
-namespace keys = settings_keys;
 
 bool IsQuitCommand(std::string_view line) {
     return UpperCase(TrimSpaces(line)) == "/QUIT";
@@ -62,8 +60,8 @@ void Connection::StartConnecting() {
     view_.RepaintStatus();
 
     // The socket takes the host as the file's bytes.
-    const std::string host = settings_.ReadIni(keys::kServer, keys::kHost).Bytes();
-    const PortReading port = ParsePort(settings_.ReadIni(keys::kServer, keys::kPort).Bytes());
+    const std::string host = setting::kHost.Read(settings_).Bytes();
+    const PortReading port = ParsePort(setting::kPort.Read(settings_).Bytes());
     if (port.failure) {
         events_.OnConnectFailed(ShowFailure(*port.failure));
         return;

@@ -5,49 +5,30 @@
 #include "core/chat/colour_table.h"
 #include "core/text/escape_text.h"
 #include "core/text/path_text.h"
-#include "core/text/upper_case.h"
 #include "display/page_file.h"
 #include "settings/load_watch_settings.h"
-#include "settings/settings_keys.h"
+#include "settings/settings_table.h"
 
 #include <utility>
 
 namespace velkor {
 
-namespace keys = settings_keys;
 namespace {
 
-// On unless the setting says OFF; read once, at start-up, and never written. Without a log
-// there is nothing to read.
-std::optional<ChatLog> ChatLogIfOn(SettingsStore& settings, const std::optional<ChatLog>& log) {
-    if (!log ||
-        UpperCase(settings.ReadIni(keys::kBehaviour, keys::kChatLog).Bytes()) == keys::kFlagOff) {
-        return std::nullopt;
-    }
-    return log;
-}
-
-// On unless the setting says OFF; read once, at start-up.
-bool ReconnectIsOn(SettingsStore& settings) {
-    return UpperCase(settings.ReadIni(keys::kBehaviour, keys::kReconnect).Bytes()) !=
-           keys::kFlagOff;
-}
-
-// On unless the setting says OFF; read once, at start-up.
-bool FlagIsOn(SettingsStore& settings, const char* key) {
-    return UpperCase(settings.ReadIni(keys::kBehaviour, key).Bytes()) != keys::kFlagOff;
+// Without a log there is nothing to keep; BEHAVIOUR ChatLog=OFF keeps none.
+std::optional<ChatLog> ChatLogIfOn(const StartupSettings& startup,
+                                   const std::optional<ChatLog>& log) {
+    return startup.chatLog ? log : std::nullopt;
 }
 
 // What the client asks for by itself once a connection is on the chat: the stations on the
 // chat, for the stations window.
 const char* const kUsersCommand = "/SHOW USER";
 
-// The sound that holds the window while it plays, unless the setting says OFF and there is
-// one that does not; read once, at start-up.
-SoundPlayer& WarningSound(SettingsStore& settings, const SessionPorts& ports) {
-    if (ports.soundWithoutWaiting != nullptr &&
-        UpperCase(settings.ReadIni(keys::kBehaviour, keys::kWaitForSound).Bytes()) ==
-            keys::kFlagOff) {
+// The sound that holds the window while it plays, unless BEHAVIOUR WaitForSound=OFF and there
+// is one that does not.
+SoundPlayer& WarningSound(const StartupSettings& startup, const SessionPorts& ports) {
+    if (ports.soundWithoutWaiting != nullptr && !startup.waitForSound) {
         return *ports.soundWithoutWaiting;
     }
     return ports.sound;
@@ -59,17 +40,18 @@ Session::Session(const SessionPorts& ports, const SessionWindow& window)
     : page_(window.page, state_, ports.events, ports.sleeper, window.repaint, ports.messages,
             ports.exit),
       settings_(ports.settings, ports.credentials, ports.messages),
+      startup_(ReadStartupSettings(settings_)),
       socket_(
-          ports.socket, ChatLogIfOn(settings_, ports.chatLog),
+          ports.socket, ChatLogIfOn(startup_, ports.chatLog),
           [&view = window.view] { return view.Password().Bytes(); },
           [this] { return login_.InLoginDialogue(); }),
       sendingSocket_(socket_, readHandler_), readEnds_(socket_), clearer_(*this),
       connection_(sendingSocket_, window.view, clearer_, settings_, ports.messages, ports.sleeper,
                   *this),
-      watch_(window.controls, connection_, WarningSound(settings_, ports), ports.programFolder),
+      watch_(window.controls, connection_, WarningSound(startup_, ports), ports.programFolder),
       addressedWatch_(
           watch_, connection_, [&view = window.view] { return view.Callsign().Bytes(); },
-          FlagIsOn(settings_, keys::kAddressedToMe)),
+          startup_.addressedToMe),
       alertingWatch_(addressedWatch_, window.alert),
       login_(connection_, ports.monotonic != nullptr ? *ports.monotonic : steadyClock_),
       tappedPage_(page_, window.lineTap),
@@ -77,8 +59,7 @@ Session::Session(const SessionPorts& ports, const SessionWindow& window)
                    ports.exit, window.reads, ports.lineHold),
       programFolder_(ports.programFolder), controls_(window.controls), view_(window.view),
       linkObserver_(window.link), clock_(ports.clock),
-      reconnector_(*this, ports.reconnectTicker, ReconnectIsOn(settings_)),
-      usersAtLogin_(FlagIsOn(settings_, keys::kUsersAtLogin)) {}
+      reconnector_(*this, ports.reconnectTicker, startup_.reconnect) {}
 
 Session::~Session() = default;
 
@@ -92,7 +73,7 @@ std::optional<Failure> Session::TappedPage::AppendLine(const std::string& lineHt
 void Session::OnConnected() {
     readHandler_.StreamBegins();
     login_.OnConnected();
-    usersDue_ = usersAtLogin_;
+    usersDue_ = startup_.usersAtLogin;
     const Windows1252Text callsign = view_.Callsign();
     reconnector_.Connected(socket_.Target(), callsign);
     if (linkObserver_ != nullptr) {
@@ -207,25 +188,17 @@ void Session::LoadPageFile() {
                        });
 }
 
-Windows1252Text Session::ReadIni(const std::string& section, const std::string& key) {
-    return settings_.ReadIni(section, key);
-}
-
 void Session::LoadWatchSettings() {
-    velkor::LoadWatchSettings(
-        [this](const std::string& section, const std::string& key) {
-            return settings_.ReadIni(section, key);
-        },
-        controls_);
+    velkor::LoadWatchSettings(settings_, controls_);
 }
 
 void Session::BuildPrefixes() {
     // Read in this order: line separation, font name, font size.
     // They become the display lines' HTML, which stays bytes.
-    const Windows1252Text lineSeparation = settings_.ReadIni(keys::kFormat, keys::kLineSeparation);
-    const Windows1252Text fontName = settings_.ReadIni(keys::kFormat, keys::kFontName);
-    const Windows1252Text fontSize = settings_.ReadIni(keys::kFormat, keys::kFontSize);
-    UseFormat(lineSeparation.Bytes(), fontName.Bytes(), fontSize.Bytes());
+    const std::string lineSeparation = setting::kLineSeparation.Read(settings_);
+    const std::string fontName = setting::kFontName.Read(settings_);
+    const std::string fontSize = setting::kFontSize.Read(settings_);
+    UseFormat(lineSeparation, fontName, fontSize);
 }
 
 void Session::UseFormat(const std::string& lineSeparation, const std::string& fontName,

@@ -22,6 +22,7 @@
 #include "display/chat_page.h"
 #include "session/session_ports.h"
 #include "settings/ini_settings.h"
+#include "settings/startup_settings.h"
 
 #include <optional>
 #include <string>
@@ -38,7 +39,8 @@ public:
     // Start-up, in the window's order: the page file, the settings that fill the controls,
     // the watch settings, the prefixes of the display lines.
     void LoadPageFile();
-    Windows1252Text ReadIni(const std::string& section, const std::string& key);
+    // The settings read once when the session started, for the controls and the window.
+    const StartupSettings& Startup() const { return startup_; }
     // After the password box is left: see IniSettings::ReportUnkeptPassword.
     void ReportUnkeptPassword() { settings_.ReportUnkeptPassword(); }
     void LoadWatchSettings();
@@ -66,7 +68,8 @@ public:
     bool LoggedIn() const { return connection_.LoggedIn(); }
     // For a chat picked up in its middle (a replayed capture that begins after the login).
     void AssumeLoggedIn(bool loggedIn) { connection_.AssumeLoggedIn(loggedIn); }
-    // ReadIni and WriteIni: the settings controls' edit handlers, the chat-server dialog.
+    // ReadIni and WriteIni: the settings' declarations (settings/settings_table.h) read and write
+    // through it.
     SettingsStore& Settings() { return settings_; }
 
 private:
@@ -149,6 +152,7 @@ private:
     SteadyClock steadyClock_;
     ChatPage page_;
     IniSettings settings_;
+    StartupSettings startup_;
     LoggingSocket socket_; // the platform's socket, with the chat log beside it
     ShowHeldBeforeSend sendingSocket_;
     ReadEndTap readEnds_; // the received stream, as the read handler reads it
@@ -171,7 +175,6 @@ private:
     // "/SHOW USER" once per connection, when its login is over and the received text stands at
     // a line end (unless UsersAtLogin=OFF).
     void AskForUsersOnceLoggedIn();
-    bool usersAtLogin_;
     bool usersDue_ = false;
 };
 

@@ -1,24 +1,18 @@
 #include "settings/load_watch_settings.h"
 
-#include "core/text/upper_case.h"
-#include "settings/settings_keys.h"
+#include "settings/settings_table.h"
 
 namespace velkor {
 
-namespace keys = settings_keys;
-
-void LoadWatchSettings(const IniReader& readIni, WatchControls& controls) {
+void LoadWatchSettings(SettingsStore& settings, WatchControls& controls) {
     for (int i = 0; i < kWatchSlotCount; ++i) {
         const int settingsSlot = i + 1;
-        controls.SetSlotText(i, readIni(keys::kWatchTexts, keys::WatchTextKey(settingsSlot)));
+        controls.SetSlotText(i, setting::kWatchText.Slot(settingsSlot).Read(settings));
         // Only the exact "ON" ticks a prompt box; a stored "on" leaves it unticked.
-        controls.SetPromptTicked(
-            i, readIni(keys::kWatchTexts, keys::WatchPromptKey(settingsSlot)).Bytes() ==
-                   keys::kFlagOn);
+        controls.SetPromptTicked(i, setting::kWatchPrompt.Slot(settingsSlot).Read(settings));
     }
     // The sound flag, unlike the prompt flags, ignores letter case.
-    controls.SetSoundTicked(UpperCase(readIni(keys::kWatchTexts, keys::kSound).Bytes()) ==
-                            keys::kFlagOn);
+    controls.SetSoundTicked(setting::kSound.Read(settings));
 }
 
 } // namespace velkor

@@ -2,16 +2,12 @@
 #pragma once
 
 #include "core/interfaces/watch_controls.h"
-
-#include <functional>
-#include <string>
+#include "settings/settings_store.h"
 
 namespace velkor {
 
-using IniReader =
-    std::function<Windows1252Text(const std::string& section, const std::string& key)>;
-
-// Fills the nine slots and the sound box from section WATCH_TEXTS.
-void LoadWatchSettings(const IniReader& readIni, WatchControls& controls);
+// Fills the nine slots and the sound box from section WATCH_TEXTS, slot 1 first, then the
+// sound flag.
+void LoadWatchSettings(SettingsStore& settings, WatchControls& controls);
 
 } // namespace velkor

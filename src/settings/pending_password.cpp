@@ -1,6 +1,6 @@
 #include "settings/pending_password.h"
 
-#include "settings/settings_keys.h"
+#include "settings/settings_table.h"
 
 #include <utility>
 
@@ -11,7 +11,7 @@ void PendingPassword::Commit() {
         return;
     }
     const Windows1252Text text = *std::exchange(pending_, std::nullopt);
-    settings_.WriteIni(settings_keys::kLogin, settings_keys::kPassword, text);
+    setting::kPassword.Write(settings_, text);
 }
 
 } // namespace velkor

@@ -1,9 +1,7 @@
 #include "settings/preference_rows.h"
 
-#include "core/chat/speak_lines.h"
-#include "core/text/upper_case.h"
 #include "settings/settings_keys.h"
-#include "settings/view_settings.h"
+#include "settings/settings_table.h"
 
 namespace velkor {
 
@@ -11,31 +9,33 @@ namespace keys = settings_keys;
 namespace {
 
 std::string TakenZoom(const std::string& stored) {
-    return std::to_string(ParseZoom(stored));
+    return std::to_string(setting::kZoom.Taken(stored));
 }
 
 std::string TakenPageCharacters(const std::string& stored) {
-    return std::to_string(ParsePageCharacters(stored));
+    return std::to_string(setting::kPageCharacters.Taken(stored));
 }
 
 std::string TakenSpeakLines(const std::string& stored) {
-    switch (ParseSpeakLines(stored)) {
-    case SpeakLines::All:
-        return "ALL";
-    case SpeakLines::Off:
-        return "OFF";
-    case SpeakLines::Hits:
-        break;
-    }
-    return "HITS";
+    return std::string(SpeakLinesValue(setting::kSpeakLines.Taken(stored)));
+}
+
+// A tick that counts from the next start, on unless OFF.
+PreferenceRow FlagRow(const FlagSetting& flag, std::string_view label, std::string_view sentence) {
+    return {flag.where.section,
+            flag.where.stem,
+            PreferenceKind::FlagOnUnlessOff,
+            label,
+            sentence,
+            PreferenceTakes::AtNextStart};
 }
 
 } // namespace
 
 const std::array<PreferenceRow, 9>& PreferenceRows() {
     static const std::array<PreferenceRow, 9> rows{{
-        {keys::kView,
-         keys::kZoom,
+        {setting::kZoom.where.section,
+         setting::kZoom.where.stem,
          PreferenceKind::Number,
          "Chat &zoom",
          "The size of the chat text and of the DX spots and stations tables, in per cent of the "
@@ -43,56 +43,49 @@ const std::array<PreferenceRow, 9>& PreferenceRows() {
          "chat).",
          PreferenceTakes::AtOnce,
          {},
-         kZoomSteps[0],
-         std::end(kZoomSteps)[-1],
+         setting::kZoom.least,
+         setting::kZoom.most,
          10,
          " %",
          &TakenZoom},
-        {keys::kView,
-         keys::kPageCharacters,
+        {setting::kPageCharacters.where.section,
+         setting::kPageCharacters.where.stem,
          PreferenceKind::Number,
          "Chat &scrollback",
          "How many characters of chat the window keeps before the oldest third is cut away "
          "(30,000 is about 120 lines); a longer scrollback takes more memory.",
          PreferenceTakes::AtOnce,
          {},
-         static_cast<long>(kPageCharactersDefault),
-         static_cast<long>(kPageCharactersMost),
+         setting::kPageCharacters.least,
+         setting::kPageCharacters.most,
          10'000,
          " characters",
          &TakenPageCharacters},
-        {keys::kBehaviour, keys::kChatLog, PreferenceKind::FlagOnUnlessOff, "Keep a chat &log",
-         "Appends everything received and sent, as plain text, to one file a day in the logs "
-         "folder beside the settings file.",
-         PreferenceTakes::AtNextStart},
-        {keys::kBehaviour, keys::kNotifications, PreferenceKind::FlagOnUnlessOff,
-         "Desktop &notifications",
-         "Shows a desktop notification for a watch hit or a lost link while the window is in "
-         "the background.",
-         PreferenceTakes::AtNextStart},
-        {keys::kBehaviour, keys::kReconnect, PreferenceKind::FlagOnUnlessOff,
-         "&Reconnect after a lost link",
-         "Connects again by itself, with the automatic login, when a connection that had "
-         "logged in is lost.",
-         PreferenceTakes::AtNextStart},
-        {keys::kBehaviour, keys::kWaitForSound, PreferenceKind::FlagOnUnlessOff,
-         "&Hold the window while the warning sound plays",
-         "The hit is heard before its line is shown, as always; untick it to play the sound "
-         "while typing and traffic go on.",
-         PreferenceTakes::AtNextStart},
-        {keys::kBehaviour, keys::kUsersAtLogin, PreferenceKind::FlagOnUnlessOff,
-         "Ask for the &user list after the login",
-         "Sends /SHOW USER once after each login, so that the stations window is filled from "
-         "the start; the line is logged like any line you send.",
-         PreferenceTakes::AtNextStart},
-        {keys::kBehaviour, keys::kAddressedToMe, PreferenceKind::FlagOnUnlessOff,
-         "Mark lines &addressed to you",
-         "A line whose message begins with your callsign in brackets, such as (PA0ABC), is "
-         "marked and alerted as a watch hit, and your own echoed lines get a prompt of their "
-         "own colour.",
-         PreferenceTakes::AtNextStart},
-        {keys::kBehaviour,
-         keys::kSpeakLines,
+        FlagRow(
+            setting::kChatLog, "Keep a chat &log",
+            "Appends everything received and sent, as plain text, to one file a day in the logs "
+            "folder beside the settings file."),
+        FlagRow(
+            setting::kNotifications, "Desktop &notifications",
+            "Shows a desktop notification for a watch hit or a lost link while the window is in "
+            "the background."),
+        FlagRow(setting::kReconnect, "&Reconnect after a lost link",
+                "Connects again by itself, with the automatic login, when a connection that had "
+                "logged in is lost."),
+        FlagRow(setting::kWaitForSound, "&Hold the window while the warning sound plays",
+                "The hit is heard before its line is shown, as always; untick it to play the sound "
+                "while typing and traffic go on."),
+        FlagRow(
+            setting::kUsersAtLogin, "Ask for the &user list after the login",
+            "Sends /SHOW USER once after each login, so that the stations window is filled from "
+            "the start; the line is logged like any line you send."),
+        FlagRow(
+            setting::kAddressedToMe, "Mark lines &addressed to you",
+            "A line whose message begins with your callsign in brackets, such as (PA0ABC), is "
+            "marked and alerted as a watch hit, and your own echoed lines get a prompt of their "
+            "own colour."),
+        {setting::kSpeakLines.where.section,
+         setting::kSpeakLines.where.stem,
          PreferenceKind::Choice,
          "S&creen reader speaks",
          "Which received lines a screen reader is told of.",
@@ -109,7 +102,8 @@ const std::array<PreferenceRow, 9>& PreferenceRows() {
 
 std::string ShownPreference(const PreferenceRow& row, const std::string& stored) {
     if (row.kind == PreferenceKind::FlagOnUnlessOff) {
-        return UpperCase(stored) == keys::kFlagOff ? keys::kFlagOff : keys::kFlagOn;
+        const FlagSetting flag{{row.section, row.key}, FlagRule::OnUnlessOff};
+        return flag.Taken(stored) ? keys::kFlagOn : keys::kFlagOff;
     }
     return row.taken != nullptr ? row.taken(stored) : stored;
 }

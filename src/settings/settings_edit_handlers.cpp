@@ -1,37 +1,40 @@
 #include "settings/settings_edit_handlers.h"
 
-#include "settings/settings_keys.h"
+#include "settings/settings_table.h"
 
 namespace velkor {
 
-namespace keys = settings_keys;
+namespace {
 
-Windows1252Text FlagValue(int tickState) {
-    return Windows1252Text(tickState == 0 ? keys::kFlagOff : keys::kFlagOn);
+// A greyed box is written "ON" too.
+bool Ticked(int tickState) {
+    return tickState != 0;
 }
 
+} // namespace
+
 void SettingsEditHandlers::OnCallsignChanged(const Windows1252Text& text) const {
-    settings_.WriteIni(keys::kLogin, keys::kCallsign, text);
+    setting::kCallsign.Write(settings_, text);
 }
 
 void SettingsEditHandlers::OnPasswordChanged(const Windows1252Text& text) const {
-    settings_.WriteIni(keys::kLogin, keys::kPassword, text);
+    setting::kPassword.Write(settings_, text);
 }
 
 void SettingsEditHandlers::OnWatchTextChanged(int index, const Windows1252Text& text) const {
-    settings_.WriteIni(keys::kWatchTexts, keys::WatchTextKey(index + 1), text);
+    setting::kWatchText.Slot(index + 1).Write(settings_, text);
 }
 
 void SettingsEditHandlers::OnPromptClicked(int index, int tickState) const {
-    settings_.WriteIni(keys::kWatchTexts, keys::WatchPromptKey(index + 1), FlagValue(tickState));
+    setting::kWatchPrompt.Slot(index + 1).Write(settings_, Ticked(tickState));
 }
 
 void SettingsEditHandlers::OnSoundClicked(int tickState) const {
-    settings_.WriteIni(keys::kWatchTexts, keys::kSound, FlagValue(tickState));
+    setting::kSound.Write(settings_, Ticked(tickState));
 }
 
 void SettingsEditHandlers::OnAlignmentClicked(int tickState) const {
-    settings_.WriteIni(keys::kBehaviour, keys::kAutomaticAlignment, FlagValue(tickState));
+    setting::kAutomaticAlignment.Write(settings_, Ticked(tickState));
 }
 
 } // namespace velkor

@@ -8,9 +8,6 @@
 
 namespace velkor {
 
-// A check box's tick state: 0 unticked, 1 ticked, 2 greyed (Qt::CheckState has the same values).
-Windows1252Text FlagValue(int tickState);
-
 // Keeps nothing but the store it writes to: a copy writes to the same store.
 class SettingsEditHandlers {
 public:
@@ -20,6 +17,7 @@ public:
     // TBPassword, to the credential store.
     void OnPasswordChanged(const Windows1252Text& text) const;
     void OnWatchTextChanged(int index, const Windows1252Text& text) const; // TBWatch1(index)
+    // A tick state: 0 unticked, 1 ticked, 2 greyed (Qt::CheckState has the same values).
     void OnPromptClicked(int index, int tickState) const; // CBPrompt(index), 0 to 8
     void OnSoundClicked(int tickState) const;             // CBSound
     void OnAlignmentClicked(int tickState) const;         // CBIrAFin

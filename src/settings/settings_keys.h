@@ -1,5 +1,6 @@
-// The sections and keys of VelkorClient.ini and the flag values. Every reader and writer of a
-// setting names it from here.
+// The sections and keys of VelkorClient.ini and the flag values as written. Each setting is
+// declared once with them, its default and its reading, in settings/settings_table.h; readers
+// and writers go through those declarations.
 #pragma once
 
 #include <string>

@@ -1,23 +1,21 @@
 #include "settings/startup_settings.h"
 
-#include "core/text/upper_case.h"
-#include "settings/settings_keys.h"
+#include "settings/settings_table.h"
 
 namespace velkor {
 
 StartupSettings ReadStartupSettings(SettingsStore& settings) {
-    namespace keys = settings_keys;
     StartupSettings read;
-    read.callsign = settings.ReadIni(keys::kLogin, keys::kCallsign);
-    read.automaticAlignment =
-        UpperCase(settings.ReadIni(keys::kBehaviour, keys::kAutomaticAlignment).Bytes()) ==
-        keys::kFlagOn;
-    read.notifications =
-        UpperCase(settings.ReadIni(keys::kBehaviour, keys::kNotifications).Bytes()) !=
-        keys::kFlagOff;
-    read.speakLines =
-        ParseSpeakLines(settings.ReadIni(keys::kBehaviour, keys::kSpeakLines).Bytes());
-    read.host = settings.ReadIni(keys::kServer, keys::kHost);
+    read.callsign = setting::kCallsign.Read(settings);
+    read.automaticAlignment = setting::kAutomaticAlignment.Read(settings);
+    read.notifications = setting::kNotifications.Read(settings);
+    read.speakLines = setting::kSpeakLines.Read(settings);
+    read.host = setting::kHost.Read(settings);
+    read.chatLog = setting::kChatLog.Read(settings);
+    read.reconnect = setting::kReconnect.Read(settings);
+    read.usersAtLogin = setting::kUsersAtLogin.Read(settings);
+    read.addressedToMe = setting::kAddressedToMe.Read(settings);
+    read.waitForSound = setting::kWaitForSound.Read(settings);
     return read;
 }
 

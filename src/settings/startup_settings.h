@@ -1,6 +1,7 @@
-// The settings the window reads once at start-up, read together. The password is not among
-// them: it comes from the credential store when the password box is filled, in its place in
-// the start-up sequence.
+// The settings read once at start-up, read together when the session starts, from the
+// declarations of settings/settings_table.h. The password is not among them: it comes from the
+// credential store when the password box is filled, in its place in the start-up sequence; nor
+// are the watch slots and the FORMAT values, which the start-up reads in their own steps.
 #pragma once
 
 #include "core/chat/speak_lines.h"
@@ -15,6 +16,12 @@ struct StartupSettings {
     bool notifications = true;                // unless BEHAVIOUR Notifications=OFF
     SpeakLines speakLines = SpeakLines::Hits; // BEHAVIOUR SpeakLines
     Windows1252Text host;                     // SERVER Host; empty on a first start
+    // The session's own, each on unless BEHAVIOUR says OFF.
+    bool chatLog = true;       // ChatLog
+    bool reconnect = true;     // Reconnect
+    bool usersAtLogin = true;  // UsersAtLogin: "/SHOW USER" after the login
+    bool addressedToMe = true; // AddressedToMe: "(own callsign)" lines alerted
+    bool waitForSound = true;  // WaitForSound: the warning sound holds the window
 };
 
 StartupSettings ReadStartupSettings(SettingsStore& settings);

@@ -11,14 +11,26 @@ namespace {
 
 using Section = std::map<std::string, std::string>;
 
+// Section WATCH_TEXTS alone.
+class WatchTextsStore final : public SettingsStore {
+public:
+    explicit WatchTextsStore(const Section& watchTexts) : watchTexts_(watchTexts) {}
+    Windows1252Text ReadIni(const std::string& section, const std::string& key) override {
+        EXPECT_EQ(section, "WATCH_TEXTS");
+        const auto found = watchTexts_.find(key);
+        return Windows1252Text(found == watchTexts_.end() ? "" : found->second);
+    }
+    void WriteIni(const std::string&, const std::string&, const Windows1252Text&) override {
+        ADD_FAILURE() << "loading writes nothing";
+    }
+
+private:
+    const Section& watchTexts_;
+};
+
 void Load(const Section& watchTexts, stand_ins::WatchValues& controls) {
-    LoadWatchSettings(
-        [&](const std::string& section, const std::string& key) {
-            EXPECT_EQ(section, "WATCH_TEXTS");
-            const auto found = watchTexts.find(key);
-            return Windows1252Text(found == watchTexts.end() ? "" : found->second);
-        },
-        controls);
+    WatchTextsStore settings(watchTexts);
+    LoadWatchSettings(settings, controls);
 }
 
 TEST(LoadWatchSettings, FillsTheNineSlotsAndTheSoundBox) {

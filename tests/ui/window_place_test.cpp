@@ -1,5 +1,7 @@
 // The main window's place: kept in WINDOW when it closes, put back only onto a screen that
 // exists, else centred on the primary screen, and always inside the screen's available area.
+#include "platform/qt/qt_text.h"
+#include "settings/settings_table.h"
 #include "ui/window/window_place.h"
 #include "window_fixture.h"
 
@@ -15,6 +17,25 @@ TEST(FitInside, MovesAndShrinksIntoTheAvailableArea) {
     EXPECT_EQ(FitInside({-50, -20, 300, 200}, available), QRect(0, 0, 300, 200));
     EXPECT_EQ(FitInside({100, 100, 1432, 1028}, available), QRect(0, 0, 640, 400));
     EXPECT_EQ(FitInside({0, 0, 100, 100}, QRect(1280, 24, 640, 400)), QRect(1280, 24, 100, 100));
+}
+
+// A place is read as Qt reads a number, which is how the window has always read it.
+TEST(PlaceNumbers, AreTakenAsQtTakesThem) {
+    const NumberSetting& left = setting::kWindowPlace.left;
+    for (const char* text :
+         {"12",          " 12 ",       "\t7\t",      "+5",    "-5",  "012",
+          "-2147483648", "2147483647", "2147483648", "1,000", "12x", "",
+          " ",           "0x10",       "- 5",        "1 2",   "1e3", "+-5",
+          "3\x0B",       "\xA0\x33",   "\x85\x33"}) { // a no-break space, an ellipsis before a 3
+        SCOPED_TRACE(text);
+        bool ok = false;
+        const int qt = ToQString(std::string_view(text)).toInt(&ok); // as the window read it
+        const auto taken = left.TakenIfAny(text);
+        EXPECT_EQ(taken.has_value(), ok);
+        if (ok && taken) {
+            EXPECT_EQ(*taken, qt);
+        }
+    }
 }
 
 class WindowPlaceTest : public WindowTest {

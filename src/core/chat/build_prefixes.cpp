@@ -11,9 +11,9 @@ const std::string& OrDefault(const std::string& value, const std::string& fallba
 
 void BuildPrefixes(const std::string& lineSeparation, const std::string& fontName,
                    const std::string& fontSize, LinePrefixes& state) {
-    static const std::string kLineSeparation = "100";
-    static const std::string kFontName = "Arial";
-    static const std::string kFontSize = "2";
+    static const std::string kLineSeparation = kLineSeparationDefault;
+    static const std::string kFontName = kFontNameDefault;
+    static const std::string kFontSize = kFontSizeDefault;
     state.ParagraphPrefix =
         "<p style=\"line-height: " + OrDefault(lineSeparation, kLineSeparation) + "%\">";
     state.FontPrefix =

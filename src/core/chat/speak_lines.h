@@ -5,6 +5,7 @@
 #include "core/text/upper_case.h"
 
 #include <string>
+#include <string_view>
 
 namespace velkor {
 
@@ -20,6 +21,19 @@ inline SpeakLines ParseSpeakLines(const std::string& value) {
         return SpeakLines::Off;
     }
     return SpeakLines::Hits;
+}
+
+// The value as written: "HITS", "ALL" or "OFF".
+inline std::string_view SpeakLinesValue(SpeakLines speakLines) {
+    switch (speakLines) {
+    case SpeakLines::All:
+        return "ALL";
+    case SpeakLines::Off:
+        return "OFF";
+    case SpeakLines::Hits:
+        break;
+    }
+    return "HITS";
 }
 
 } // namespace velkor

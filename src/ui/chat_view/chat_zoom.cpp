@@ -1,8 +1,8 @@
 #include "ui/chat_view/chat_zoom.h"
 
 #include "platform/qt/qt_text.h"
-#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
+#include "settings/settings_table.h"
 #include "settings/view_settings.h"
 
 #include <QKeySequence>
@@ -13,11 +13,9 @@
 
 namespace velkor {
 
-namespace keys = settings_keys;
-
 ChatZoom::ChatZoom(QTextBrowser& view, SettingsStore& settings)
     : QObject(&view), view_(view), settings_(settings), base_(view.font()),
-      percent_(ParseZoom(settings.ReadIni(keys::kView, keys::kZoom).Bytes())) {
+      percent_(static_cast<int>(setting::kZoom.Read(settings))) {
     Apply(view_, base_);
     // The view would zoom itself on Ctrl+wheel, without the steps and unstored.
     view_.viewport()->installEventFilter(this);
@@ -65,7 +63,7 @@ void ChatZoom::SetPercent(int percent, bool store) {
         }
     }
     if (store) {
-        settings_.WriteIni(keys::kView, keys::kZoom, Windows1252Text(std::to_string(percent_)));
+        setting::kZoom.Write(settings_, percent_);
     }
     emit Changed(percent_);
 }

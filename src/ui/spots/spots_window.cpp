@@ -3,7 +3,7 @@
 #include "core/spots/band_plan.h"
 #include "core/spots/maidenhead.h"
 #include "platform/qt/qt_text.h"
-#include "settings/settings_keys.h"
+#include "settings/settings_table.h"
 #include "ui/accessibility/accessible_roles.h"
 #include "ui/accessibility/focused_table_view.h"
 #include "ui/accessibility/spoken_notice.h"
@@ -27,7 +27,6 @@
 
 namespace velkor {
 
-namespace keys = settings_keys;
 namespace {
 
 constexpr int kOutsideBandPlan = std::numeric_limits<int>::max();
@@ -97,12 +96,12 @@ SpotsWindow::SpotsWindow(QWidget& owner, SpotTableModel& spots, SettingsStore& s
         [this] { return std::exchange(announcement_, QString()); }, SpeechTopic::Lines);
     MarkAnnouncement(*notice_->Notice());
 
-    const QString stored = ToQString(settings_.ReadIni(keys::kLogin, keys::kLocator));
+    const QString stored = ToQString(setting::kLocator.Read(settings_));
     locator_->setText(stored);
     spots_.SetOwnLocator(ToWindows1252(stored));
     connect(locator_, &QLineEdit::textChanged, this, [this](const QString& text) {
         const Windows1252Text value = ToWindows1252Text(text.trimmed());
-        settings_.WriteIni(keys::kLogin, keys::kLocator, value);
+        setting::kLocator.Write(settings_, value);
         spots_.SetOwnLocator(value.Bytes());
         emit OwnLocatorChanged(text.trimmed());
     });
@@ -138,7 +137,7 @@ void SpotsWindow::hideEvent(QHideEvent* event) {
 }
 
 void SpotsWindow::RestorePlace() {
-    place_.emplace(*this, *table_->horizontalHeader(), settings_, keys::kSpots);
+    place_.emplace(*this, *table_->horizontalHeader(), settings_, setting::kSpotsPlace);
     place_->Restore(QSize(820, 420), kDefaultColumnWidths);
 }
 

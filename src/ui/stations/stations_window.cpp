@@ -1,6 +1,6 @@
 #include "ui/stations/stations_window.h"
 
-#include "settings/settings_keys.h"
+#include "settings/settings_table.h"
 #include "ui/accessibility/accessible_roles.h"
 #include "ui/accessibility/focused_table_view.h"
 #include "ui/accessibility/spoken_notice.h"
@@ -23,7 +23,6 @@
 
 namespace velkor {
 
-namespace keys = settings_keys;
 namespace {
 
 constexpr int kDefaultColumnWidths[StationTableModel::kColumnCount] = {80, 110, 70, 75, 60, 75, 80};
@@ -125,7 +124,7 @@ StationsWindow::StationsWindow(QWidget& owner, StationTableModel& stations, Sett
             &StationsWindow::StationsChanged);
     OnRowsChanged(*proxy_, *this, [this] { UpdateTitle(); });
     HideOnKeys(*this, QKeySequence(Qt::Key_F4));
-    place_.emplace(*this, *table_->horizontalHeader(), settings, keys::kStations);
+    place_.emplace(*this, *table_->horizontalHeader(), settings, setting::kStationsPlace);
     place_->Restore(QSize(600, 420), kDefaultColumnWidths);
     UpdateTitle();
 }

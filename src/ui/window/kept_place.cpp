@@ -1,29 +1,24 @@
 #include "ui/window/kept_place.h"
 
 #include "platform/qt/qt_text.h"
-#include "settings/settings_keys.h"
 
 #include <QHeaderView>
 #include <QStringList>
 #include <QWidget>
-#include <string>
 
 namespace velkor {
 
-namespace keys = settings_keys;
-
 void KeptPlace::Restore(QSize defaultSize, std::span<const int> defaultWidths) {
-    auto number = [this](const char* key) {
-        bool ok = false;
-        const int value = ToQString(settings_.ReadIni(section_, key)).toInt(&ok);
-        return ok ? value : -1;
+    auto number = [this](const NumberSetting& key) {
+        return static_cast<int>(key.ReadIfAny(settings_).value_or(-1));
     };
-    const int width = number(keys::kWidth);
-    const int height = number(keys::kHeight);
+    const setting::PlaceSettings& place = stored_.place;
+    const int width = number(place.width);
+    const int height = number(place.height);
     window_.resize(width > 100 ? width : defaultSize.width(),
                    height > 80 ? height : defaultSize.height());
-    const int left = number(keys::kLeft);
-    const int top = number(keys::kTop);
+    const int left = number(place.left);
+    const int top = number(place.top);
     if (left >= 0 && top >= 0) {
         window_.move(left, top);
     }
@@ -31,7 +26,7 @@ void KeptPlace::Restore(QSize defaultSize, std::span<const int> defaultWidths) {
     for (int column = 0; column < count; ++column) {
         columns_.resizeSection(column, defaultWidths[static_cast<std::size_t>(column)]);
     }
-    const QString stored = ToQString(settings_.ReadIni(section_, keys::kColumnWidths));
+    const QString stored = ToQString(stored_.columnWidths.Read(settings_));
     const QStringList widths = stored.split(QLatin1Char(','));
     for (int column = 0; column < widths.size() && column < count; ++column) {
         bool ok = false;
@@ -60,14 +55,11 @@ void KeptPlace::Save() {
         return;
     }
     saved_ = now;
-    const auto write = [this](const char* key, int value) {
-        settings_.WriteIni(section_, key, Windows1252Text(std::to_string(value)));
-    };
-    write(keys::kLeft, place.x());
-    write(keys::kTop, place.y());
-    write(keys::kWidth, window_.width());
-    write(keys::kHeight, window_.height());
-    settings_.WriteIni(section_, keys::kColumnWidths, ToWindows1252Text(columns));
+    stored_.place.left.Write(settings_, place.x());
+    stored_.place.top.Write(settings_, place.y());
+    stored_.place.width.Write(settings_, window_.width());
+    stored_.place.height.Write(settings_, window_.height());
+    stored_.columnWidths.Write(settings_, ToWindows1252Text(columns));
 }
 
 } // namespace velkor

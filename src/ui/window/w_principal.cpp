@@ -9,6 +9,7 @@
 #include "settings/pending_password.h"
 #include "settings/settings_edit_handlers.h"
 #include "settings/settings_keys.h"
+#include "settings/settings_table.h"
 #include "settings/startup_settings.h"
 #include "settings/view_settings.h"
 #include "ui/accessibility/accessible_roles.h"
@@ -236,7 +237,7 @@ void WPrincipal::SetUpChatTips() {
 void WPrincipal::SetUpSpeech() {
     hitAnnouncer_ = new WatchHitAnnouncer(*this); // owned by the window
     statusSpeaker_ = new StatusSpeaker(*this, *controls_.LEstado, [this] {
-        return StatusSpeaker::Target{session_->ReadIni(keys::kServer, keys::kHost).Bytes(),
+        return StatusSpeaker::Target{setting::kHost.Read(session_->Settings()).Bytes(),
                                      connectionView_->Callsign().Bytes()};
     });
     // The password box's events are masked from here.
@@ -503,17 +504,17 @@ void WPrincipal::MakeStationsWindow() {
     // A Connect to another server than the last one empties the stations, before the connect
     // can bring anything of the new one.
     connect(controls_.BConectar, &QPushButton::clicked, this, [this] {
-        stationsFeed_->Connecting(ToQString(session_->ReadIni(keys::kServer, keys::kHost)) +
-                                  QLatin1Char(':') +
-                                  ToQString(session_->ReadIni(keys::kServer, keys::kPort)));
+        SettingsStore& settings = session_->Settings();
+        stationsFeed_->Connecting(ToQString(setting::kHost.Read(settings)) + QLatin1Char(':') +
+                                  ToQString(setting::kPort.Read(settings)));
     });
 }
 
 StartupSettings WPrincipal::Load() {
     session_->LoadPageFile();
-    const StartupSettings startup = ReadStartupSettings(session_->Settings());
+    const StartupSettings& startup = session_->Startup();
     controls_.TBIndicativo->setText(ToQString(startup.callsign));
-    controls_.TBPassword->setText(ToQString(session_->ReadIni(keys::kLogin, keys::kPassword)));
+    controls_.TBPassword->setText(ToQString(setting::kPassword.Read(session_->Settings())));
     password_->Commit(); // the write-back of the text just set
     session_->ReportUnkeptPassword();
     session_->LoadWatchSettings();
@@ -550,7 +551,7 @@ void WPrincipal::OpenPreferences() {
 
 void WPrincipal::ApplyViewSettings() {
     session_->SetPageCharacters(
-        ParsePageCharacters(session_->ReadIni(keys::kView, keys::kPageCharacters).Bytes()));
+        static_cast<std::size_t>(setting::kPageCharacters.Read(session_->Settings())));
     zoom_ = new ChatZoom(*controls_.WebBrowser1, session_->Settings()); // the view's
     zoom_->AddShortcuts(*this);
     for (QWidget* table : {spotsWindow_->findChild<QWidget*>(QStringLiteral("SpotTable")),

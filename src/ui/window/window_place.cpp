@@ -1,24 +1,19 @@
 #include "ui/window/window_place.h"
 
-#include "platform/qt/qt_text.h"
-#include "settings/settings_keys.h"
-#include "settings/settings_store.h"
+#include "settings/settings_table.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <optional>
-#include <string>
 
 namespace velkor {
-namespace keys = settings_keys;
 namespace {
 
-std::optional<int> Number(SettingsStore& settings, const char* key) {
-    bool ok = false;
-    const int value = ToQString(settings.ReadIni(keys::kWindow, key)).trimmed().toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
+std::optional<int> Number(SettingsStore& settings, const NumberSetting& number) {
+    const auto value = number.ReadIfAny(settings);
+    return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
 }
 
 QMargins FrameOf(const QWidget& window) {
@@ -46,10 +41,6 @@ QScreen* ScreenOf(const QRect& outer) {
     return nullptr;
 }
 
-void Write(SettingsStore& settings, const char* key, const std::string& value) {
-    settings.WriteIni(keys::kWindow, key, Windows1252Text(value));
-}
-
 } // namespace
 
 QRect FitInside(const QRect& outer, const QRect& available) {
@@ -62,10 +53,11 @@ QRect FitInside(const QRect& outer, const QRect& available) {
 }
 
 void RestoreWindowPlace(QWidget& window, SettingsStore& settings) {
-    const auto left = Number(settings, keys::kLeft);
-    const auto top = Number(settings, keys::kTop);
-    const auto width = Number(settings, keys::kWidth);
-    const auto height = Number(settings, keys::kHeight);
+    const setting::PlaceSettings& place = setting::kWindowPlace;
+    const auto left = Number(settings, place.left);
+    const auto top = Number(settings, place.top);
+    const auto width = Number(settings, place.width);
+    const auto height = Number(settings, place.height);
     const bool stored = left && top && width && height && *width > 0 && *height > 0;
     QRect outer = window.frameGeometry();
     QScreen* screen = nullptr;
@@ -90,8 +82,7 @@ void RestoreWindowPlace(QWidget& window, SettingsStore& settings) {
             PlaceOuter(window, FitInside(outer, available));
         }
     }
-    if (ToQString(settings.ReadIni(keys::kWindow, keys::kMaximized)).toUpper() ==
-        QLatin1String(keys::kFlagOn)) {
+    if (setting::kMaximized.Read(settings)) {
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
     }
 }
@@ -118,11 +109,12 @@ void SaveWindowPlace(const QWidget& window, SettingsStore& settings) {
     const QMargins frame = FrameOf(window);
     const QPoint corner = maximized ? place.topLeft() - QPoint(frame.left(), frame.top())
                                     : window.frameGeometry().topLeft();
-    Write(settings, keys::kLeft, std::to_string(corner.x()));
-    Write(settings, keys::kTop, std::to_string(corner.y()));
-    Write(settings, keys::kWidth, std::to_string(place.width()));
-    Write(settings, keys::kHeight, std::to_string(place.height()));
-    Write(settings, keys::kMaximized, maximized ? keys::kFlagOn : keys::kFlagOff);
+    const setting::PlaceSettings& stored = setting::kWindowPlace;
+    stored.left.Write(settings, corner.x());
+    stored.top.Write(settings, corner.y());
+    stored.width.Write(settings, place.width());
+    stored.height.Write(settings, place.height());
+    setting::kMaximized.Write(settings, maximized);
 }
 
 } // namespace velkor
