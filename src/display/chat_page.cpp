@@ -14,9 +14,9 @@ constexpr long kScrollEndY = 99'999'999;
 
 } // namespace
 
-ChatPage::ChatPage(PageView& view, const LinePrefixes& state, EventPump& events, Sleeper& sleeper,
-                   WindowRepaint& window, MessageBox& messages, ProgramExit& exit)
-    : view_(view), state_(state), events_(events), sleeper_(sleeper), window_(window),
+ChatPage::ChatPage(PageView& view, const LinePrefixes& prefixes, EventPump& events,
+                   Sleeper& sleeper, WindowRepaint& window, MessageBox& messages, ProgramExit& exit)
+    : view_(view), prefixes_(prefixes), events_(events), sleeper_(sleeper), window_(window),
       messages_(messages), exit_(exit) {}
 
 void ChatPage::LoadPageFile(const std::filesystem::path& programFolder,
@@ -40,8 +40,10 @@ std::optional<Failure> ChatPage::AppendLine(const std::string& lineHtml) {
         return NoDocumentFailure().failure;
     }
     std::string opening;
-    opening.reserve(state_.ParagraphPrefix.size() + state_.FontPrefix.size() + 20);
-    opening.append(state_.ParagraphPrefix).append(state_.FontPrefix).append(colour_text::Black);
+    opening.reserve(prefixes_.ParagraphPrefix.size() + prefixes_.FontPrefix.size() + 20);
+    opening.append(prefixes_.ParagraphPrefix)
+        .append(prefixes_.FontPrefix)
+        .append(colour_text::Black);
     const PageChange change = model_.AppendLine(lineHtml, opening);
     if (change.cut) {
         view_.Cut(*change.cut);

@@ -21,7 +21,7 @@ namespace velkor {
 
 class ChatPage final : public LineSink, public ChatClearer {
 public:
-    ChatPage(PageView& view, const LinePrefixes& state, EventPump& events, Sleeper& sleeper,
+    ChatPage(PageView& view, const LinePrefixes& prefixes, EventPump& events, Sleeper& sleeper,
              WindowRepaint& window, MessageBox& messages, ProgramExit& exit);
 
     // Start-up step 1: the program folder followed by "VelkorClient.html". Until the view
@@ -42,7 +42,7 @@ public:
 
 private:
     PageView& view_;
-    const LinePrefixes& state_;
+    const LinePrefixes& prefixes_;
     EventPump& events_;
     Sleeper& sleeper_;
     WindowRepaint& window_;

@@ -37,7 +37,7 @@ SoundPlayer& WarningSound(const StartupSettings& startup, const SessionPorts& po
 } // namespace
 
 Session::Session(const SessionPorts& ports, const SessionWindow& window)
-    : page_(window.page, state_, ports.events, ports.sleeper, window.repaint, ports.messages,
+    : page_(window.page, prefixes_, ports.events, ports.sleeper, window.repaint, ports.messages,
             ports.exit),
       settings_(ports.settings, ports.credentials, ports.messages),
       startup_(ReadStartupSettings(settings_)),
@@ -55,7 +55,7 @@ Session::Session(const SessionPorts& ports, const SessionWindow& window)
       alertingWatch_(addressedWatch_, window.alert),
       login_(connection_, ports.monotonic != nullptr ? *ports.monotonic : steadyClock_),
       tappedPage_(page_, window.lineTap),
-      readHandler_(readEnds_, alertingWatch_, tappedPage_, login_, state_, ports.messages,
+      readHandler_(readEnds_, alertingWatch_, tappedPage_, login_, prefixes_, ports.messages,
                    ports.exit, window.reads, ports.lineHold),
       programFolder_(ports.programFolder), controls_(window.controls), view_(window.view),
       linkObserver_(window.link), clock_(ports.clock),
@@ -169,10 +169,10 @@ void Session::LinkLost(const Windows1252Text& status) {
     // end in the status line's words.
     std::string line;
     if (clock_ != nullptr) {
-        line += ColouredElement(state_.FontPrefix, colour_text::Blue, TimeText(clock_->Now()));
+        line += ColouredElement(prefixes_.FontPrefix, colour_text::Blue, TimeText(clock_->Now()));
         line += ' ';
     }
-    line += ColouredElement(state_.FontPrefix, colour_text::Red,
+    line += ColouredElement(prefixes_.FontPrefix, colour_text::Red,
                             EscapeOwnText("*** Link lost: " + status.Bytes()));
     readHandler_.ShowOwnLine(line); // a page that fails shows it at the next read
     if (linkObserver_ != nullptr) {
@@ -203,7 +203,7 @@ void Session::BuildPrefixes() {
 
 void Session::UseFormat(const std::string& lineSeparation, const std::string& fontName,
                         const std::string& fontSize) {
-    velkor::BuildPrefixes(lineSeparation, fontName, fontSize, state_);
+    velkor::BuildPrefixes(lineSeparation, fontName, fontSize, prefixes_);
 }
 
 } // namespace velkor

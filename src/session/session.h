@@ -148,7 +148,7 @@ private:
     void Mark(const std::string& text) override;
     void LinkLost(const Windows1252Text& status) override;
 
-    LinePrefixes state_;
+    LinePrefixes prefixes_;
     SteadyClock steadyClock_;
     ChatPage page_;
     IniSettings settings_;

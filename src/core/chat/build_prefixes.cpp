@@ -10,13 +10,13 @@ const std::string& OrDefault(const std::string& value, const std::string& fallba
 } // namespace
 
 void BuildPrefixes(const std::string& lineSeparation, const std::string& fontName,
-                   const std::string& fontSize, LinePrefixes& state) {
+                   const std::string& fontSize, LinePrefixes& prefixes) {
     static const std::string kLineSeparation = kLineSeparationDefault;
     static const std::string kFontName = kFontNameDefault;
     static const std::string kFontSize = kFontSizeDefault;
-    state.ParagraphPrefix =
+    prefixes.ParagraphPrefix =
         "<p style=\"line-height: " + OrDefault(lineSeparation, kLineSeparation) + "%\">";
-    state.FontPrefix =
+    prefixes.FontPrefix =
         "<FONT face=" + OrDefault(fontName, kFontName) + " size=" + OrDefault(fontSize, kFontSize);
 }
 

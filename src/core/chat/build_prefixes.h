@@ -12,9 +12,9 @@ inline constexpr char kLineSeparationDefault[] = "100";
 inline constexpr char kFontNameDefault[] = "Arial";
 inline constexpr char kFontSizeDefault[] = "2";
 
-// Sets state.ParagraphPrefix and state.FontPrefix. An empty value takes its default ("100",
+// Sets prefixes.ParagraphPrefix and prefixes.FontPrefix. An empty value takes its default ("100",
 // "Arial", "2"); any other value, spaces included, is written unchanged and unquoted.
 void BuildPrefixes(const std::string& lineSeparation, const std::string& fontName,
-                   const std::string& fontSize, LinePrefixes& state);
+                   const std::string& fontSize, LinePrefixes& prefixes);
 
 } // namespace velkor

@@ -10,9 +10,9 @@
 
 namespace velkor {
 
-std::string FormatChunk(const std::string& chunk, const LinePrefixes& state, Watch& watch) {
-    const LinePieces pieces = CutLine(chunk);
-    const std::string& font = state.FontPrefix;
+std::string FormatChunk(const std::string& line, const LinePrefixes& prefixes, Watch& watch) {
+    const LinePieces pieces = CutLine(line);
+    const std::string& font = prefixes.FontPrefix;
 
     std::string_view promptColour = colour_text::Green;
     if (pieces.kind == ChunkKind::ChatLine) {

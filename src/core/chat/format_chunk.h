@@ -1,4 +1,4 @@
-// The received-text formatter: one chunk in, its display line (LineHtml) out. The watch is
+// The received-text formatter: one received line in, its display line (LineHtml) out. The watch is
 // asked about the prompt of a chat line and about the body; its only side effect is the sound.
 #pragma once
 
@@ -9,6 +9,6 @@
 
 namespace velkor {
 
-std::string FormatChunk(const std::string& chunk, const LinePrefixes& state, Watch& watch);
+std::string FormatChunk(const std::string& line, const LinePrefixes& prefixes, Watch& watch);
 
 } // namespace velkor

@@ -5,14 +5,14 @@
 
 namespace velkor {
 
-std::string FormatRead(const std::string& read, const LinePrefixes& state, Watch& watch) {
+std::string FormatRead(const std::string& read, const LinePrefixes& prefixes, Watch& watch) {
     const std::vector<std::string_view> lines = SplitReadIntoLines(read);
     if (lines.size() == 1) {
-        return FormatChunk(read, state, watch);
+        return FormatChunk(read, prefixes, watch);
     }
     std::string html;
     for (std::string_view line : lines) {
-        html += FormatChunk(std::string(line), state, watch);
+        html += FormatChunk(std::string(line), prefixes, watch);
     }
     return html;
 }

@@ -11,6 +11,6 @@ namespace velkor {
 
 // A read of one line gives exactly FormatChunk's line. The watch sees the lines in order, so
 // the sound still plays at most once per read (the watch's BeginRead is the caller's).
-std::string FormatRead(const std::string& read, const LinePrefixes& state, Watch& watch);
+std::string FormatRead(const std::string& read, const LinePrefixes& prefixes, Watch& watch);
 
 } // namespace velkor

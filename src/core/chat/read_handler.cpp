@@ -33,17 +33,17 @@ template <typename Step> std::optional<Failure> Guarded(Step step) {
 } // namespace
 
 ReadHandler::ReadHandler(ReceivedData& data, Watch& watch, LineSink& page, PromptAnswerer& login,
-                         LinePrefixes& state, MessageBox& messages, ProgramExit& exit,
+                         LinePrefixes& prefixes, MessageBox& messages, ProgramExit& exit,
                          ReadListener* reads, SecondTicker* holdTimer)
-    : data_(data), watch_(watch), page_(page), login_(login), state_(state), messages_(messages),
-      exit_(exit), reads_(reads), holdTimer_(holdTimer) {}
+    : data_(data), watch_(watch), page_(page), login_(login), prefixes_(prefixes),
+      messages_(messages), exit_(exit), reads_(reads), holdTimer_(holdTimer) {}
 
 Windows1252Text UnexpectedErrorText(long number, const Windows1252Text& description) {
     return Windows1252Text(ErrorNumberText(number, " ") + " / " + description.Bytes());
 }
 
 std::optional<Failure> ReadHandler::Show(const AssembledText& text) {
-    const std::string lineHtml = LinkAddresses(FormatRead(text.text, state_, watch_));
+    const std::string lineHtml = LinkAddresses(FormatRead(text.text, prefixes_, watch_));
     if (auto failure = page_.AppendLine(lineHtml)) {
         return failure;
     }

@@ -25,7 +25,7 @@ namespace velkor {
 class ReadHandler {
 public:
     ReadHandler(ReceivedData& data, Watch& watch, LineSink& page, PromptAnswerer& login,
-                LinePrefixes& state, MessageBox& messages, ProgramExit& exit,
+                LinePrefixes& prefixes, MessageBox& messages, ProgramExit& exit,
                 ReadListener* reads = nullptr, SecondTicker* holdTimer = nullptr);
 
     void OnDataArrival();
@@ -47,7 +47,7 @@ private:
     Watch& watch_;
     LineSink& page_;
     PromptAnswerer& login_;
-    LinePrefixes& state_;
+    LinePrefixes& prefixes_;
     MessageBox& messages_;
     ProgramExit& exit_;
     ReadListener* reads_;
