@@ -510,19 +510,27 @@ def spots_table_kept_in_place(speech, keys, client, _sim_log, _sim):
         # What the focus's landing says, whole, before the next Tab: on a slow build it comes
         # late, and a Tab pressed meanwhile would move on past the table.
         wait_until(lambda: speech.heard_since_mark(), SHORT_WAIT)
-        wait_quiet(speech, 0.3 * FACTOR)
+        wait_quiet(speech, min(0.3 * FACTOR, 1.0), timeout=3.0)  # inside the hold: see below
         if any("table with" in said for said in speech.said[speech.mark:]):
             break
     else:
         raise Failure("Tab never reached the spots table: %r" % speech.said[-20:])
     speech.wait_for("the spots table", r"table with \d+ rows")
-    keys.press("Right")  # onto a cell: its row is read whole
-    wait_quiet(speech, 0.5 * FACTOR)
+    # The window holds new spots back only while the table is read: a key in it at most 5 s
+    # ago. So the steps keep well inside that on any machine (about 4.5 s at most), where the
+    # other waits of this check grow with FACTOR: a slower step would let the spots in and
+    # test the pause, not the reading.
+    def read_step():
+        keys.press("Right")
+        wait_until(lambda: speech.heard_since_mark(), 2.5)  # the cell, however slow
+        time.sleep(0.8)  # new spots come meanwhile
+        wait_quiet(speech, 0.3, timeout=1.2)
+
+    speech.skip_to_end()
+    read_step()  # onto a cell: its row is read whole
     for step in range(4):
         speech.skip_to_end()
-        keys.press("Right")
-        time.sleep(0.8 * FACTOR)  # new spots come meanwhile
-        wait_quiet(speech, 0.3 * FACTOR)
+        read_step()
         heard = [said for said in speech.said[speech.mark:]
                  if not said.startswith("notification") and said.strip() != "right"]
         if len(heard) > 2 or not any("column header" in said for said in heard):
